@@ -1,0 +1,157 @@
+#include "betrag.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+std::string BetragText(long double x) {
+    if (std::isnan(x))
+        return "NAN";
+    if (std::isinf(x))
+        return x < 0 ? "-INF" : "INF";
+    if (x == 0)
+        return "0";
+
+    // Enough digits that the 16th is the true one; then round by it.
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%.99Le", std::fabs(x));
+    std::string ziffern;
+    const char* p = buf;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.')
+            ziffern += *p;
+    }
+    int exponent = std::atoi(p + 1);
+
+    std::string d = ziffern.substr(0, 15);
+    if (ziffern[15] >= '5') {
+        int i = 14;
+        while (i >= 0 && d[i] == '9') {
+            d[i] = '0';
+            --i;
+        }
+        if (i < 0) {
+            d.insert(d.begin(), '1');
+            d.pop_back();
+            ++exponent;
+        } else {
+            ++d[i];
+        }
+    }
+    d.erase(d.find_last_not_of('0') + 1);
+
+    const int vorKomma = exponent + 1;
+    std::string ganz, bruch;
+    if (vorKomma <= 0) {
+        ganz = "0";
+        bruch = std::string(static_cast<size_t>(-vorKomma), '0') + d;
+    } else if (vorKomma >= static_cast<int>(d.size())) {
+        ganz = d + std::string(static_cast<size_t>(vorKomma) - d.size(), '0');
+    } else {
+        ganz = d.substr(0, static_cast<size_t>(vorKomma));
+        bruch = d.substr(static_cast<size_t>(vorKomma));
+    }
+    std::string s = x < 0 ? "-" : "";
+    s += ganz;
+    if (!bruch.empty())
+        s += "," + bruch;
+    return s;
+}
+
+std::string ZweiStellenKappen(const std::string& s) {
+    const auto komma = s.find(',');
+    if (komma == std::string::npos || s.size() <= komma + 3)
+        return s;
+    return s.substr(0, komma + 3);
+}
+
+namespace {
+
+template <typename T> EuroCent zerlege(T x) {
+    EuroCent e;
+    std::string s = ZweiStellenKappen(BetragText(x));
+    auto komma = s.find(',');
+    if (komma != std::string::npos)
+        s.erase(komma);
+    e.Euro = LiesGanzzahl(s);
+
+    const long double xe = x;
+    const T bruch = static_cast<T>(xe - std::trunc(xe));
+    const double c = RundeStellenBank(2, static_cast<double>(bruch));
+
+    std::string t = ZweiStellenKappen(BetragText(c));
+    komma = t.find(',');
+    if (komma != std::string::npos)
+        t = t.substr(komma + 1);
+    e.Cent = LiesGanzzahl(t);
+    if (t.size() == 1)
+        e.Cent *= 10; // a single digit counts tenths
+    return e;
+}
+
+} // namespace
+
+EuroCent ZerlegeBetrag(float x) {
+    return zerlege(x);
+}
+EuroCent ZerlegeBetrag(double x) {
+    return zerlege(x);
+}
+
+long double Runden(long double x) {
+    // Beyond 2^62 every long double is whole already.
+    if (!(std::fabs(x) < 4.6e18L))
+        return x;
+    const long double t = std::trunc(x);
+    const long double bruch = x - t;
+    const std::int64_t a = static_cast<std::int64_t>(t);
+    const std::int64_t b = static_cast<std::int64_t>(std::trunc(2 * bruch));
+    return static_cast<long double>(a + b);
+}
+
+long double RundeStellen(int n, long double x) {
+    const long double p = std::pow(10.0L, static_cast<long double>(n));
+    return Runden(x * p) / p;
+}
+
+double RundeStellenBank(int n, double x) {
+    const double p = std::pow(10.0, n);
+    const long double v = static_cast<long double>(x) * p;
+    const long double ganz = std::nearbyint(v); // the default mode rounds ties to even
+    return static_cast<double>(ganz / p);
+}
+
+long double LiesBetrag(const std::string& s) {
+    std::string t = s;
+    for (char& c : t) {
+        if (c == ',')
+            c = '.';
+    }
+    return std::strtold(t.c_str(), nullptr);
+}
+
+int LiesGanzzahl(const std::string& s) {
+    size_t i = 0;
+    bool negativ = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+        negativ = s[i] == '-';
+        ++i;
+    }
+    std::int64_t wert = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        if (wert < INT32_MAX)
+            wert = wert * 10 + (s[i] - '0');
+    }
+    if (wert > INT32_MAX)
+        wert = INT32_MAX;
+    return static_cast<int>(negativ ? -wert : wert);
+}
+
+std::string SummenText(long double x) {
+    return BetragText(x) + " €";
+}
+
+std::string AnzeigeText(const std::string& betragText) {
+    return "  " + betragText + " €  ";
+}

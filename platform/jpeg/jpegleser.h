@@ -1,0 +1,15 @@
+// Reads JPEG pictures through libjpeg-turbo into QImage. A broken or truncated picture gives a
+// null image and a message, never an exit of the process. Writing JPEG is not done here.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// Decodes JPEG bytes into a QImage (Format_RGB32) with libjpeg-turbo. On broken or truncated data
+// returns a null QImage and, if fehler != nullptr, a clear message. Never calls exit().
+QImage JpegDekodieren(const QByteArray& daten, QString* fehler = nullptr);
+
+// Loads a picture (a resource path like ":/bilder/euro5.jpg" or a file): *.jpg through
+// JpegDekodieren, everything else through QImage. Null image on failure.
+QImage LadeBild(const QString& pfad, QString* fehler = nullptr);

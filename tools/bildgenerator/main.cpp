@@ -1,0 +1,123 @@
+// bildgenerator <outdir>: draws every picture of the program and writes it in its exact format:
+// coins and two glyphs as 24-bit BMP, the other glyphs as 256-colour BMP, the window icon as
+// 16-colour BMP, notes, areas, separator and logo as baseline JPEG, desktop icons as PNG, and a
+// contact sheet of everything.
+#include "bmpschreiber.h"
+#include "farbreduktion.h"
+#include "flaechenmaler.h"
+#include "jpegschreiber.h"
+#include "kontaktbogen.h"
+#include "muenzmaler.h"
+#include "scheinmaler.h"
+#include "symbolmaler.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMap>
+
+#include <cstdio>
+
+namespace {
+
+struct Glyphe {
+    const char* datei;
+    SymbolMaler::Symbol symbol;
+    int breite;
+    int hoehe;
+    int bits;
+};
+
+const Glyphe kGlyphen[] = {
+    {"pruefen.bmp", SymbolMaler::Symbol::Pruefen, 32, 29, 24},
+    {"beenden.bmp", SymbolMaler::Symbol::Beenden, 24, 20, 8},
+    {"neu.bmp", SymbolMaler::Symbol::Neu, 26, 24, 24},
+    {"einstellung.bmp", SymbolMaler::Symbol::Einstellung, 22, 18, 8},
+    {"web.bmp", SymbolMaler::Symbol::Web, 24, 24, 8},
+    {"hilfe.bmp", SymbolMaler::Symbol::Hilfe, 24, 24, 8},
+    {"icon.bmp", SymbolMaler::Symbol::Programm, 32, 32, 4},
+};
+
+const int kSymbolGroessen[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+class Ausgabe {
+public:
+    explicit Ausgabe(const QDir& ordner) : ordner_(ordner) {}
+
+    void Jpeg(const QString& name, const QImage& bild) {
+        Pruefe(name, JpegSchreiber::Schreibe(bild, ordner_.filePath(name)));
+    }
+    void Bmp24(const QString& name, const QImage& bild) {
+        Pruefe(name, BmpSchreiber::Schreibe24(bild, ordner_.filePath(name)));
+    }
+    void BmpPalette(const QString& name, const QImage& bild, int bits) {
+        const QImage palette = Farbreduktion::ZuPalette(bild, 1 << bits, SymbolMaler::kHintergrund);
+        Pruefe(name, BmpSchreiber::SchreibePalette(palette, bits, ordner_.filePath(name)));
+    }
+    void Png(const QString& name, const QImage& bild) {
+        Pruefe(name, bild.save(ordner_.filePath(name), "PNG"));
+    }
+    bool Fehlerfrei() const { return fehlerfrei_; }
+    // Every written picture as read back from its file, for the contact sheet.
+    const QMap<QString, QImage>& Gelesen() const { return gelesen_; }
+
+private:
+    void Pruefe(const QString& name, bool geschrieben) {
+        QImage zurueck(ordner_.filePath(name));
+        if (!geschrieben || zurueck.isNull()) {
+            std::fprintf(stderr, "bildgenerator: %s nicht geschrieben\n", qPrintable(name));
+            fehlerfrei_ = false;
+        }
+        gelesen_.insert(name, zurueck);
+    }
+
+    QDir ordner_;
+    QMap<QString, QImage> gelesen_;
+    bool fehlerfrei_ = true;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "Aufruf: bildgenerator <Ausgabeordner>\n");
+        return 2;
+    }
+    QDir ordner(QString::fromLocal8Bit(argv[1]));
+    if (!ordner.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "bildgenerator: Ordner %s nicht anlegbar\n", argv[1]);
+        return 1;
+    }
+    Ausgabe aus(ordner);
+    for (const MuenzMaler::Muenze& m : MuenzMaler::Alle()) {
+        aus.Bmp24(m.datei, MuenzMaler::Male(m));
+    }
+    for (const ScheinMaler::Schein& s : ScheinMaler::Alle()) {
+        aus.Jpeg(s.datei, ScheinMaler::Male(s));
+    }
+    aus.Jpeg(QStringLiteral("meineseite.jpg"),
+             FlaechenMaler::Ablage(377, 162, QStringLiteral("Dein Geld"), false));
+    aus.Jpeg(QStringLiteral("meineseite2.jpg"),
+             FlaechenMaler::Ablage(367, 162, QStringLiteral("Kunde"), true));
+    aus.Jpeg(QStringLiteral("trennung.jpg"), FlaechenMaler::Trennlinie(720, 8));
+    aus.Jpeg(QStringLiteral("logo.jpg"), FlaechenMaler::Logo(720, 65));
+    for (const Glyphe& g : kGlyphen) {
+        const QImage bild = SymbolMaler::Glyphe(g.symbol, g.breite, g.hoehe);
+        const QString name = QString::fromLatin1(g.datei);
+        if (g.bits == 24) {
+            aus.Bmp24(name, bild);
+        } else {
+            aus.BmpPalette(name, bild, g.bits);
+        }
+    }
+    QList<QImage> symbole;
+    for (int groesse : kSymbolGroessen) {
+        const QImage bild = SymbolMaler::Motiv(SymbolMaler::Symbol::Programm, groesse, groesse)
+                                .convertToFormat(QImage::Format_ARGB32);
+        aus.Png(QStringLiteral("tamblo-%1.png").arg(groesse), bild);
+        symbole.append(bild);
+    }
+    aus.Png(QStringLiteral("kontaktbogen.png"), Kontaktbogen::Male(aus.Gelesen(), symbole));
+    return aus.Fehlerfrei() ? 0 : 1;
+}

@@ -1,0 +1,48 @@
+#include "machpaus.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+TMachPause::TMachPause(QObject* owner) : QObject(owner), FTimer(new QTimer(this)) {
+    FTimer->setInterval(1000);
+    FTimer->setTimerType(Qt::PreciseTimer);
+    FTimer->stop();
+    connect(FTimer, &QTimer::timeout, this, &TMachPause::TimerAbgelaufen);
+}
+
+TMachPause::~TMachPause() {
+    delete FTimer;
+    FTimer = nullptr;
+}
+
+int TMachPause::Interval() const {
+    return FTimer ? FTimer->interval() : 0;
+}
+
+void TMachPause::SetInterval(int millisekunden) {
+    if (FTimer)
+        FTimer->setInterval(millisekunden);
+}
+
+void TMachPause::Pause(int Millisekunden) {
+    if (!FTimer)
+        return;
+    if (Millisekunden != FTimer->interval())
+        FTimer->setInterval(Millisekunden);
+    Warte();
+}
+
+void TMachPause::Warte() {
+    if (!FTimer)
+        return;
+    FAbgelaufen = false;
+    FTimer->start();
+    // Sleeps until the next event; the timer's elapse is one.
+    while (!FAbgelaufen)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    FTimer->stop();
+}
+
+void TMachPause::TimerAbgelaufen() {
+    FAbgelaufen = true;
+}

@@ -1,0 +1,107 @@
+#include "einstellp.h"
+
+#include "generator.h"
+#include "schriften.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+TEinstellForm* EinstellForm = nullptr;
+
+TEinstellForm::TEinstellForm(QWidget* parent) : QDialog(parent) {
+    setObjectName("EinstellForm");
+    setWindowTitle(QStringLiteral("Einstellung"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(394, 262);
+    setFont(Schrift(11, false));
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(156, 229, 75, 25);
+    Button1->setDefault(true);
+    Button1->setAutoDefault(true);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Level"), this);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(24, 64, 345, 145);
+    GroupBox1->setFont(Schrift(13, true));
+
+    struct Platz {
+        int links, oben, breite;
+    };
+    const Platz plaetze[6] = {{16, 24, 145},  {184, 24, 137}, {16, 64, 153},
+                              {184, 64, 153}, {16, 104, 145}, {184, 104, 153}};
+    QRadioButton** knoepfe[6] = {&bis10, &bis50, &bis100, &bis200, &bis500, &bis1000};
+    for (int i = 0; i < 6; ++i) {
+        auto* k = new QRadioButton(QString::fromUtf8(Levels[i].Beschriftung), GroupBox1);
+        k->setObjectName(QString::fromLatin1(Levels[i].Radio));
+        k->setGeometry(plaetze[i].links, plaetze[i].oben, plaetze[i].breite, 17);
+        k->setFont(Schrift(13, true));
+        *knoepfe[i] = k;
+    }
+    bis10->setChecked(true);
+
+    AutomatischHoherSchalten =
+        new QCheckBox(QStringLiteral("Level automatisch in 5er Schritten höher schalten"), this);
+    AutomatischHoherSchalten->setObjectName("AutomatischHoherSchalten");
+    AutomatischHoherSchalten->setGeometry(16, 24, 361, 17);
+    AutomatischHoherSchalten->setFont(Schrift(13, true));
+    AutomatischHoherSchalten->setChecked(true);
+
+    setTabOrder(Button1, bis10);
+    setTabOrder(bis10, bis50);
+    setTabOrder(bis50, bis100);
+    setTabOrder(bis100, bis200);
+    setTabOrder(bis200, bis500);
+    setTabOrder(bis500, bis1000);
+    setTabOrder(bis1000, AutomatischHoherSchalten);
+}
+
+std::array<QRadioButton*, 6> TEinstellForm::LevelKnoepfe() const {
+    return {bis10, bis50, bis100, bis200, bis500, bis1000};
+}
+
+int TEinstellForm::Level() const {
+    const auto knoepfe = LevelKnoepfe();
+    for (int i = 0; i < 6; ++i) {
+        if (knoepfe[i]->isChecked())
+            return i + 1;
+    }
+    return 1;
+}
+
+void TEinstellForm::SetzeLevel(int level) {
+    LevelKnoepfe()[level - 1]->setChecked(true);
+}
+
+void TEinstellForm::Button1Click(QObject*) {
+    done(QDialog::Accepted);
+}
+
+void TEinstellForm::keyPressEvent(QKeyEvent* e) {
+    // There is no cancel button, so Escape closes nothing.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TEinstellForm::showEvent(QShowEvent* e) {
+    // Centred on the screen the first time; later openings keep their place.
+    if (!FSchonGezeigt) {
+        FSchonGezeigt = true;
+        if (const QScreen* s = screen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(s->geometry().center());
+            move(r.topLeft());
+        }
+    }
+    QDialog::showEvent(e);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+// The settings dialog: the level (six radio buttons) and whether it steps
+// up by itself. Its controls are the only store of both for the run; the
+// exercise generator reads them and checks another level when it steps.
+// OK closes it with the result Accepted; Escape does nothing; closing
+// through the title bar gives Rejected.
+class TEinstellForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TEinstellForm(QWidget* parent = nullptr);
+
+    QPushButton* Button1;
+    QGroupBox* GroupBox1;
+    QRadioButton* bis10;
+    QRadioButton* bis50;
+    QRadioButton* bis100;
+    QRadioButton* bis200;
+    QRadioButton* bis500;
+    QRadioButton* bis1000;
+    QCheckBox* AutomatischHoherSchalten;
+
+    // The level radio buttons in level order (level 1 first).
+    std::array<QRadioButton*, 6> LevelKnoepfe() const;
+    // The checked level, 1 ... 6.
+    int Level() const;
+    void SetzeLevel(int level);
+
+    void Button1Click(QObject* Sender);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool FSchonGezeigt = false;
+};
+
+extern TEinstellForm* EinstellForm;

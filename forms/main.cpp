@@ -1,0 +1,16 @@
+#include "einstellp.h"
+#include "mainform.h"
+#include "programmstart.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    ProgrammVorbereiten();
+    QApplication app(argc, argv);
+    ProgrammEinrichten();
+    TMainForm mainForm;
+    TEinstellForm einstellForm(&mainForm);
+    EinstellForm = &einstellForm;
+    ZentriertZeigen(mainForm);
+    return app.exec();
+}

@@ -1,0 +1,295 @@
+#include "mainform.h"
+
+#include "beschriftung.h"
+#include "bild.h"
+#include "bilder.h"
+#include "einstellp.h"
+#include "machpaus.h"
+#include "nennwerte.h"
+#include "plattform.h"
+#include "schriften.h"
+#include "webseite.h"
+#include "zeitzufall.h"
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
+
+TMainForm* MainForm = nullptr;
+Uebungszustand Zustand;
+
+namespace {
+
+constexpr int ClientBreite = 726;
+constexpr int ClientHoehe = 708;
+
+TBeschriftung* beschriftung(QWidget* eltern, const char* name, int links, int oben, int hoehe,
+                            int pixel, const QString& text) {
+    auto* l = new TBeschriftung(eltern, hoehe);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(Schrift(pixel, true));
+    l->move(links, oben);
+    l->SetCaption(text);
+    return l;
+}
+
+TBild* bild(QWidget* eltern, const char* name, int links, int oben, const QString& datei) {
+    auto* b = new TBild(eltern);
+    b->setObjectName(QString::fromLatin1(name));
+    b->SetAutoSize(true);
+    b->move(links, oben);
+    if (!datei.isEmpty())
+        b->SetPicture(LadeProgrammbild(datei));
+    return b;
+}
+
+TBild* gestreckt(QWidget* eltern, const char* name, int links, int oben, int breite, int hoehe,
+                 const QString& datei) {
+    auto* b = new TBild(eltern);
+    b->setObjectName(QString::fromLatin1(name));
+    b->SetStretch(true);
+    b->SetBounds(links, oben, breite, hoehe);
+    b->SetPicture(LadeProgrammbild(datei));
+    return b;
+}
+
+QPushButton* knopf(QWidget* eltern, const char* name, int links, int oben, int breite, int hoehe,
+                   const QString& text, const QString& glyphe) {
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setGeometry(links, oben, breite, hoehe);
+    k->setFont(Schrift(13, true));
+    const QIcon icon = LadeGlyphe(glyphe);
+    k->setIcon(icon);
+    if (!icon.availableSizes().isEmpty())
+        k->setIconSize(icon.availableSizes().first());
+    return k;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
+    MainForm = this;
+    setObjectName("MainForm");
+    setWindowTitle(QStringLiteral("Tamblo V.1.51"));
+    setWindowIcon(LadeFenstersymbol());
+    setFont(Schrift(11, false));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+    setMinimumSize(ClientBreite, ClientHoehe);
+    resize(ClientBreite, ClientHoehe);
+    erzeugeKomponenten();
+    FormCreate(this);
+}
+
+TMainForm::~TMainForm() {
+    FormDestroy(this);
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
+void TMainForm::erzeugeKomponenten() {
+    RueckgeldBetragLabel = beschriftung(this, "RueckgeldBetragLabel", 259, 454, 20, 16, {});
+    BetragInHandLabel = beschriftung(this, "BetragInHandLabel", 627, 454, 20, 16, {});
+    Label1 =
+        beschriftung(this, "Label1", 44, 454, 20, 16, QStringLiteral("Rückgeld für Schuldner:"));
+    Trennung1 = bild(this, "Trennung1", 2, 127, QStringLiteral("trennung.jpg"));
+    MeineSeite2 = bild(this, "MeineSeite2", 375, 477, QStringLiteral("meineseite2.jpg"));
+    Image1 = bild(this, "Image1", 2, 440, QStringLiteral("trennung.jpg"));
+    Euro5 = gestreckt(this, "Euro5", 376, 235, 102, 184, QStringLiteral("euro5.jpg"));
+    Euro10 = gestreckt(this, "Euro10", 256, 235, 98, 184, QStringLiteral("euro10.jpg"));
+    Euro20 = gestreckt(this, "Euro20", 136, 235, 101, 184, QStringLiteral("euro20.jpg"));
+    Euro50 = bild(this, "Euro50", 16, 235, QStringLiteral("euro50.jpg"));
+    Euro500 = bild(this, "Euro500", 608, 235, QStringLiteral("euro500.jpg"));
+    Euro200 = bild(this, "Euro200", 568, 235, QStringLiteral("euro200.jpg"));
+    Euro100 = bild(this, "Euro100", 520, 235, QStringLiteral("euro100.jpg"));
+    Cent1 = bild(this, "Cent1", 632, 157, QStringLiteral("cent1.bmp"));
+    Cent2 = bild(this, "Cent2", 565, 156, QStringLiteral("cent2.bmp"));
+    Cent5 = bild(this, "Cent5", 484, 150, QStringLiteral("cent5.bmp"));
+    Cent10 = bild(this, "Cent10", 404, 151, QStringLiteral("cent10.bmp"));
+    Cent20 = bild(this, "Cent20", 325, 152, QStringLiteral("cent20.bmp"));
+    Cent50 = bild(this, "Cent50", 226, 144, QStringLiteral("cent50.bmp"));
+    Euro1 = bild(this, "Euro1", 124, 144, QStringLiteral("euro1.bmp"));
+    Euro2 = bild(this, "Euro2", 24, 142, QStringLiteral("euro2.bmp"));
+    MeineSeite = bild(this, "MeineSeite", 0, 477, QStringLiteral("meineseite.jpg"));
+    Label2 =
+        beschriftung(this, "Label2", 417, 454, 20, 16, QStringLiteral("Er hat dir Geld gegeben: "));
+    Label3 = beschriftung(this, "Label3", 77, 45, 20, 16, QStringLiteral("Jemand schuldet dir:"));
+    Label4 = beschriftung(this, "Label4", 516, 45, 20, 16, QStringLiteral("Schuldner gibt dir:"));
+    RechnungsbetragLabel =
+        beschriftung(this, "RechnungsbetragLabel", 79, 70, 37, 32, QStringLiteral("  66,80 €  "));
+    RechnungsbetragLabel->SetFarben(QColor(0, 255, 0), Qt::black);
+    KundeGibtBetragLabel =
+        beschriftung(this, "KundeGibtBetragLabel", 517, 70, 37, 32, QStringLiteral("  70,00 €  "));
+    KundeGibtBetragLabel->SetFarben(QColor(0, 255, 0), Qt::black);
+
+    Geldschieber = bild(this, "Geldschieber", 560, 569, {});
+    Geldschieber->resize(105, 105);
+    Geldschieber->SetTransparent(true);
+    Geldschieber->hide();
+
+    LogoImage = bild(this, "LogoImage", 0, 611, QStringLiteral("logo.jpg"));
+    LogoImage->hide();
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setGeometry(-1, 682, 727, 25);
+    Memo1->setFont(Schrift(13, true));
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->document()->setDocumentMargin(2);
+
+    PruefenBtn = knopf(this, "PruefenBtn", 48, 642, 201, 33, QStringLiteral("Dem Schuldner geben"),
+                       QStringLiteral("pruefen.bmp"));
+
+    erzeugeWerkzeugleiste();
+
+    RichEdit1 = new QTextEdit(this);
+    RichEdit1->setObjectName("RichEdit1");
+    RichEdit1->setGeometry(528, 616, 185, 57);
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    RichEdit1->hide();
+
+    MachPause1 = new TMachPause(this);
+    MachPause1->setObjectName("MachPause1");
+    MachPause1->SetInterval(1000);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+
+    const std::array<TBild*, 15> tablett = {Cent1,  Cent2,  Cent5,   Cent10,  Cent20,
+                                            Cent50, Euro1,  Euro2,   Euro5,   Euro10,
+                                            Euro20, Euro50, Euro100, Euro200, Euro500};
+    Tablett = tablett;
+
+    connect(PruefenBtn, &QPushButton::clicked, this, [this] { PruefenBtnClick(PruefenBtn); });
+
+    setTabOrder(PruefenBtn, HilfeBtn);
+    setTabOrder(HilfeBtn, zuTrelmoBtn);
+    setTabOrder(zuTrelmoBtn, BitBtn1);
+    setTabOrder(BitBtn1, NeuBitBtn);
+    setTabOrder(NeuBitBtn, BeendenBtn);
+    setTabOrder(BeendenBtn, Memo1);
+    setTabOrder(Memo1, RichEdit1);
+}
+
+void TMainForm::erzeugeWerkzeugleiste() {
+    ToolBar1 = new QWidget(this);
+    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setGeometry(0, 0, ClientBreite, 33);
+    ToolBar1->setAutoFillBackground(true);
+    QPalette p = ToolBar1->palette();
+    p.setColor(QPalette::Window, QColor(192, 192, 192));
+    ToolBar1->setPalette(p);
+
+    BeendenBtn = knopf(ToolBar1, "BeendenBtn", 25, 2, 112, 28, QStringLiteral("  Beenden"),
+                       QStringLiteral("beenden.bmp"));
+    BeendenBtn->setToolTip(QStringLiteral("Beendet das Programm"));
+    NeuBitBtn = knopf(ToolBar1, "NeuBitBtn", 161, 2, 128, 28, QStringLiteral("Neue Übung"),
+                      QStringLiteral("neu.bmp"));
+    BitBtn1 = knopf(ToolBar1, "BitBtn1", 313, 2, 120, 28, QStringLiteral("Einstellung"),
+                    QStringLiteral("einstellung.bmp"));
+    zuTrelmoBtn = knopf(ToolBar1, "zuTrelmoBtn", 457, 2, 112, 28, QStringLiteral("Webseite"),
+                        QStringLiteral("web.bmp"));
+    zuTrelmoBtn->setToolTip(
+        QStringLiteral("Besuche die Webseite von Tamblo und erfahre mehr über das Programm!"));
+    HilfeBtn = knopf(ToolBar1, "HilfeBtn", 593, 2, 112, 28, QStringLiteral("  Hilfe       "),
+                     QStringLiteral("hilfe.bmp"));
+
+    connect(BeendenBtn, &QPushButton::clicked, this, [this] { BeendenBtnClick(BeendenBtn); });
+    connect(NeuBitBtn, &QPushButton::clicked, this, [this] { NeuBitBtnClick(NeuBitBtn); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
+    connect(zuTrelmoBtn, &QPushButton::clicked, this, [this] { zuTrelmoBtnClick(zuTrelmoBtn); });
+}
+
+void TMainForm::SetzeZufall(std::unique_ptr<Zufall> zufall) {
+    FZufall = std::move(zufall);
+}
+
+void TMainForm::FormCreate(QObject*) {
+    // Qt paints every widget off-screen before it reaches the screen.
+    Zustand.RueckgeldBetrag = 0;
+    Zustand.BetragInHand = 0;
+    Zustand.BildNummer = 0;
+    Zustand.AnzahlUebungen = 0;
+    Zustand.LevelZaehler = 0;
+    Zustand.AnzahlZuViel = 0;
+    Zustand.AnzahlZuWenig = 0;
+    FZufall = std::make_unique<ZeitZufall>();
+    QString verzeichnis = QDir::currentPath();
+    if (!verzeichnis.endsWith(QLatin1Char('/')))
+        verzeichnis += QLatin1Char('/');
+    Zustand.Verzeichnis = verzeichnis.toStdString();
+    Zustand.BildListe.clear();
+    Timer1->start();
+}
+
+void TMainForm::FormPaint(QObject*) {
+    if (!Zustand.ErsterStart)
+        return;
+    Plattform& pl = Plattform::Aktuell();
+    const QPoint oben = pl.FensterLinksOben(this);
+    int links = oben.x();
+    if (pl.BildschirmBreite() < 2 * frameGeometry().width())
+        links = 2;
+    move(links, 1);
+    NeuBitBtnClick(this);
+    Zustand.ErsterStart = false;
+}
+
+void TMainForm::FormDestroy(QObject*) {
+    Zustand.BildListe.clear();
+}
+
+void TMainForm::BeendenBtnClick(QObject*) {
+    close();
+}
+
+void TMainForm::zuTrelmoBtnClick(QObject*) {
+    Plattform::Aktuell().AdresseOeffnen(Webseite());
+}
+
+void TMainForm::BitBtn1Click(QObject*) {
+    if (EinstellForm->exec() == QDialog::Accepted)
+        NeuBitBtnClick(BitBtn1);
+}
+
+void TMainForm::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    FormPaint(this);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // The user cannot resize the window; only maximizing changes its size.
+    if (!isMaximized() && !isFullScreen() && size() != QSize(ClientBreite, ClientHoehe)) {
+        QTimer::singleShot(0, this, [this] {
+            if (!isMaximized() && !isFullScreen())
+                resize(ClientBreite, ClientHoehe);
+        });
+    }
+}
+
+void AlleBilderFreigeben() {
+    for (const std::string& name : Zustand.BildListe) {
+        const QString gesucht = QString::fromStdString(name);
+        const auto kinder = MainForm->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* w : kinder) {
+            if (w->objectName().compare(gesucht, Qt::CaseInsensitive) == 0) {
+                delete w;
+                break;
+            }
+        }
+    }
+    Zustand.BildListe.clear();
+}

@@ -1,0 +1,58 @@
+// The check of the learner's change.
+#include "mainform.h"
+#include "pruefung.h"
+
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+bool frageNeueUebung(QWidget* eltern) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
+                    QString::fromUtf8(RichtigText), QMessageBox::NoButton, eltern);
+    QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(ja);
+    box.setEscapeButton(nein);
+    box.exec();
+    return box.clickedButton() == ja;
+}
+
+void warne(QWidget* eltern, const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"), QString::fromStdString(text),
+                    QMessageBox::NoButton, eltern);
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+} // namespace
+
+void TMainForm::PruefenBtnClick(QObject* Sender) {
+    Zustand.BetragInHand = Zustand.RueckgeldBetrag;
+    const double g = Zustand.BetragInHand;
+    const double r = Zustand.Rechnungsbetrag;
+    const double k = Zustand.KundeGibtBetrag;
+
+    if (RueckgeldStimmt(g, r, k)) {
+        if (!frageNeueUebung(this))
+            return;
+        ++Zustand.AnzahlUebungen;
+        ++Zustand.LevelZaehler;
+    }
+    if (RueckgeldZuViel(g, r, k)) {
+        ++Zustand.AnzahlUebungen;
+        ++Zustand.LevelZaehler;
+        ++Zustand.AnzahlZuViel;
+        warne(this, ZuVielText(RueckgeldDifferenz(g, r, k)));
+    }
+    if (RueckgeldZuWenig(g, r, k)) {
+        ++Zustand.AnzahlUebungen;
+        ++Zustand.LevelZaehler;
+        ++Zustand.AnzahlZuWenig;
+        warne(this, ZuWenigText(RueckgeldDifferenz(g, r, k)));
+    }
+    NeuBitBtnClick(Sender);
+}

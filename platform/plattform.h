@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class QWidget;
+class QUrl;
+
+// What the program needs from the desktop beyond ordinary widgets: the
+// screen cursor, mouse presses and releases injected at the cursor, the
+// window's outer position, the screen width, the maximized state with
+// posted maximize and restore, and opening a document or web address.
+// The one place that talks to the windowing system; tests replace it.
+class Plattform : public QObject {
+    Q_OBJECT
+
+public:
+    ~Plattform() override;
+
+    // The instance in use; by default the real desktop.
+    static Plattform& Aktuell();
+    // Puts another instance in place (tests); nullptr puts the real one back.
+    static void Setze(Plattform* plattform);
+
+    virtual QPoint GetCursorPos();
+    virtual void SetCursorPos(QPoint p);
+
+    // Press or release of the left button at the cursor. The event is
+    // queued: it reaches the program after the running handler has
+    // returned, at the widget that then lies under the cursor (or holds
+    // the mouse grab).
+    virtual void LinksDrueckenAmCursor();
+    virtual void LinksLoslassenAmCursor();
+
+    // The outer top-left corner of a top-level window (frame included).
+    virtual QPoint FensterLinksOben(const QWidget* fenster);
+    // A client point of the window in screen coordinates.
+    virtual QPoint ClientZuBildschirm(const QWidget* fenster, QPoint p);
+
+    virtual int BildschirmBreite();
+    virtual bool IsZoomed(const QWidget* fenster);
+    // Queued, so the state changes after the running handler has returned.
+    virtual void PostMaximieren(QWidget* fenster);
+    virtual void PostWiederherstellen(QWidget* fenster);
+
+    // Opens a local file with the desktop's program for it; never through
+    // a shell. The result is not reported.
+    virtual void DateiOeffnen(const QString& pfad);
+    virtual void AdresseOeffnen(const QUrl& adresse);
+
+protected:
+    Plattform() = default;
+
+private:
+    void klickEinspeisen(bool druecken);
+};

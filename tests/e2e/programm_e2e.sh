@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The real program, black box, under Xvfb and openbox: it starts with the
+# level-1 caption, and the settings dialog switches to level 5.
+set -euo pipefail
+programm="$1"
+cd "$(mktemp -d)"
+"$programm" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+fenster=$(xdotool search --sync --name '^Tamblo V.1.51' | head -1)
+for _ in $(seq 1 100); do
+    titel=$(xdotool getwindowname "$fenster")
+    [ "$titel" = "Tamblo V.1.51 - Level1 = bis 10 €" ] && break
+    sleep 0.1
+done
+[ "$titel" = "Tamblo V.1.51 - Level1 = bis 10 €" ] || { echo "Titel: $titel"; exit 1; }
+
+# "Einstellung" lies at 313..433 x 2..30 in the tool bar.
+xdotool mousemove --window "$fenster" 373 16 click 1
+dialog=$(xdotool search --sync --name '^Einstellung$' | head -1)
+xdotool mousemove --window "$dialog" 48 176 click 1 sleep 0.2 key Return
+for _ in $(seq 1 100); do
+    titel=$(xdotool getwindowname "$fenster")
+    [ "$titel" = "Tamblo V.1.51 - Level5 = bis 500 €" ] && break
+    sleep 0.1
+done
+[ "$titel" = "Tamblo V.1.51 - Level5 = bis 500 €" ] || { echo "Titel: $titel"; exit 1; }
+
+# "Beenden" ends the program without asking.
+xdotool mousemove --window "$fenster" 80 16 click 1
+for _ in $(seq 1 50); do
+    kill -0 $pid 2>/dev/null || { echo "1 passed, 0 failed"; exit 0; }
+    sleep 0.1
+done
+echo "Das Programm lief nach Beenden weiter"
+exit 1

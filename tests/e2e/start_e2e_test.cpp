@@ -1,0 +1,53 @@
+#include "../widgets/testfenster.h"
+#include "beschriftung.h"
+#include "xeingabe.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+// The program's first minutes with real X input under a window manager.
+class StartE2eTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stufeUeberDenDialogWechseln();
+};
+
+void StartE2eTest::stufeUeberDenDialogWechseln() {
+    Testfenster t;
+    t.Zufall->Reelle = {0.25, 0.5};
+    t.Zufall->Ganze = {3, 1, 123, 2};
+    t.Haupt->show();
+    QVERIFY(QTest::qWaitForWindowExposed(t.Haupt.get()));
+    QVERIFY(XEingabe::WarteBis([] { return !Zustand.ErsterStart; }));
+    QCOMPARE(t.Haupt->windowTitle(), QStringLiteral("Tamblo V.1.51 - Level1 = bis 10 €"));
+    QCOMPARE(t.Haupt->RechnungsbetragLabel->Caption(), QStringLiteral("  3,25 €  "));
+    // The first paint put the window at the top of the screen.
+    QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->frameGeometry().top() == 1; }));
+
+    // "Einstellung", then "Beträge bis 500 €", then Enter.
+    QStringList skript = XEingabe::KlickMitte(t.Haupt->BitBtn1);
+    skript << QStringLiteral("search") << QStringLiteral("--sync") << QStringLiteral("--name")
+           << QStringLiteral("^Einstellung$") << QStringLiteral("mousemove")
+           << QStringLiteral("--window") << QStringLiteral("%1") << QStringLiteral("48")
+           << QStringLiteral("176") << QStringLiteral("click") << QStringLiteral("1")
+           << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("key")
+           << QStringLiteral("Return");
+    XEingabe::Los(skript);
+    QVERIFY(XEingabe::WarteBis([&] {
+        return t.Haupt->windowTitle() == QStringLiteral("Tamblo V.1.51 - Level5 = bis 500 €");
+    }));
+    QVERIFY(EinstellForm->bis500->isChecked());
+    QCOMPARE(t.Haupt->RechnungsbetragLabel->Caption(), QStringLiteral("  123,5 €  "));
+
+    // "Neue Übung" draws the next exercise.
+    t.Zufall->Reelle = {0.75};
+    t.Zufall->Ganze = {42, 1};
+    XEingabe::Und(XEingabe::KlickMitte(t.Haupt->NeuBitBtn));
+    QVERIFY(XEingabe::WarteBis(
+        [&] { return t.Haupt->RechnungsbetragLabel->Caption() == QStringLiteral("  42,75 €  "); }));
+    QCOMPARE(t.Haupt->KundeGibtBetragLabel->Caption(), QStringLiteral("  45 €  "));
+}
+
+QTEST_MAIN(StartE2eTest)
+#include "start_e2e_test.moc"

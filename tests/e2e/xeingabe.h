@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStringList>
+#include <QWidget>
+
+// Real X input for end-to-end tests: xdotool runs as a separate process
+// while the program under test keeps handling its events, so a modal
+// dialog that the input opens does not block the rest of the script.
+class XEingabe {
+public:
+    // Starts xdotool with the arguments; returns at once.
+    static void Los(const QStringList& argumente) {
+        auto* p = new QProcess(qApp);
+        QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+        p->start(QStringLiteral("xdotool"), argumente);
+    }
+
+    // Runs xdotool and handles events until it has finished.
+    static void Und(const QStringList& argumente) {
+        QProcess p;
+        p.start(QStringLiteral("xdotool"), argumente);
+        while (p.state() != QProcess::NotRunning)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    // Handles events until the condition holds or the time is up.
+    template <typename Bedingung> static bool WarteBis(Bedingung b, int ms = 10000) {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!b()) {
+            if (uhr.elapsed() > ms)
+                return false;
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+
+    // xdotool arguments for a left click at a widget's client point.
+    static QStringList Klick(const QWidget* w, QPoint p) {
+        const QPoint g = w->mapToGlobal(p);
+        return {QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()),
+                QStringLiteral("click"), QStringLiteral("1")};
+    }
+    static QStringList KlickMitte(const QWidget* w) { return Klick(w, w->rect().center()); }
+};

@@ -1,0 +1,104 @@
+#include "beschriftung.h"
+#include "betrag.h"
+#include "testfenster.h"
+
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+// The check of the change: the dialogs are answered here, never left open.
+class PruefenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void richtigMitJa();
+    void richtigMitNeinZaehltNichts();
+    void urteile_data();
+    void urteile();
+
+private:
+    void aufgabe(double rechnung, double zahlung, double gelegt);
+    std::unique_ptr<Testfenster> t;
+};
+
+void PruefenTest::init() {
+    t = std::make_unique<Testfenster>();
+    t->Zeigen();
+}
+
+void PruefenTest::cleanup() {
+    t.reset();
+}
+
+void PruefenTest::aufgabe(double rechnung, double zahlung, double gelegt) {
+    Zustand.Rechnungsbetrag = rechnung;
+    Zustand.KundeGibtBetrag = zahlung;
+    Zustand.RueckgeldBetrag = gelegt;
+    Zustand.AuszahlungFaellig = false;
+}
+
+void PruefenTest::richtigMitJa() {
+    aufgabe(16.8, 20, 3.2);
+    const int ziehungen = t->Zufall->Ziehungen;
+    QString text, titel;
+    AntworteDialog(QStringLiteral("&Ja"), &text, &titel);
+    t->Haupt->PruefenBtn->click();
+    QCOMPARE(titel, QStringLiteral("Information"));
+    QCOMPARE(text, QStringLiteral("Sehr gut! das Rückgeld stimmt!  Eine neue Übung machen?"));
+    QCOMPARE(Zustand.AnzahlUebungen, 1);
+    QCOMPARE(Zustand.LevelZaehler, 1);
+    QCOMPARE(Zustand.AnzahlZuViel, 0);
+    QCOMPARE(Zustand.AnzahlZuWenig, 0);
+    QCOMPARE(t->Zufall->Ziehungen, ziehungen + 3); // the next exercise was drawn
+    QCOMPARE(t->Haupt->Memo1->toPlainText(), QStringLiteral(" Du hast 1 Übung gemacht."));
+}
+
+void PruefenTest::richtigMitNeinZaehltNichts() {
+    aufgabe(16.8, 20, 3.2);
+    const int ziehungen = t->Zufall->Ziehungen;
+    for (int mal = 0; mal < 2; ++mal) {
+        QString text;
+        AntworteDialog(QStringLiteral("&Nein"), &text);
+        t->Haupt->PruefenBtn->click();
+        QCOMPARE(text, QStringLiteral("Sehr gut! das Rückgeld stimmt!  Eine neue Übung machen?"));
+        QCOMPARE(Zustand.AnzahlUebungen, 0);
+        QCOMPARE(Zustand.LevelZaehler, 0);
+        QCOMPARE(t->Zufall->Ziehungen, ziehungen);
+        QCOMPARE(Zustand.KundeGibtBetrag, 20.0);
+    }
+}
+
+void PruefenTest::urteile_data() {
+    QTest::addColumn<double>("gelegt");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<int>("zuViel");
+    QTest::addColumn<int>("zuWenig");
+    QTest::newRow("0,50 zu viel") << 3.7 << "Rückgeld ist FALSCH! 0,5 € zu viel!" << 1 << 0;
+    QTest::newRow("2 zu wenig") << 1.2 << "Rückgeld ist FALSCH! 2 € zu wenig!" << 0 << 1;
+    QTest::newRow("5 Cent zu wenig") << 3.15 << "Rückgeld ist FALSCH! 0,05 € zu wenig!" << 0 << 1;
+    QTest::newRow("nichts gelegt") << 0.0 << "Rückgeld ist FALSCH! 3,2 € zu wenig!" << 0 << 1;
+}
+
+void PruefenTest::urteile() {
+    QFETCH(double, gelegt);
+    QFETCH(QString, meldung);
+    QFETCH(int, zuViel);
+    QFETCH(int, zuWenig);
+    aufgabe(16.8, 20, gelegt);
+    QString text, titel;
+    AntworteDialog(QStringLiteral("OK"), &text, &titel);
+    t->Haupt->PruefenBtn->click();
+    QCOMPARE(titel, QStringLiteral("Warnung"));
+    QCOMPARE(text, meldung);
+    QCOMPARE(Zustand.AnzahlUebungen, 1);
+    QCOMPARE(Zustand.LevelZaehler, 1);
+    QCOMPARE(Zustand.AnzahlZuViel, zuViel);
+    QCOMPARE(Zustand.AnzahlZuWenig, zuWenig);
+    QCOMPARE(Zustand.RueckgeldBetrag, 0.0); // the next exercise began
+    QVERIFY(MemoIstRot(t->Haupt->Memo1));
+}
+
+QTEST_MAIN(PruefenTest)
+#include "pruefen_test.moc"

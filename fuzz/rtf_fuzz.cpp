@@ -1,0 +1,99 @@
+// libFuzzer-Ziel für den RTF-Leser. Neben Abstürzen und Sanitizer-Fehlern prüft es,
+// was jedes Ergebnis einhalten muss: entweder ein Dokument oder eine Meldung,
+// gültiges UTF-8 ohne Zeilenenden, Größen, Farben und Einzüge in ihren Grenzen.
+
+#include "rtfleser.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+void Pruefen(bool bedingung, const char* was) {
+    if (!bedingung) {
+        std::fprintf(stderr, "Ergebnis verletzt: %s\n", was);
+        std::abort();
+    }
+}
+
+bool IstUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        std::size_t folge = 0;
+        char32_t z = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        if ((b & 0xE0) == 0xC0) {
+            folge = 1;
+            z = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            folge = 2;
+            z = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            folge = 3;
+            z = b & 0x07;
+        } else {
+            return false;
+        }
+        if (i + folge >= text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= folge; ++k) {
+            const auto f = static_cast<unsigned char>(text[i + k]);
+            if ((f & 0xC0) != 0x80) {
+                return false;
+            }
+            z = (z << 6) | (f & 0x3F);
+        }
+        const char32_t kleinste[] = {0, 0x80, 0x800, 0x10000};
+        if (z < kleinste[folge] || z > 0x10FFFF || (z >= 0xD800 && z <= 0xDFFF)) {
+            return false;
+        }
+        i += folge + 1;
+    }
+    return true;
+}
+
+bool FarbeOk(int wert) {
+    return wert >= 0 && wert <= 255;
+}
+
+bool EinzugOk(int twips) {
+    return twips >= -31680 && twips <= 31680;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    const std::string_view eingabe(reinterpret_cast<const char*>(daten), groesse);
+    const rtf::TErgebnis ergebnis = rtf::TRtfLeser::Lesen(eingabe);
+    Pruefen(ergebnis.Ok == ergebnis.Fehler.empty(), "Ok genau ohne Meldung");
+    Pruefen(ergebnis.Ok || ergebnis.Dokument.Absaetze.empty(), "Fehler ohne Dokument");
+    std::size_t textLaenge = 0;
+    for (const rtf::TAbsatz& absatz : ergebnis.Dokument.Absaetze) {
+        Pruefen(EinzugOk(absatz.EinzugLinks) && EinzugOk(absatz.EinzugRechts) &&
+                    EinzugOk(absatz.EinzugErsteZeile),
+                "Einzug in Grenzen");
+        for (const rtf::TLauf& lauf : absatz.Laeufe) {
+            Pruefen(!lauf.Text.empty(), "kein leerer Lauf");
+            Pruefen(IstUtf8(lauf.Text), "Text ist UTF-8");
+            Pruefen(lauf.Text.find_first_of("\r\n") == std::string::npos, "keine Zeilenenden");
+            Pruefen(IstUtf8(lauf.Schriftart) && lauf.Schriftart.size() <= 104,
+                    "Schriftname kurz und UTF-8");
+            Pruefen(lauf.Halbpunkte >= 2 && lauf.Halbpunkte <= 800, "Schriftgröße in Grenzen");
+            Pruefen(!lauf.Farbe || (FarbeOk(lauf.Farbe->Rot) && FarbeOk(lauf.Farbe->Gruen) &&
+                                    FarbeOk(lauf.Farbe->Blau)),
+                    "Farbe in Grenzen");
+            textLaenge += lauf.Text.size();
+        }
+    }
+    // Jedes Eingabebyte ergibt höchstens ein Zeichen von höchstens 4 Bytes.
+    Pruefen(textLaenge <= 4 * groesse, "Text wächst linear");
+    Pruefen(ergebnis.Dokument.Absaetze.size() <= groesse, "Absätze wachsen linear");
+    return 0;
+}

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and starts the installed program the way a desktop
+# starts it from the menu: the Exec= of the installed launcher, in its Path=, with no platform
+# chosen. Needs a display with a window manager (scripts/with-xvfb.sh).
+#   installiert_starten.sh <build dir> [screenshot file]
+# The help files are found through the current directory, so the process must run in the
+# installed help folder; maximizing must not lead to the missing-file branch, which opens
+# Hilfe.pdf with xdg-open (a stand-in here that only notes the call).
+set -uo pipefail
+# shellcheck source=tests/install/pruefliste.sh
+source "$(dirname "$0")/pruefliste.sh"
+build="$(cd "$1" && pwd)"
+bildschirmfoto="${2:-$build/installiert-maximiert.png}"
+
+tmp=$(mktemp -d /tmp/tamblo-install.XXXXXX)
+pid=""
+aufraeumen() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap aufraeumen EXIT
+prefix="$tmp/prefix"
+
+if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
+    cat "$tmp/install.log" >&2
+    echo "0 passed, 1 failed"
+    exit 1
+fi
+
+starter="$prefix/share/applications/tamblo.desktop"
+pruefe "launcher installed" test -f "$starter"
+pruefe "installed launcher is valid" desktop-file-validate "$starter"
+exec_zeile=$(sed -n 's/^Exec=//p' "$starter" | head -1)
+ordner=$(sed -n 's/^Path=//p' "$starter" | head -1)
+pruefe "Path= is the help folder of this prefix ($ordner)" \
+    test "$ordner" = "$prefix/share/tamblo"
+for datei in Hilfe.rtf Hilfe.pdf tamblo.html; do
+    pruefe "$datei in $ordner" test -s "$ordner/$datei"
+done
+
+# Each icon under its size, as a PNG of that size with alpha.
+icon_name=$(sed -n 's/^Icon=//p' "$starter" | head -1)
+for n in 16 22 24 32 48 64 128 256; do
+    pruefe "icon ${n}x$n" grep -q "PNG image data, $n x $n, 8-bit/color RGBA" \
+        <(file "$prefix/share/icons/hicolor/${n}x$n/apps/$icon_name.png")
+done
+pruefe "metainfo installed" test -s "$prefix/share/metainfo/de.tamblo.Tamblo.metainfo.xml"
+
+# A stand-in for xdg-open that notes what the program hands to the desktop.
+mkdir -p "$tmp/werkzeug"
+cat >"$tmp/werkzeug/xdg-open" <<EOF
+#!/bin/sh
+echo "\$*" >>"$tmp/xdg-open.log"
+EOF
+chmod +x "$tmp/werkzeug/xdg-open"
+
+# As the menu does it: no platform and no desktop chosen, the command line of Exec= without
+# field codes, the current directory from Path=.
+unset QT_QPA_PLATFORM XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
+# shellcheck disable=SC2086
+set -- ${exec_zeile//%[a-zA-Z]/}
+(cd "$ordner" && export PATH="$prefix/bin:$tmp/werkzeug:$PATH" && exec "$@") >"$tmp/programm.log" 2>&1 &
+pid=$!
+
+# The name match of xdotool ignores case, and Qt's hidden group leader is called "tamblo":
+# only the visible window of this process counts (--all: every condition, not any of them).
+fenster=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Tamblo V' 2>/dev/null |
+    head -1)
+pruefe "window appears" test -n "$fenster"
+if [ -z "$fenster" ]; then
+    cat "$tmp/programm.log" >&2
+    ergebnis
+    exit 1
+fi
+pruefe "the installed program runs" \
+    test "$(readlink /proc/$pid/exe)" = "$(readlink -f "$prefix/bin/tamblo")"
+pruefe "its current directory is Path=" \
+    test "$(readlink /proc/$pid/cwd)" = "$(readlink -f "$ordner")"
+for datei in Hilfe.rtf Hilfe.pdf; do
+    pruefe "$datei in its current directory" test -s "/proc/$pid/cwd/$datei"
+done
+
+wmctrl -i -r "$fenster" -b add,maximized_vert,maximized_horz
+maximiert() {
+    local zustand
+    for _ in $(seq 1 50); do
+        zustand=$(xprop -id "$fenster" _NET_WM_STATE 2>/dev/null)
+        [[ $zustand == *MAXIMIZED_VERT* && $zustand == *MAXIMIZED_HORZ* ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+pruefe "window maximized" maximiert
+sleep 1
+import -window root "$bildschirmfoto" 2>/dev/null || echo "no screenshot taken" >&2
+pruefe "program still runs after maximizing" kill -0 "$pid"
+pruefe "no missing help file: nothing handed to xdg-open" test ! -e "$tmp/xdg-open.log"
+[ -e "$tmp/xdg-open.log" ] && sed 's/^/xdg-open /' "$tmp/xdg-open.log" >&2
+
+# Closing the window ends the program normally.
+wmctrl -i -c "$fenster"
+beendet() {
+    for _ in $(seq 1 50); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+pruefe "program ends when its window is closed" beendet
+wait "$pid"
+rc=$?
+pid=""
+pruefe "exit status 0 (was $rc)" test "$rc" -eq 0
+ergebnis

@@ -22,6 +22,9 @@ test: build
 	@bash scripts/check-format.sh
 	@bash scripts/run-tests.sh $(BUILD_DIR)
 
+deb: build
+	@bash scripts/make-deb.sh $(BUILD_DIR)
+
 format:
 	@git ls-files -co --exclude-standard -- '*.cpp' '*.h' | grep -v '^build' | xargs clang-format -i
 

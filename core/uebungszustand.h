@@ -35,6 +35,9 @@ struct Uebungszustand {
     bool StueckAktiv = false;
     bool SchieberBewegt = false;
     bool IstSchein = false;
+    // The denomination of the take under way, as it was at the grab.
+    std::string SchieberKennung;
+    bool SchieberIstSchein = false;
 
     // Flags and the directory.
     bool ErsterStart = true;

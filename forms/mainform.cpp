@@ -172,6 +172,29 @@ void TMainForm::erzeugeKomponenten() {
                                             Euro20, Euro50, Euro100, Euro200, Euro500};
     Tablett = tablett;
 
+    using TablettHandler =
+        void (TMainForm::*)(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int);
+    static constexpr TablettHandler tablettHandler[15] = {
+        &TMainForm::Cent1MouseDown,   &TMainForm::Cent2MouseDown,   &TMainForm::Cent5MouseDown,
+        &TMainForm::Cent10MouseDown,  &TMainForm::Cent20MouseDown,  &TMainForm::Cent50MouseDown,
+        &TMainForm::Euro1MouseDown,   &TMainForm::Euro2MouseDown,   &TMainForm::Euro5MouseDown,
+        &TMainForm::Euro10MouseDown,  &TMainForm::Euro20MouseDown,  &TMainForm::Euro50MouseDown,
+        &TMainForm::Euro100MouseDown, &TMainForm::Euro200MouseDown, &TMainForm::Euro500MouseDown,
+    };
+    for (int i = 0; i < 15; ++i) {
+        Tablett[i]->OnMouseDown =
+            [this, h = tablettHandler[i]](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m,
+                                          int x, int y) { (this->*h)(s, b, m, x, y); };
+    }
+    Geldschieber->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m,
+                                       int x, int y) { GeldschieberMouseDown(s, b, m, x, y); };
+    Geldschieber->OnMouseMove = [this](QObject* s, Qt::KeyboardModifiers m, int x, int y) {
+        GeldschieberMouseMove(s, m, x, y);
+    };
+    Geldschieber->OnMouseUp = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x,
+                                     int y) { GeldschieberMouseUp(s, b, m, x, y); };
+
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
     connect(PruefenBtn, &QPushButton::clicked, this, [this] { PruefenBtnClick(PruefenBtn); });
 
     setTabOrder(PruefenBtn, HilfeBtn);

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+class QImage;
 class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
@@ -81,6 +82,78 @@ public:
     void NeuBitBtnClick(QObject* Sender);
     void BitBtn1Click(QObject* Sender);
     void PruefenBtnClick(QObject* Sender);
+    void Timer1Timer(QObject* Sender);
+
+    // The customer's payment, piece by piece, largest first.
+    void BerechneUndVerschiebDasGeld();
+    void Cent1automatischVerschieben();
+    void Cent2automatischVerschieben();
+    void Cent5automatischVerschieben();
+    void Cent10automatischVerschieben();
+    void Cent20automatischVerschieben();
+    void Cent50automatischVerschieben();
+    void Euro1automatischVerschieben();
+    void Euro2automatischVerschieben();
+    void Euro5automatischVerschieben();
+    void Euro10automatischVerschieben();
+    void Euro20automatischVerschieben();
+    void Euro50automatischVerschieben();
+    void Euro100automatischVerschieben();
+    void Euro200automatischVerschieben();
+    void Euro500automatischVerschieben();
+    // One payout piece: left at X, top Y below the top of the customer's area, with the
+    // picture the proxy carries for it. False when a new exercise began during its pause,
+    // which ends the piece unshown.
+    bool NeuesImageAuto(int X, int Y, const QImage& bild, bool istSchein);
+
+    // Taking money from the tray: a left press on a tray picture.
+    void Cent1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                        int Y);
+    void Cent2MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                        int Y);
+    void Cent5MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                        int Y);
+    void Cent10MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                         int X, int Y);
+    void Cent20MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                         int X, int Y);
+    void Cent50MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                         int X, int Y);
+    void Euro1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                        int Y);
+    void Euro2MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                        int Y);
+    void Euro5MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                        int Y);
+    void Euro10MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                         int X, int Y);
+    void Euro20MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                         int X, int Y);
+    void Euro50MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                         int X, int Y);
+    void Euro100MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                          int X, int Y);
+    void Euro200MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                          int X, int Y);
+    void Euro500MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                          int X, int Y);
+    void GeldschieberMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                               int X, int Y);
+    void GeldschieberMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void GeldschieberMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                             int X, int Y);
+    // A placed piece in the learner's area: left at L, top T below the area's top.
+    void NeuesImage(int L, int T);
+
+    // The handlers of every placed piece.
+    void myTestDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                    int Y);
+    void myTestMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void myTestUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                  int Y);
+
+    // Puts a piece made at run time above every picture, beneath the controls.
+    void ObenAufLegen(QWidget* stueck);
 
     // Replaces the random source (tests script it).
     void SetzeZufall(std::unique_ptr<Zufall> zufall);
@@ -93,6 +166,13 @@ protected:
 private:
     void erzeugeKomponenten();
     void erzeugeWerkzeugleiste();
+    void tablettGreifen(int index, QObject* Sender, Qt::MouseButton Button);
+    void muenzeAuszahlen(int index);
+    void scheinAuszahlen(int index);
+    void inDieHandZaehlen(long double wert);
+
+    // Counts the exercises begun; a payout ends when a new one begins.
+    unsigned FUebungsNummer = 0;
 
     std::unique_ptr<Zufall> FZufall;
 };
@@ -103,6 +183,15 @@ extern Uebungszustand Zustand;
 
 // Destroys every piece listed in BildListe that still exists, then empties the list.
 void AlleBilderFreigeben();
+
+// The proxy and the placed pieces follow the cursor by these.
+void SchieberGreifen(QWidget* C);
+void SchieberBewegen(QWidget* C);
+void StueckGreifen(QWidget* P);
+void StueckBewegen(QWidget* P);
+// The screen height the program drops money at: the window's outer top plus
+// the middle of the learner's area in client coordinates.
+int Mitte(const QWidget* fenster);
 
 // Whether the memo's font colour is the pure red of a statistics line with wrong answers.
 bool MemoIstRot(const QPlainTextEdit* memo);

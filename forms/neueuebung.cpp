@@ -31,6 +31,7 @@ bool MemoIstRot(const QPlainTextEdit* memo) {
 
 void TMainForm::NeuBitBtnClick(QObject*) {
     Zustand.AuszahlungFaellig = false;
+    ++FUebungsNummer;
 
     if (EinstellForm->AutomatischHoherSchalten->isChecked()) {
         if (const int neu = LevelSchritt(EinstellForm->Level(), Zustand.LevelZaehler))

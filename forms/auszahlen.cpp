@@ -1,0 +1,174 @@
+// Laying out the customer's payment as pieces in the customer's area.
+#include "auszahlung.h"
+#include "beschriftung.h"
+#include "betrag.h"
+#include "bild.h"
+#include "drehebild.h"
+#include "machpaus.h"
+#include "mainform.h"
+#include "nennwerte.h"
+#include "zufall.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+QImage DreheBild(const QImage& quelle) {
+    const QImage q = quelle.convertToFormat(QImage::Format_RGB32);
+    const int w = q.width();
+    const int h = q.height();
+    QImage ziel(h, w, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(q.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            reinterpret_cast<QRgb*>(ziel.scanLine(w - 1 - x))[y] = zeile[x];
+    }
+    return ziel;
+}
+
+void TMainForm::Timer1Timer(QObject*) {
+    if (!Zustand.AuszahlungFaellig)
+        return;
+    Zustand.AuszahlungFaellig = false;
+    BerechneUndVerschiebDasGeld();
+}
+
+void TMainForm::BerechneUndVerschiebDasGeld() {
+    using Verschieben = void (TMainForm::*)();
+    static constexpr Verschieben routinen[AnzahlNennwerte] = {
+        &TMainForm::Cent1automatischVerschieben,   &TMainForm::Cent2automatischVerschieben,
+        &TMainForm::Cent5automatischVerschieben,   &TMainForm::Cent10automatischVerschieben,
+        &TMainForm::Cent20automatischVerschieben,  &TMainForm::Cent50automatischVerschieben,
+        &TMainForm::Euro1automatischVerschieben,   &TMainForm::Euro2automatischVerschieben,
+        &TMainForm::Euro5automatischVerschieben,   &TMainForm::Euro10automatischVerschieben,
+        &TMainForm::Euro20automatischVerschieben,  &TMainForm::Euro50automatischVerschieben,
+        &TMainForm::Euro100automatischVerschieben, &TMainForm::Euro200automatischVerschieben,
+        &TMainForm::Euro500automatischVerschieben,
+    };
+    const unsigned uebung = FUebungsNummer;
+    for (int index : Auszahlungsfolge(Zustand.KundeGibtBetrag)) {
+        // A new exercise that began during a piece's pause ends this payout.
+        if (uebung != FUebungsNummer)
+            break;
+        (this->*routinen[index])();
+    }
+    PruefenBtn->setVisible(true);
+    MeineSeite->setVisible(true);
+    MeineSeite2->setVisible(true);
+}
+
+void TMainForm::muenzeAuszahlen(int index) {
+    const Nennwert& n = Nennwerte[index];
+    // A take from the tray that is under way keeps the proxy to itself.
+    const bool schieberFrei = !Zustand.SchieberAktiv;
+    const QImage bild = Tablett[index]->Picture();
+    if (schieberFrei) {
+        Geldschieber->SetPicture(bild);
+        Geldschieber->move(MeineSeite2->x() + 100, MeineSeite2->y() + 100);
+        Geldschieber->show();
+    }
+    Zustand.IstSchein = false;
+    Zustand.GeldKennung = Suffix(n);
+    const int r = 10 + Zufallsquelle().Random(60);
+    const bool gelegt = NeuesImageAuto(MeineSeite2->x() + n.AuszahlLinks + r, r, bild, false);
+    if (!Zustand.SchieberAktiv)
+        Geldschieber->hide();
+    if (gelegt)
+        inDieHandZaehlen(n.Wert);
+}
+
+void TMainForm::scheinAuszahlen(int index) {
+    const Nennwert& n = Nennwerte[index];
+    TBild* tablett = Tablett[index];
+    const QImage aufrecht = tablett->Picture();
+    tablett->SetPicture(DreheBild(aufrecht));
+    const int r = 10 + Zufallsquelle().Random(60);
+    const QImage gedreht = tablett->Picture();
+    if (!Zustand.SchieberAktiv)
+        Geldschieber->SetPicture(gedreht);
+    Zustand.IstSchein = true;
+    Zustand.GeldKennung = Suffix(n);
+    const int oben = n.AuszahlOben < 0 ? r : n.AuszahlOben;
+    const bool gelegt = NeuesImageAuto(MeineSeite2->x() + n.AuszahlLinks + r, oben, gedreht, true);
+    if (gelegt)
+        inDieHandZaehlen(n.Wert);
+    tablett->SetPicture(aufrecht);
+}
+
+void TMainForm::inDieHandZaehlen(long double wert) {
+    Zustand.BetragInHand = static_cast<double>(Zustand.BetragInHand + wert);
+    BetragInHandLabel->SetCaption(QString::fromStdString(SummenText(Zustand.BetragInHand)));
+}
+
+bool TMainForm::NeuesImageAuto(int X, int Y, const QImage& bild, bool istSchein) {
+    const unsigned uebung = FUebungsNummer;
+    auto* stueck = new TBild(this);
+    stueck->SetAutoSize(true);
+    stueck->SetTransparent(true);
+    const std::string name = NaechsterBildname(Zustand);
+    stueck->setObjectName(QString::fromStdString(name));
+    const QImage kopie = bild.copy();
+    MachPause1->Pause(10);
+    if (uebung != FUebungsNummer) {
+        // The exercise this piece belonged to is over.
+        delete stueck;
+        return false;
+    }
+    stueck->SetPicture(kopie);
+    stueck->move(X, MeineSeite2->y() + Y);
+    stueck->SetTransparent(!istSchein);
+    ObenAufLegen(stueck);
+    stueck->show();
+    Zustand.BildListe.push_back(name);
+    return true;
+}
+
+void TMainForm::ObenAufLegen(QWidget* stueck) {
+    // Above every picture and earlier piece, beneath memo, buttons, tool bar and panel.
+    stueck->stackUnder(Memo1);
+}
+
+void TMainForm::Cent1automatischVerschieben() {
+    muenzeAuszahlen(0);
+}
+void TMainForm::Cent2automatischVerschieben() {
+    muenzeAuszahlen(1);
+}
+void TMainForm::Cent5automatischVerschieben() {
+    muenzeAuszahlen(2);
+}
+void TMainForm::Cent10automatischVerschieben() {
+    muenzeAuszahlen(3);
+}
+void TMainForm::Cent20automatischVerschieben() {
+    muenzeAuszahlen(4);
+}
+void TMainForm::Cent50automatischVerschieben() {
+    muenzeAuszahlen(5);
+}
+void TMainForm::Euro1automatischVerschieben() {
+    muenzeAuszahlen(6);
+}
+void TMainForm::Euro2automatischVerschieben() {
+    muenzeAuszahlen(7);
+}
+void TMainForm::Euro5automatischVerschieben() {
+    scheinAuszahlen(8);
+}
+void TMainForm::Euro10automatischVerschieben() {
+    scheinAuszahlen(9);
+}
+void TMainForm::Euro20automatischVerschieben() {
+    scheinAuszahlen(10);
+}
+void TMainForm::Euro50automatischVerschieben() {
+    scheinAuszahlen(11);
+}
+void TMainForm::Euro100automatischVerschieben() {
+    scheinAuszahlen(12);
+}
+void TMainForm::Euro200automatischVerschieben() {
+    scheinAuszahlen(13);
+}
+void TMainForm::Euro500automatischVerschieben() {
+    scheinAuszahlen(14);
+}

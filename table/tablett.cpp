@@ -1,0 +1,188 @@
+// Taking money from the tray: the proxy follows the cursor and the drop
+// makes a placed piece in the learner's area.
+#include "beschriftung.h"
+#include "betrag.h"
+#include "bild.h"
+#include "machpaus.h"
+#include "mainform.h"
+#include "nennwerte.h"
+#include "plattform.h"
+#include "zufall.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+constexpr int FlaecheOben = 477; // MeineSeite
+constexpr int FlaecheBreite = 377;
+constexpr int FlaecheHoehe = 162;
+} // namespace
+
+int Mitte(const QWidget* fenster) {
+    return Plattform::Aktuell().FensterLinksOben(fenster).y() + FlaecheOben + FlaecheHoehe / 2;
+}
+
+void SchieberGreifen(QWidget* C) {
+    const QPoint p = Plattform::Aktuell().GetCursorPos();
+    Zustand.GriffX = p.x();
+    Zustand.GriffY = p.y();
+    Zustand.VersatzX = p.x() - C->x();
+    Zustand.VersatzY = p.y() - C->y();
+    Zustand.SchieberAktiv = true;
+    // The take keeps its own denomination, whatever a payout does meanwhile.
+    Zustand.SchieberKennung = Zustand.GeldKennung;
+    Zustand.SchieberIstSchein = Zustand.IstSchein;
+}
+
+void SchieberBewegen(QWidget* C) {
+    if (!Zustand.SchieberAktiv)
+        return;
+    const QPoint p = Plattform::Aktuell().GetCursorPos();
+    C->setGeometry(p.x() - Zustand.VersatzX, p.y() - Zustand.VersatzY, C->width(), C->height());
+}
+
+void TMainForm::tablettGreifen(int index, QObject* Sender, Qt::MouseButton Button) {
+    if (Button != Qt::LeftButton)
+        return;
+    const Nennwert& n = Nennwerte[index];
+    auto* tablett = static_cast<TBild*>(Sender);
+    Geldschieber->SetPicture(tablett->Picture());
+    Geldschieber->move(tablett->pos());
+    Geldschieber->show();
+    Zustand.IstSchein = n.IstSchein;
+    Zustand.GeldKennung = Suffix(n);
+    // The tray lets go of the button; from now on the proxy gets every move
+    // and the learner's release.
+    Geldschieber->grabMouse();
+    GeldschieberMouseDown(Sender, Qt::LeftButton, Qt::NoModifier, 0, 0);
+    Zustand.RueckgeldBetrag = static_cast<double>(Zustand.RueckgeldBetrag + n.Wert);
+    RueckgeldBetragLabel->SetCaption(QString::fromStdString(SummenText(Zustand.RueckgeldBetrag)));
+}
+
+void TMainForm::GeldschieberMouseDown(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int,
+                                      int) {
+    SchieberGreifen(static_cast<QWidget*>(Sender));
+}
+
+void TMainForm::GeldschieberMouseMove(QObject* Sender, Qt::KeyboardModifiers, int, int) {
+    Zustand.SchieberBewegt = true;
+    SchieberBewegen(static_cast<QWidget*>(Sender));
+}
+
+void TMainForm::GeldschieberMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    Geldschieber->releaseMouse();
+    Plattform& pl = Plattform::Aktuell();
+    const int links = pl.FensterLinksOben(this).x();
+    const int mitte = Mitte(this);
+    if (!Zustand.SchieberIstSchein) {
+        const int z = Zufallsquelle().Random(50) + 20;
+        if (Geldschieber->x() > FlaecheBreite - 50)
+            pl.SetCursorPos({links + 50 + z, mitte});
+        else
+            pl.SetCursorPos({links + 100 + z, mitte});
+    } else {
+        if (Zustand.VersatzY < FlaecheOben - 50) {
+            const int z1 = Zufallsquelle().Random(80) + 20;
+            const QPoint p = pl.GetCursorPos();
+            const int x = pl.ClientZuBildschirm(this, p).x() - links;
+            pl.SetCursorPos({x + z1, mitte + z1});
+        }
+        if (Geldschieber->x() > FlaecheBreite - 280) {
+            const int z2 = Zufallsquelle().Random(80) + 20;
+            pl.SetCursorPos({links + 150 + z2, mitte + z2});
+        }
+    }
+    Geldschieber->hide();
+    const QPoint p = pl.GetCursorPos();
+    Zustand.AblageLinks = p.x() - Zustand.VersatzX;
+    Zustand.AblageOben = p.y() - Zustand.VersatzY - FlaecheOben;
+    NeuesImage(Zustand.AblageLinks, Zustand.AblageOben);
+    Zustand.SchieberAktiv = false;
+    Zustand.SchieberBewegt = false;
+    MachPause1->Pause(100);
+    pl.SetCursorPos({Zustand.GriffX, Zustand.GriffY});
+}
+
+void TMainForm::NeuesImage(int L, int T) {
+    auto* stueck = new TBild(this);
+    stueck->SetAutoSize(true);
+    stueck->SetTransparent(true);
+    Zustand.GeldKennung = Zustand.SchieberKennung;
+    const std::string name = NaechsterBildname(Zustand);
+    stueck->setObjectName(QString::fromStdString(name));
+    const QImage kopie = Geldschieber->Picture().copy();
+    MachPause1->Pause(10);
+    stueck->SetPicture(kopie);
+    stueck->move(L, FlaecheOben + T);
+    stueck->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x,
+                                 int y) { myTestDown(s, b, m, x, y); };
+    stueck->OnMouseMove = [this](QObject* s, Qt::KeyboardModifiers m, int x, int y) {
+        myTestMove(s, m, x, y);
+    };
+    stueck->OnMouseUp = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x,
+                               int y) { myTestUp(s, b, m, x, y); };
+    stueck->SetTransparent(!Zustand.SchieberIstSchein);
+    ObenAufLegen(stueck);
+    stueck->show();
+    Zustand.BildListe.push_back(name);
+}
+
+void TMainForm::Cent1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int,
+                               int) {
+    tablettGreifen(0, Sender, Button);
+}
+void TMainForm::Cent2MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int,
+                               int) {
+    tablettGreifen(1, Sender, Button);
+}
+void TMainForm::Cent5MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int,
+                               int) {
+    tablettGreifen(2, Sender, Button);
+}
+void TMainForm::Cent10MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int,
+                                int) {
+    tablettGreifen(3, Sender, Button);
+}
+void TMainForm::Cent20MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int,
+                                int) {
+    tablettGreifen(4, Sender, Button);
+}
+void TMainForm::Cent50MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int,
+                                int) {
+    tablettGreifen(5, Sender, Button);
+}
+void TMainForm::Euro1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int,
+                               int) {
+    tablettGreifen(6, Sender, Button);
+}
+void TMainForm::Euro2MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int,
+                               int) {
+    tablettGreifen(7, Sender, Button);
+}
+void TMainForm::Euro5MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int,
+                               int) {
+    tablettGreifen(8, Sender, Button);
+}
+void TMainForm::Euro10MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int,
+                                int) {
+    tablettGreifen(9, Sender, Button);
+}
+void TMainForm::Euro20MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int,
+                                int) {
+    tablettGreifen(10, Sender, Button);
+}
+void TMainForm::Euro50MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int,
+                                int) {
+    tablettGreifen(11, Sender, Button);
+}
+void TMainForm::Euro100MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers,
+                                 int, int) {
+    tablettGreifen(12, Sender, Button);
+}
+void TMainForm::Euro200MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers,
+                                 int, int) {
+    tablettGreifen(13, Sender, Button);
+}
+void TMainForm::Euro500MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers,
+                                 int, int) {
+    tablettGreifen(14, Sender, Button);
+}

@@ -1,0 +1,229 @@
+#include "beschriftung.h"
+#include "betrag.h"
+#include "bild.h"
+#include "drehebild.h"
+#include "testfenster.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+// Laying out the customer's payment.
+class AuszahlungTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void stueckeInDerRichtigenFolge_data();
+    void stueckeInDerRichtigenFolge();
+    void laufendeSummeNachJedemStueck();
+    void versatzGrenzen();
+    void zweiTicksLegenEinmal();
+    void drehtEinenScheinEineVierteldrehungNachLinks();
+    void tablettScheineStehenDanachWiederAufrecht();
+    void auszahlungsStueckeReagierenNichtAufDieMaus();
+    void neueUebungBeendetEineLaufendeAuszahlung();
+
+private:
+    void auszahlen(double betrag);
+    QList<TBild*> stuecke() const;
+    std::unique_ptr<Testfenster> t;
+};
+
+void AuszahlungTest::init() {
+    t = std::make_unique<Testfenster>();
+    t->Zeigen();
+    t->Haupt->Timer1->stop(); // the tests tick by hand
+    Zustand.AuszahlungFaellig = false;
+}
+
+void AuszahlungTest::cleanup() {
+    t.reset();
+}
+
+void AuszahlungTest::auszahlen(double betrag) {
+    AlleBilderFreigeben();
+    Zustand.BetragInHand = 0;
+    Zustand.KundeGibtBetrag = betrag;
+    Zustand.AuszahlungFaellig = true;
+    t->Haupt->Timer1Timer(t->Haupt->Timer1);
+}
+
+QList<TBild*> AuszahlungTest::stuecke() const {
+    QList<TBild*> liste;
+    for (TBild* b : t->Haupt->findChildren<TBild*>(Qt::FindDirectChildrenOnly)) {
+        if (b->objectName().startsWith(QStringLiteral("img")))
+            liste.push_back(b);
+    }
+    return liste;
+}
+
+void AuszahlungTest::stueckeInDerRichtigenFolge_data() {
+    QTest::addColumn<double>("betrag");
+    QTest::addColumn<QStringList>("codes");
+    QTest::newRow("888,88") << 888.88
+                            << QStringList{"500E", "200E", "100E", "50E", "20E", "10E", "5E", "2E",
+                                           "1E",   "50C",  "20C",  "10C", "5C",  "2C",  "1C"};
+    QTest::newRow("1000") << 1000.0 << QStringList{"500E", "500E"};
+    QTest::newRow("0,8") << static_cast<double>(LiesBetrag("0,8"))
+                         << QStringList{"50C", "20C", "10C"};
+    QTest::newRow("70") << 70.0 << QStringList{"50E", "20E"};
+}
+
+void AuszahlungTest::stueckeInDerRichtigenFolge() {
+    QFETCH(double, betrag);
+    QFETCH(QStringList, codes);
+    const int erste = Zustand.BildNummer + (Zustand.LetzterBildname.empty() ? 0 : 1);
+    auszahlen(betrag);
+    QCOMPARE(static_cast<int>(Zustand.BildListe.size()), codes.size());
+    for (int i = 0; i < codes.size(); ++i) {
+        const QString name = QStringLiteral("img%1_%2").arg(erste + i).arg(codes[i]);
+        QCOMPARE(QString::fromStdString(Zustand.BildListe[i]), name);
+        auto* stueck = t->Haupt->findChild<TBild*>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY(stueck);
+        QVERIFY(stueck->isVisible());
+        const bool muenze = codes[i].endsWith('C') || codes[i] == "1E" || codes[i] == "2E";
+        QCOMPARE(stueck->Transparent(), muenze);
+    }
+    QCOMPARE(Zustand.BetragInHand, betrag);
+    QCOMPARE(t->Haupt->BetragInHandLabel->Caption(), QString::fromStdString(SummenText(betrag)));
+    QVERIFY(t->Haupt->Geldschieber->isHidden());
+    QVERIFY(!Zustand.AuszahlungFaellig);
+    // Later pieces lie above earlier ones, all of them above the pictures
+    // of the window and beneath the memo and the buttons.
+    const auto kinder = t->Haupt->children();
+    int vorher = kinder.indexOf(t->Haupt->LogoImage);
+    for (const std::string& name : Zustand.BildListe) {
+        const int hier = kinder.indexOf(
+            t->Haupt->findChild<TBild*>(QString::fromStdString(name), Qt::FindDirectChildrenOnly));
+        QVERIFY(hier > vorher);
+        vorher = hier;
+    }
+    QVERIFY(vorher < kinder.indexOf(t->Haupt->Memo1));
+}
+
+void AuszahlungTest::laufendeSummeNachJedemStueck() {
+    QStringList gesehen;
+    QTimer abtaster;
+    QObject::connect(&abtaster, &QTimer::timeout, [&] {
+        const QString s = t->Haupt->BetragInHandLabel->Caption();
+        if (gesehen.isEmpty() || gesehen.back() != s)
+            gesehen << s;
+    });
+    abtaster.start(1);
+    auszahlen(17.35);
+    abtaster.stop();
+    gesehen << t->Haupt->BetragInHandLabel->Caption();
+    gesehen.removeDuplicates();
+    gesehen.removeAll(QStringLiteral("0 €"));
+    QCOMPARE(gesehen, (QStringList{"10 €", "15 €", "17 €", "17,2 €", "17,3 €", "17,35 €"}));
+}
+
+void AuszahlungTest::versatzGrenzen() {
+    QCOMPARE(t->Haupt->MeineSeite2->pos(), QPoint(375, 477));
+    for (int runde = 0; runde < 3; ++runde) {
+        t->Zufall->Ganze = {0, 59, 17, 0, 59, 33, 5, 0, 59};
+        auszahlen(888.88 + 500);
+        for (TBild* s : stuecke()) {
+            const QString name = s->objectName();
+            if (name.endsWith(QStringLiteral("C")) || name.endsWith(QStringLiteral("_1E")) ||
+                name.endsWith(QStringLiteral("_2E"))) {
+                QVERIFY2(s->x() >= 485 && s->x() <= 544, qPrintable(name));
+                QVERIFY2(s->y() >= 487 && s->y() <= 546, qPrintable(name));
+                QCOMPARE(s->x() - 375, s->y() - 477 + 100);
+            }
+            if (name.endsWith(QStringLiteral("_500E"))) {
+                QCOMPARE(s->y(), 487);
+                QVERIFY(s->x() >= 375 + 60 && s->x() <= 375 + 119);
+            }
+            if (name.endsWith(QStringLiteral("_100E")))
+                QCOMPARE(s->y(), 507);
+            if (name.endsWith(QStringLiteral("_200E")))
+                QCOMPARE(s->y(), 497);
+        }
+    }
+}
+
+void AuszahlungTest::zweiTicksLegenEinmal() {
+    auszahlen(70);
+    QCOMPARE(stuecke().size(), 2);
+    t->Haupt->Timer1Timer(t->Haupt->Timer1);
+    t->Haupt->Timer1Timer(t->Haupt->Timer1);
+    QCOMPARE(stuecke().size(), 2);
+    QCOMPARE(Zustand.BetragInHand, 70.0);
+}
+
+void AuszahlungTest::drehtEinenScheinEineVierteldrehungNachLinks() {
+    QImage schein(102, 198, QImage::Format_RGB32);
+    for (int y = 0; y < 198; ++y)
+        for (int x = 0; x < 102; ++x)
+            schein.setPixel(x, y, qRgb(x, y, (x * 7 + y * 3) % 256));
+    const QImage gedreht = DreheBild(schein);
+    QCOMPARE(gedreht.size(), QSize(198, 102));
+    QCOMPARE(gedreht.pixel(0, 0), schein.pixel(101, 0));     // top right to top left
+    QCOMPARE(gedreht.pixel(0, 101), schein.pixel(0, 0));     // top left to bottom left
+    QCOMPARE(gedreht.pixel(197, 101), schein.pixel(0, 197)); // bottom left to bottom right
+    for (int y = 0; y < 198; y += 13)
+        for (int x = 0; x < 102; x += 11)
+            QCOMPARE(gedreht.pixel(y, 101 - x), schein.pixel(x, y));
+
+    // The payout piece of the 5 euro note has the turned size.
+    auszahlen(5);
+    const auto liste = stuecke();
+    QCOMPARE(liste.size(), 1);
+    QCOMPARE(liste[0]->size(), QSize(198, 102));
+    QVERIFY(!liste[0]->Transparent());
+}
+
+void AuszahlungTest::tablettScheineStehenDanachWiederAufrecht() {
+    QList<QImage> vorher;
+    QList<QSize> groessen;
+    for (TBild* b : t->Haupt->Tablett) {
+        vorher << b->Picture();
+        groessen << b->size();
+    }
+    auszahlen(888.88);
+    for (int i = 0; i < 15; ++i) {
+        QCOMPARE(t->Haupt->Tablett[i]->Picture(), vorher[i]);
+        QCOMPARE(t->Haupt->Tablett[i]->size(), groessen[i]);
+    }
+}
+
+void AuszahlungTest::auszahlungsStueckeReagierenNichtAufDieMaus() {
+    auszahlen(2.1);
+    Zustand.RueckgeldBetrag = 1.5;
+    for (TBild* s : stuecke()) {
+        QTest::mouseClick(s, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(s->isVisible());
+    }
+    QCOMPARE(stuecke().size(), 2);
+    QCOMPARE(Zustand.RueckgeldBetrag, 1.5);
+}
+
+void AuszahlungTest::neueUebungBeendetEineLaufendeAuszahlung() {
+    QList<QImage> tablett;
+    for (TBild* b : t->Haupt->Tablett)
+        tablett << b->Picture();
+    bool geklickt = false;
+    QTimer::singleShot(35, [&] {
+        t->Haupt->NeuBitBtn->click();
+        geklickt = true;
+    });
+    auszahlen(888.88);
+    QVERIFY(geklickt);
+    // Nothing of the old payment remains; the new one waits for its tick.
+    QCOMPARE(stuecke().size(), 0);
+    QVERIFY(Zustand.BildListe.empty());
+    QCOMPARE(Zustand.BetragInHand, 0.0);
+    QCOMPARE(t->Haupt->BetragInHandLabel->Caption(), QStringLiteral("0 €"));
+    QVERIFY(Zustand.AuszahlungFaellig);
+    for (int i = 0; i < 15; ++i)
+        QCOMPARE(t->Haupt->Tablett[i]->Picture(), tablett[i]);
+    t->Haupt->Timer1Timer(t->Haupt->Timer1);
+    QCOMPARE(Zustand.BetragInHand, Zustand.KundeGibtBetrag);
+    QVERIFY(!stuecke().isEmpty());
+}
+
+QTEST_MAIN(AuszahlungTest)
+#include "auszahlung_test.moc"

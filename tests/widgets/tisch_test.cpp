@@ -1,0 +1,274 @@
+#include "beschriftung.h"
+#include "bild.h"
+#include "nennwerte.h"
+#include "testfenster.h"
+
+#include <QCursor>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+// Taking money from the tray and handling the placed pieces, driven through
+// the window as the windowing system would deliver the mouse.
+class TischTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void klickOhneBewegungLegtEinStueck();
+    void muenzeLandetLinks_data();
+    void muenzeLandetLinks();
+    void scheinBehaeltSeinenPlatzNurBis97_data();
+    void scheinBehaeltSeinenPlatzNurBis97();
+    void rechteTasteNimmtNurVomTablett();
+    void schiebeRegelnMitMuenzeZuletzt();
+    void schiebeRegelnMitScheinZuletzt();
+    void rechtsklickEntferntZehnCent();
+    void entfernterNameWirdBeiNeuerUebungUebergangen();
+    void aufzahlungWaehrendDesZiehensAendertDasStueckNicht();
+
+private:
+    QPoint global(QPoint client) const { return t->Haupt->mapToGlobal(client); }
+    void druecken(QPoint client, Qt::MouseButton b = Qt::LeftButton);
+    void ziehen(QPoint client);
+    void loslassen(QPoint client, Qt::MouseButton b = Qt::LeftButton);
+    TBild* letztesStueck() const;
+    int mitte() const { return t->Haupt->frameGeometry().top() + 477 + 81; }
+
+    std::unique_ptr<Testfenster> t;
+};
+
+void TischTest::init() {
+    t = std::make_unique<Testfenster>();
+    t->Zeigen();
+    t->Haupt->Timer1->stop();
+    Zustand.AuszahlungFaellig = false;
+}
+
+void TischTest::cleanup() {
+    t.reset();
+}
+
+void TischTest::druecken(QPoint client, Qt::MouseButton b) {
+    QCursor::setPos(global(client));
+    QTest::mousePress(t->Haupt->windowHandle(), b, {}, client);
+}
+
+void TischTest::ziehen(QPoint client) {
+    QCursor::setPos(global(client));
+    QTest::mouseMove(t->Haupt->windowHandle(), client);
+}
+
+void TischTest::loslassen(QPoint client, Qt::MouseButton b) {
+    QCursor::setPos(global(client));
+    QTest::mouseRelease(t->Haupt->windowHandle(), b, {}, client);
+}
+
+TBild* TischTest::letztesStueck() const {
+    if (Zustand.BildListe.empty())
+        return nullptr;
+    return t->Haupt->findChild<TBild*>(QString::fromStdString(Zustand.BildListe.back()),
+                                       Qt::FindDirectChildrenOnly);
+}
+
+void TischTest::klickOhneBewegungLegtEinStueck() {
+    for (int i = 0; i < 15; ++i) {
+        TBild* tablett = t->Haupt->Tablett[i];
+        const double vorher = Zustand.RueckgeldBetrag;
+        // The right edge: the fanned notes lie partly under one another.
+        const QPoint griff(tablett->geometry().right() - 8, tablett->geometry().center().y());
+        druecken(griff);
+        QVERIFY(t->Haupt->Geldschieber->isVisible());
+        QCOMPARE(t->Haupt->Geldschieber->pos(), tablett->pos());
+        QCOMPARE(t->Haupt->Geldschieber->size(), tablett->Picture().size());
+        QCOMPARE(Zustand.RueckgeldBetrag, static_cast<double>(vorher + Nennwerte[i].Wert));
+        loslassen(griff);
+        QVERIFY(t->Haupt->Geldschieber->isHidden());
+        TBild* stueck = letztesStueck();
+        QVERIFY(stueck);
+        QVERIFY(stueck->objectName().endsWith(QString::fromStdString(Suffix(Nennwerte[i]))));
+        QCOMPARE(stueck->Transparent(), !Nennwerte[i].IstSchein);
+        // The cursor is back where the press happened.
+        QCOMPARE(QCursor::pos(), global(griff));
+        QVERIFY(!Zustand.SchieberAktiv);
+    }
+    QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("888,88 €"));
+}
+
+void TischTest::muenzeLandetLinks_data() {
+    QTest::addColumn<int>("tablett");
+    QTest::addColumn<QPoint>("ziel");
+    QTest::addColumn<int>("versatz");
+    QTest::newRow("2 Euro bleibt links") << 7 << QPoint(60, 200) << 100;
+    QTest::newRow("10 Cent ueber 327 hinaus") << 3 << QPoint(420, 520) << 50;
+    QTest::newRow("50 Cent knapp unter 327") << 5 << QPoint(340, 520) << 100;
+}
+
+void TischTest::muenzeLandetLinks() {
+    QFETCH(int, tablett);
+    QFETCH(QPoint, ziel);
+    QFETCH(int, versatz);
+    TBild* quelle = t->Haupt->Tablett[tablett];
+    const QPoint griff = quelle->pos() + QPoint(20, 15);
+    druecken(griff);
+    ziehen(ziel);
+    const int schieberLinks = t->Haupt->Geldschieber->x();
+    QCOMPARE(schieberLinks, quelle->x() + ziel.x() - griff.x());
+    t->Zufall->Ganze = {33};
+    loslassen(ziel);
+    const int z = 33 + 20;
+    const int fensterLinks = t->Haupt->frameGeometry().left();
+    TBild* stueck = letztesStueck();
+    QVERIFY(stueck);
+    // The cursor went to (W.Left + 50 or 100 + Z, Mid); the grab point lies under it.
+    const QPoint cursor(fensterLinks + versatz + z, mitte());
+    QCOMPARE(stueck->pos(), cursor - global(griff) + quelle->pos());
+    QVERIFY(schieberLinks > 327 ? versatz == 50 : versatz == 100);
+}
+
+void TischTest::scheinBehaeltSeinenPlatzNurBis97_data() {
+    QTest::addColumn<int>("zielLinks");
+    QTest::newRow("97 behaelt") << 97;
+    QTest::newRow("98 nach links") << 98;
+    QTest::newRow("weit rechts") << 300;
+}
+
+void TischTest::scheinBehaeltSeinenPlatzNurBis97() {
+    QFETCH(int, zielLinks);
+    TBild* quelle = t->Haupt->Euro50;
+    const QPoint griff = quelle->pos() + QPoint(30, 40);
+    druecken(griff);
+    const QPoint ziel = griff + QPoint(zielLinks - quelle->x(), 150);
+    ziehen(ziel);
+    QCOMPARE(t->Haupt->Geldschieber->x(), zielLinks);
+    // With the window at the top the grab offset is small: the note goes down.
+    QVERIFY(Zustand.VersatzY < 427);
+    t->Zufall->Ganze = {5, 61};
+    loslassen(ziel);
+    const int z1 = 25, z2 = 81;
+    const QPoint ursprung = t->Haupt->mapToGlobal(QPoint(0, 0));
+    const QPoint fenster = t->Haupt->frameGeometry().topLeft();
+    QPoint cursor(global(ziel).x() + ursprung.x() - fenster.x() + z1, mitte() + z1);
+    if (zielLinks > 97)
+        cursor = QPoint(fenster.x() + 150 + z2, mitte() + z2);
+    TBild* stueck = letztesStueck();
+    QCOMPARE(stueck->pos(), cursor - global(griff) + quelle->pos());
+    QCOMPARE(stueck->size(), quelle->Picture().size());
+    QVERIFY(!stueck->Transparent());
+}
+
+void TischTest::rechteTasteNimmtNurVomTablett() {
+    druecken(t->Haupt->Cent5->geometry().center(), Qt::RightButton);
+    loslassen(t->Haupt->Cent5->geometry().center(), Qt::RightButton);
+    QVERIFY(t->Haupt->Geldschieber->isHidden());
+    QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+    QVERIFY(Zustand.BildListe.empty());
+}
+
+void TischTest::schiebeRegelnMitMuenzeZuletzt() {
+    const QPoint griff = t->Haupt->Euro1->geometry().center();
+    druecken(griff);
+    loslassen(griff);
+    TBild* stueck = letztesStueck();
+    QVERIFY(stueck);
+    QVERIFY(!Zustand.IstSchein);
+
+    // Released with its top above 427 and its left beyond 297: both coin rules apply.
+    const QPoint anfass = stueck->pos() + QPoint(10, 10);
+    druecken(anfass);
+    const QPoint los(320 + 10, 300 + 10);
+    ziehen(los);
+    QCOMPARE(stueck->pos(), QPoint(320, 300));
+    loslassen(los);
+    // Rule 1 brings the cursor to Mid, rule 2 moves it 320 to the left.
+    QCOMPARE(QCursor::pos(), QPoint(global(los).x() - 320, mitte()));
+    QCOMPARE(stueck->pos(), QPoint(0, mitte() - global(QPoint(0, 10)).y()));
+    // The injected press and release come after the handler and change nothing more.
+    QTest::qWait(20);
+    QCOMPARE(stueck->pos(), QPoint(0, mitte() - global(QPoint(0, 10)).y()));
+    QVERIFY(!Zustand.StueckAktiv);
+    const auto kinder = t->Haupt->children();
+    QCOMPARE(kinder.indexOf(stueck), kinder.indexOf(t->Haupt->Memo1) - 1);
+}
+
+void TischTest::schiebeRegelnMitScheinZuletzt() {
+    // A coin piece, then a note taken last: the note rules push the coin.
+    const QPoint muenze = t->Haupt->Cent2->geometry().center();
+    druecken(muenze);
+    loslassen(muenze);
+    TBild* stueck = letztesStueck();
+    const QPoint schein = t->Haupt->Euro10->geometry().center();
+    druecken(schein);
+    loslassen(schein);
+    QVERIFY(Zustand.IstSchein);
+
+    const QPoint anfass = stueck->pos() + QPoint(5, 5);
+    druecken(anfass);
+    const QPoint los(340 + 5, 400 + 5);
+    ziehen(los);
+    loslassen(los);
+    QCOMPARE(QCursor::pos(), global(los) + QPoint(-102, 90));
+    QCOMPARE(stueck->pos(), QPoint(340 - 102, 400 + 90));
+    QTest::qWait(20);
+    QCOMPARE(stueck->pos(), QPoint(238, 490));
+}
+
+void TischTest::rechtsklickEntferntZehnCent() {
+    const QPoint griff = t->Haupt->Cent10->geometry().center();
+    for (int i = 0; i < 3; ++i) {
+        druecken(griff);
+        loslassen(griff);
+    }
+    QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0,3 €"));
+    TBild* stueck = letztesStueck();
+    const QString name = stueck->objectName();
+    const QPoint mitteStueck = stueck->geometry().center();
+    druecken(mitteStueck, Qt::RightButton);
+    QVERIFY(stueck->isHidden());
+    QCOMPARE(Zustand.RueckgeldBetrag, 0.2);
+    QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0,2 €"));
+    loslassen(mitteStueck, Qt::RightButton);
+    QTRY_VERIFY(!t->Haupt->findChild<TBild*>(name));
+    QVERIFY(!Zustand.StueckAktiv);
+    QVERIFY(!Zustand.EntfernenAngefordert);
+    QCOMPARE(static_cast<int>(Zustand.BildListe.size()), 3); // the name stays listed
+}
+
+void TischTest::entfernterNameWirdBeiNeuerUebungUebergangen() {
+    const QPoint griff = t->Haupt->Euro2->geometry().center();
+    druecken(griff);
+    loslassen(griff);
+    druecken(griff);
+    loslassen(griff);
+    TBild* erstes = t->Haupt->findChild<TBild*>(QString::fromStdString(Zustand.BildListe[0]));
+    druecken(erstes->geometry().center(), Qt::RightButton);
+    loslassen(erstes->geometry().center(), Qt::RightButton);
+    QTRY_COMPARE(t->Haupt->findChildren<TBild*>(QRegularExpression("^img")).size(), 1);
+    t->Haupt->NeuBitBtn->click();
+    QVERIFY(Zustand.BildListe.empty());
+    QCOMPARE(t->Haupt->findChildren<TBild*>(QRegularExpression("^img")).size(), 0);
+    QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+}
+
+void TischTest::aufzahlungWaehrendDesZiehensAendertDasStueckNicht() {
+    const QPoint griff = t->Haupt->Cent20->geometry().center();
+    druecken(griff);
+    ziehen(QPoint(100, 520));
+    // The customer's payment (a note last) is laid out while the coin is held.
+    Zustand.KundeGibtBetrag = 5;
+    Zustand.AuszahlungFaellig = true;
+    t->Haupt->Timer1Timer(t->Haupt->Timer1);
+    QVERIFY(Zustand.IstSchein);
+    QVERIFY(t->Haupt->Geldschieber->isVisible());
+    ziehen(QPoint(110, 530));
+    loslassen(QPoint(110, 530));
+    TBild* stueck = letztesStueck();
+    QVERIFY(stueck->objectName().endsWith(QStringLiteral("_20C")));
+    QVERIFY(stueck->Transparent());
+    QCOMPARE(stueck->size(), t->Haupt->Cent20->size());
+    druecken(stueck->geometry().center(), Qt::RightButton);
+    QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+}
+
+QTEST_MAIN(TischTest)
+#include "tisch_test.moc"

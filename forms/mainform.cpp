@@ -12,6 +12,7 @@
 #include "zeitzufall.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -22,9 +23,6 @@ TMainForm* MainForm = nullptr;
 Uebungszustand Zustand;
 
 namespace {
-
-constexpr int ClientBreite = 726;
-constexpr int ClientHoehe = 708;
 
 TBeschriftung* beschriftung(QWidget* eltern, const char* name, int links, int oben, int hoehe,
                             int pixel, const QString& text) {
@@ -81,8 +79,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     setAutoFillBackground(true);
-    setMinimumSize(ClientBreite, ClientHoehe);
-    resize(ClientBreite, ClientHoehe);
+    setMinimumSize(NormaleGroesse);
+    resize(NormaleGroesse);
     erzeugeKomponenten();
     FormCreate(this);
 }
@@ -209,7 +207,7 @@ void TMainForm::erzeugeKomponenten() {
 void TMainForm::erzeugeWerkzeugleiste() {
     ToolBar1 = new QWidget(this);
     ToolBar1->setObjectName("ToolBar1");
-    ToolBar1->setGeometry(0, 0, ClientBreite, 33);
+    ToolBar1->setGeometry(0, 0, NormaleGroesse.width(), 33);
     ToolBar1->setAutoFillBackground(true);
     QPalette p = ToolBar1->palette();
     p.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -233,6 +231,7 @@ void TMainForm::erzeugeWerkzeugleiste() {
     connect(NeuBitBtn, &QPushButton::clicked, this, [this] { NeuBitBtnClick(NeuBitBtn); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
     connect(zuTrelmoBtn, &QPushButton::clicked, this, [this] { zuTrelmoBtnClick(zuTrelmoBtn); });
+    connect(HilfeBtn, &QPushButton::clicked, this, [this] { HilfeBtnClick(HilfeBtn); });
 }
 
 void TMainForm::SetzeZufall(std::unique_ptr<Zufall> zufall) {
@@ -263,7 +262,7 @@ void TMainForm::FormPaint(QObject*) {
     Plattform& pl = Plattform::Aktuell();
     const QPoint oben = pl.FensterLinksOben(this);
     int links = oben.x();
-    if (pl.BildschirmBreite() < 2 * frameGeometry().width())
+    if (pl.BildschirmBreite() < 2 * pl.FensterBreite(this))
         links = 2;
     move(links, 1);
     NeuBitBtnClick(this);
@@ -294,13 +293,28 @@ void TMainForm::paintEvent(QPaintEvent* e) {
 
 void TMainForm::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    ToolBar1->resize(width(), ToolBar1->height()); // the tool bar spans the window
     // The user cannot resize the window; only maximizing changes its size.
-    if (!isMaximized() && !isFullScreen() && size() != QSize(ClientBreite, ClientHoehe)) {
+    if (!isMaximized() && !isFullScreen() && size() != NormaleGroesse) {
         QTimer::singleShot(0, this, [this] {
             if (!isMaximized() && !isFullScreen())
-                resize(ClientBreite, ClientHoehe);
+                resize(NormaleGroesse);
         });
     }
+    groesseSpaeterPruefen();
+}
+
+void TMainForm::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        groesseSpaeterPruefen();
+}
+
+void TMainForm::groesseSpaeterPruefen() {
+    if (FGroessePruefen)
+        return;
+    FGroessePruefen = true;
+    QTimer::singleShot(0, this, [this] { groesseGeaendert(); });
 }
 
 void AlleBilderFreigeben() {

@@ -83,6 +83,8 @@ public:
     void BitBtn1Click(QObject* Sender);
     void PruefenBtnClick(QObject* Sender);
     void Timer1Timer(QObject* Sender);
+    void HilfeBtnClick(QObject* Sender);
+    void FormResize(QObject* Sender);
 
     // The customer's payment, piece by piece, largest first.
     void BerechneUndVerschiebDasGeld();
@@ -159,18 +161,30 @@ public:
     void SetzeZufall(std::unique_ptr<Zufall> zufall);
     Zufall& Zufallsquelle() { return *FZufall; }
 
+    // The client size of the window when it is not maximized.
+    static constexpr QSize NormaleGroesse{726, 708};
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     void erzeugeKomponenten();
     void erzeugeWerkzeugleiste();
+    QString hilfeDatei(const char* name) const;
+    void groesseGeaendert();
+    void hilfePlatzieren();
+    void groesseSpaeterPruefen();
     void tablettGreifen(int index, QObject* Sender, Qt::MouseButton Button);
     void muenzeAuszahlen(int index);
     void scheinAuszahlen(int index);
     void inDieHandZaehlen(long double wert);
 
+    bool FGroessePruefen = false;
+    bool FWarMaximiert = false;
+    QSize FLetzteGroesse = NormaleGroesse;
     // Counts the exercises begun; a payout ends when a new one begins.
     unsigned FUebungsNummer = 0;
 

@@ -73,6 +73,10 @@ int Plattform::BildschirmBreite() {
     return s ? s->geometry().width() : 0;
 }
 
+int Plattform::FensterBreite(const QWidget* fenster) {
+    return fenster->frameGeometry().width();
+}
+
 bool Plattform::IsZoomed(const QWidget* fenster) {
     return fenster->isMaximized();
 }

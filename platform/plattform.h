@@ -38,6 +38,8 @@ public:
     virtual QPoint ClientZuBildschirm(const QWidget* fenster, QPoint p);
 
     virtual int BildschirmBreite();
+    // The outer width of a top-level window, frame included.
+    virtual int FensterBreite(const QWidget* fenster);
     virtual bool IsZoomed(const QWidget* fenster);
     // Queued, so the state changes after the running handler has returned.
     virtual void PostMaximieren(QWidget* fenster);

@@ -26,6 +26,14 @@ public:
             QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
+    // Handles events for the given time, as a hand pauses between two moves.
+    static void Warte(int ms) {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (uhr.elapsed() < ms)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
     // Handles events until the condition holds or the time is up.
     template <typename Bedingung> static bool WarteBis(Bedingung b, int ms = 10000) {
         QElapsedTimer uhr;

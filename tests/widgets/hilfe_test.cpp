@@ -1,0 +1,233 @@
+#include "bild.h"
+#include "plattform.h"
+#include "testfenster.h"
+#include "zeilen.h"
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+namespace {
+
+// A desktop whose screen width and maximized state the test sets, and which
+// records what the program asks of it.
+class TestPlattform : public Plattform {
+public:
+    int Breite = 1920;
+    int Fenster = 728;
+    bool Maximiert = false;
+    QStringList Auftraege;
+
+    int BildschirmBreite() override { return Breite; }
+    int FensterBreite(const QWidget*) override { return Fenster; }
+    bool IsZoomed(const QWidget*) override { return Maximiert; }
+    void PostMaximieren(QWidget*) override { Auftraege << QStringLiteral("maximieren"); }
+    void PostWiederherstellen(QWidget*) override {
+        Auftraege << QStringLiteral("wiederherstellen");
+    }
+    void DateiOeffnen(const QString& pfad) override {
+        Auftraege << QStringLiteral("öffnen ") + pfad;
+    }
+    void AdresseOeffnen(const QUrl&) override { Auftraege << QStringLiteral("Adresse"); }
+};
+
+const char* HilfeRtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Tamblo Hilfe\\par "
+                       "Zweite Zeile\\par Dritte Zeile\\par}";
+
+} // namespace
+
+class HilfeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void klickTabelle_data();
+    void klickTabelle();
+    void panelMitHilfetextUndStatistik();
+    void roteStatistikKommtGetrimmtNachOben();
+    void fehlendeDateiWirdImPanelGemeldet();
+    void kaputteDateiGibtEineFehlermeldung();
+    void nichtMaximiertVerstecktDasPanel();
+    void neueUebungSchreibtDieStatistikInsPanel();
+    void wurzelverzeichnisBleibtEinSchraegstrich();
+
+private:
+    void verzeichnis(bool mitRtf, const QByteArray& rtf = HilfeRtf);
+    std::unique_ptr<Testfenster> t;
+    std::unique_ptr<TestPlattform> plattform;
+    TestPlattform& pl() { return *plattform; }
+    QTemporaryDir ordner;
+};
+
+void HilfeTest::init() {
+    plattform = std::make_unique<TestPlattform>();
+    Plattform::Setze(plattform.get());
+    t = std::make_unique<Testfenster>();
+    t->Zeigen();
+    t->Haupt->Timer1->stop();
+}
+
+void HilfeTest::cleanup() {
+    t.reset();
+    Plattform::Setze(nullptr);
+    plattform.reset();
+}
+
+void HilfeTest::verzeichnis(bool mitRtf, const QByteArray& rtf) {
+    const QString pfad = ordner.path() + QStringLiteral("/") +
+                         QString::number(QRandomGenerator::global()->generate()) +
+                         QStringLiteral("/");
+    QDir().mkpath(pfad);
+    if (mitRtf) {
+        QFile f(pfad + QStringLiteral("Hilfe.rtf"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(rtf);
+    }
+    Zustand.Verzeichnis = pfad.toStdString();
+}
+
+void HilfeTest::klickTabelle_data() {
+    QTest::addColumn<bool>("maximiert");
+    QTest::addColumn<int>("bildschirm");
+    QTest::addColumn<QStringList>("auftraege");
+    const QString pdf = QStringLiteral("öffnen /hilfe/Hilfe.pdf");
+    QTest::newRow("normal, Rand 800") << false << 728 + 800 << QStringList{"maximieren"};
+    QTest::newRow("normal, Rand 799") << false << 728 + 799 << QStringList{pdf};
+    QTest::newRow("maximiert, Rand 799")
+        << true << 728 + 799 << QStringList{pdf, "wiederherstellen"};
+    QTest::newRow("maximiert, Rand 800")
+        << true << 728 + 800 << QStringList{"maximieren", "wiederherstellen"};
+}
+
+void HilfeTest::klickTabelle() {
+    QFETCH(bool, maximiert);
+    QFETCH(int, bildschirm);
+    QFETCH(QStringList, auftraege);
+    Zustand.Verzeichnis = "/hilfe/";
+    pl().Maximiert = maximiert;
+    pl().Breite = bildschirm;
+    pl().Auftraege.clear();
+    t->Haupt->HilfeBtn->click();
+    QCOMPARE(pl().Auftraege, auftraege);
+}
+
+void HilfeTest::panelMitHilfetextUndStatistik() {
+    verzeichnis(true);
+    pl().Maximiert = true;
+    pl().Fenster = 1920;
+    t->Haupt->FormResize(t->Haupt.get());
+    QTextEdit* panel = t->Haupt->RichEdit1;
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->geometry(), QRect(726, 31, 1920 - 727, 676));
+    QVERIFY(t->Haupt->LogoImage->isVisible());
+    QCOMPARE(t->Haupt->LogoImage->geometry(), QRect(362, 709, 720, 65));
+    // The memo is still empty: five spaces alone, as line 1.
+    QCOMPARE(Zeile(panel, 0), QStringLiteral("Tamblo Hilfe"));
+    QCOMPARE(Zeile(panel, 1), QStringLiteral("     "));
+    QCOMPARE(Zeile(panel, 2), QStringLiteral("Zweite Zeile"));
+    QVERIFY(pl().Auftraege.isEmpty());
+
+    // A black line keeps its own leading space; maximizing again reloads the file.
+    Zustand.AnzahlUebungen = 2;
+    t->Haupt->NeuBitBtnClick(t->Haupt->NeuBitBtn);
+    t->Haupt->FormResize(t->Haupt.get());
+    QCOMPARE(Zeile(panel, 0), QStringLiteral("Tamblo Hilfe"));
+    QCOMPARE(Zeile(panel, 1), QStringLiteral("      Du hast 2 Übungen gemacht."));
+    QCOMPARE(Zeile(panel, 2), QStringLiteral("Zweite Zeile"));
+    QCOMPARE(panel->document()->blockCount(), 4);
+}
+
+void HilfeTest::roteStatistikKommtGetrimmtNachOben() {
+    verzeichnis(true);
+    Zustand.AnzahlUebungen = 3;
+    Zustand.AnzahlZuWenig = 1;
+    t->Haupt->NeuBitBtnClick(t->Haupt->NeuBitBtn);
+    pl().Maximiert = true;
+    t->Haupt->FormResize(t->Haupt.get());
+    QTextEdit* panel = t->Haupt->RichEdit1;
+    QCOMPARE(
+        Zeile(panel, 0),
+        QStringLiteral("     Du hast 3 Übungen gemacht. Dabei 1 mal ZU WENIG dem Kunden gegeben!"));
+    QCOMPARE(Zeile(panel, 1), QStringLiteral("Tamblo Hilfe"));
+}
+
+void HilfeTest::fehlendeDateiWirdImPanelGemeldet() {
+    verzeichnis(false);
+    pl().Maximiert = true;
+    const QString meldung = QString(15, QLatin1Char(' ')) +
+                            QStringLiteral("Die Datei Hilfe.rtf fehlt! Deshalb kann die Hilfe "
+                                           "nicht angezeigt werden!");
+    t->Haupt->FormResize(t->Haupt.get());
+    QTextEdit* panel = t->Haupt->RichEdit1;
+    QCOMPARE(Zeile(panel, 0), QString());
+    QCOMPARE(Zeile(panel, 1), QStringLiteral("     "));
+    QCOMPARE(Zeile(panel, 2), meldung);
+    QCOMPARE(pl().Auftraege,
+             QStringList{QStringLiteral("öffnen ") + QString::fromStdString(Zustand.Verzeichnis) +
+                         QStringLiteral("Hilfe.pdf")});
+    // Every further maximizing appends the message once more.
+    t->Haupt->FormResize(t->Haupt.get());
+    QCOMPARE(panel->toPlainText().count(QStringLiteral("Hilfe.rtf fehlt")), 2);
+    QCOMPARE(pl().Auftraege.size(), 2);
+}
+
+void HilfeTest::kaputteDateiGibtEineFehlermeldung() {
+    verzeichnis(true, "kein rich text");
+    pl().Maximiert = true;
+    QString text, titel;
+    AntworteDialog(QStringLiteral("OK"), &text, &titel);
+    t->Haupt->FormResize(t->Haupt.get());
+    QCOMPARE(titel, QStringLiteral("Fehler"));
+    QVERIFY(!text.isEmpty());
+    QVERIFY(t->Haupt->RichEdit1->isVisible());
+    QVERIFY(t->Haupt->RichEdit1->toPlainText().isEmpty()); // no statistics line this time
+}
+
+void HilfeTest::nichtMaximiertVerstecktDasPanel() {
+    verzeichnis(true);
+    pl().Maximiert = true;
+    t->Haupt->FormResize(t->Haupt.get());
+    const QString inhalt = t->Haupt->RichEdit1->toPlainText();
+    pl().Maximiert = false;
+    t->Haupt->FormResize(t->Haupt.get());
+    QVERIFY(t->Haupt->RichEdit1->isHidden());
+    QVERIFY(t->Haupt->LogoImage->isHidden());
+    QCOMPARE(t->Haupt->RichEdit1->toPlainText(), inhalt);
+}
+
+void HilfeTest::neueUebungSchreibtDieStatistikInsPanel() {
+    verzeichnis(true);
+    pl().Maximiert = true;
+    t->Haupt->FormResize(t->Haupt.get());
+    QTextEdit* panel = t->Haupt->RichEdit1;
+    Zustand.AnzahlUebungen = 1;
+    t->Haupt->NeuBitBtnClick(t->Haupt->NeuBitBtn);
+    QCOMPARE(Zeile(panel, 1), QStringLiteral("     Du hast 1 Übung gemacht."));
+    QCOMPARE(Zeile(panel, 0), QStringLiteral("Tamblo Hilfe"));
+    // Red: line 0 gets the line, line 1 is blanked after the pause.
+    Zustand.AnzahlUebungen = 2;
+    Zustand.AnzahlZuViel = 1;
+    t->Haupt->NeuBitBtnClick(t->Haupt->NeuBitBtn);
+    QCOMPARE(
+        Zeile(panel, 0),
+        QStringLiteral("     Du hast 2 Übungen gemacht. Dabei 1 mal ZU VIEL dem Kunden gegeben!"));
+    QCOMPARE(Zeile(panel, 1), QStringLiteral("     "));
+    QCOMPARE(panel->textCursor().selectionStart(), 0);
+    QCOMPARE(panel->textCursor().selectionEnd(), 1);
+}
+
+void HilfeTest::wurzelverzeichnisBleibtEinSchraegstrich() {
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral("/"));
+    t->Haupt->FormCreate(t->Haupt.get());
+    QDir::setCurrent(vorher);
+    QCOMPARE(QString::fromStdString(Zustand.Verzeichnis), QStringLiteral("/"));
+    t->Haupt->FormCreate(t->Haupt.get());
+    QCOMPARE(QString::fromStdString(Zustand.Verzeichnis), vorher + QStringLiteral("/"));
+}
+
+QTEST_MAIN(HilfeTest)
+#include "hilfe_test.moc"

@@ -22,6 +22,10 @@ test: build
 	@bash scripts/check-format.sh
 	@bash scripts/run-tests.sh $(BUILD_DIR)
 
+# Benchmarks in release mode, each against a baseline measured in the same run.
+bench: deps
+	@bash scripts/run-bench.sh
+
 deb: build
 	@bash scripts/make-deb.sh $(BUILD_DIR)
 

@@ -1,0 +1,124 @@
+// The payout of 888,88 € (fifteen pieces) through the program's own timer
+// tick, from the tick to the moment the last piece has been painted and the
+// window flushed; then the CPU time the process spends over a run of pauses
+// of the program's pause component. Prints one key=value line per run.
+//
+//   bench_payout [payout runs] [pause runs]
+#include "machpaus.h"
+#include "mainform.h"
+#include "proccpu.h"
+#include "programmstart.h"
+#include "programwindow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr double Amount = 888.88;
+constexpr std::size_t Pieces = 15;
+
+// Times one payout: its start is the tick of the program's payout timer, its
+// end the return to the event loop after the last piece's first paint.
+class PayoutClock : public QObject {
+public:
+    explicit PayoutClock(TMainForm& form) : form_(form) { qApp->installEventFilter(this); }
+    ~PayoutClock() override { qApp->removeEventFilter(this); }
+
+    void arm(QEventLoop* loop) {
+        loop_ = loop;
+        start_ = end_ = -1;
+    }
+    double elapsedMs() const { return end_ < 0 ? -1 : end_ - start_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (!loop_)
+            return false;
+        if (e->type() == QEvent::Timer && watched == form_.Timer1 && start_ < 0 &&
+            Zustand.AuszahlungFaellig) {
+            start_ = NowMs();
+        } else if (e->type() == QEvent::Paint && start_ >= 0 &&
+                   Zustand.BildListe.size() == Pieces &&
+                   watched->objectName().toStdString() == Zustand.BildListe.back()) {
+            QEventLoop* loop = loop_;
+            loop_ = nullptr;
+            QTimer::singleShot(0, this, [this, loop] {
+                end_ = NowMs();
+                loop->quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    TMainForm& form_;
+    QEventLoop* loop_ = nullptr;
+    double start_ = -1;
+    double end_ = -1;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int payoutRuns = argc > 1 ? std::atoi(argv[1]) : 7;
+    const int pauseRuns = argc > 2 ? std::atoi(argv[2]) : 5;
+    ProgrammVorbereiten();
+    QApplication app(argc, argv);
+    ProgrammEinrichten();
+    ProgramWindow window;
+    if (!window.waitForFirstExercise(20000)) {
+        std::fprintf(stderr, "bench_payout: no first exercise\n");
+        return 1;
+    }
+    TMainForm& form = window.main();
+    // The first exercise's own payout is not measured.
+    Zustand.AuszahlungFaellig = false;
+    RunEventsFor(300);
+
+    PayoutClock clock(form);
+    for (int run = 0; run < payoutRuns; ++run) {
+        AlleBilderFreigeben();
+        Zustand.BetragInHand = 0;
+        Zustand.KundeGibtBetrag = Amount;
+        RunEventsFor(100);
+        QEventLoop loop;
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+        clock.arm(&loop);
+        Zustand.AuszahlungFaellig = true;
+        form.Timer1->start(); // the next tick comes one interval from now
+        timeout.start(form.Timer1->interval() + 10000);
+        loop.exec();
+        if (clock.elapsedMs() < 0 || Zustand.BildListe.size() != Pieces) {
+            std::fprintf(stderr, "bench_payout: payout did not finish\n");
+            return 1;
+        }
+        std::printf("payout_ms=%.3f pieces=%zu\n", clock.elapsedMs(), Zustand.BildListe.size());
+        std::fflush(stdout);
+    }
+
+    // Ten pauses of 200 ms a run; the payout timer keeps ticking as in the program.
+    for (int run = 0; run < pauseRuns; ++run) {
+        const double cpu0 = OwnCpuSeconds();
+        const double wall0 = NowMs();
+        for (int i = 0; i < 10; ++i)
+            form.MachPause1->Pause(200);
+        const double wall = (NowMs() - wall0) / 1000;
+        const double cpu = OwnCpuSeconds() - cpu0;
+        // The same waits as plain Qt timer waits: what any wait of this pattern costs here.
+        const double floor0 = OwnCpuSeconds();
+        for (int i = 0; i < 10; ++i)
+            RunEventsFor(200);
+        std::printf("pause_cpu_s=%.6f pause_wall_s=%.3f floor_cpu_s=%.6f\n", cpu, wall,
+                    OwnCpuSeconds() - floor0);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,240 @@
+// Starts a program and watches it from outside, as an X11 client of its own:
+// the time from fork/exec to the moment its window takes a given title (the
+// watched programs set it during their first paint), the peak resident
+// memory a little later, and optionally the CPU time it spends over an idle
+// stretch after that. Prints one line of key=value pairs.
+//
+//   bench_startwatch --title T [--rss-after MS] [--settle MS] [--idle MS]
+//                    [--timeout MS] -- program [args...]
+#include "proccpu.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+    std::string title;
+    int rssAfterMs = 200;
+    int settleMs = 0;
+    int idleMs = 0;
+    int timeoutMs = 30000;
+    std::vector<char*> command;
+};
+
+[[noreturn]] void usage() {
+    std::fprintf(stderr, "usage: bench_startwatch --title T [--rss-after MS] [--settle MS] "
+                         "[--idle MS] [--timeout MS] -- program [args...]\n");
+    std::exit(2);
+}
+
+Options parse(int argc, char* argv[]) {
+    Options o;
+    int i = 1;
+    for (; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--") {
+            ++i;
+            break;
+        }
+        if (i + 1 >= argc)
+            usage();
+        const char* v = argv[++i];
+        if (a == "--title")
+            o.title = v;
+        else if (a == "--rss-after")
+            o.rssAfterMs = std::atoi(v);
+        else if (a == "--settle")
+            o.settleMs = std::atoi(v);
+        else if (a == "--idle")
+            o.idleMs = std::atoi(v);
+        else if (a == "--timeout")
+            o.timeoutMs = std::atoi(v);
+        else
+            usage();
+    }
+    for (; i < argc; ++i)
+        o.command.push_back(argv[i]);
+    if (o.title.empty() || o.command.empty())
+        usage();
+    o.command.push_back(nullptr);
+    return o;
+}
+
+class Watcher {
+public:
+    explicit Watcher(Display* d)
+        : d_(d), wmName_(XInternAtom(d, "WM_NAME", False)),
+          netWmName_(XInternAtom(d, "_NET_WM_NAME", False)),
+          netWmPid_(XInternAtom(d, "_NET_WM_PID", False)) {}
+
+    std::optional<std::string> text(Window w, Atom property) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(d_, w, property, 0, 4096, False, AnyPropertyType, &type, &format,
+                               &count, &after, &data) != Success ||
+            data == nullptr)
+            return std::nullopt;
+        std::string s;
+        if (format == 8)
+            s.assign(reinterpret_cast<const char*>(data), count);
+        XFree(data);
+        if (format != 8)
+            return std::nullopt;
+        return s;
+    }
+
+    // The pid a window names as its owner; 0 when it names none.
+    long pid(Window w) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        long p = 0;
+        if (XGetWindowProperty(d_, w, netWmPid_, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                               &after, &data) == Success &&
+            data != nullptr) {
+            if (format == 32 && count == 1)
+                p = *reinterpret_cast<long*>(data);
+            XFree(data);
+        }
+        return p;
+    }
+
+    bool titled(Window w, const std::string& title, pid_t child) {
+        const long owner = pid(w);
+        if (owner != 0 && owner != child)
+            return false;
+        for (Atom a : {netWmName_, wmName_}) {
+            if (const auto t = text(w, a); t && *t == title)
+                return true;
+        }
+        return false;
+    }
+
+    bool isName(Atom a) const { return a == wmName_ || a == netWmName_; }
+
+private:
+    Display* d_;
+    Atom wmName_;
+    Atom netWmName_;
+    Atom netWmPid_;
+};
+
+long peakRssKb(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(f, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    return -1;
+}
+
+void stop(pid_t child) {
+    kill(child, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const Options o = parse(argc, argv);
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "bench_startwatch: no display\n");
+        return 1;
+    }
+    Watcher watcher(d);
+    const Window root = DefaultRootWindow(d);
+    XSelectInput(d, root, SubstructureNotifyMask);
+    XSync(d, False);
+
+    const auto t0 = Clock::now();
+    const pid_t child = fork();
+    if (child < 0) {
+        std::perror("fork");
+        return 1;
+    }
+    if (child == 0) {
+        execvp(o.command[0], o.command.data());
+        std::perror("execvp");
+        _exit(127);
+    }
+
+    std::optional<Clock::time_point> shown;
+    const auto deadline = t0 + std::chrono::milliseconds(o.timeoutMs);
+    while (!shown && Clock::now() < deadline) {
+        if (XPending(d) == 0) {
+            pollfd p{ConnectionNumber(d), POLLIN, 0};
+            poll(&p, 1, 50);
+            if (XPending(d) == 0)
+                continue;
+        }
+        XEvent e;
+        XNextEvent(d, &e);
+        if (e.type == CreateNotify && e.xcreatewindow.parent == root) {
+            const Window w = e.xcreatewindow.window;
+            XSelectInput(d, w, PropertyChangeMask);
+            // The title may have been set before the selection took effect.
+            if (watcher.titled(w, o.title, child))
+                shown = Clock::now();
+        } else if (e.type == PropertyNotify && e.xproperty.state == PropertyNewValue &&
+                   watcher.isName(e.xproperty.atom)) {
+            if (watcher.titled(e.xproperty.window, o.title, child))
+                shown = Clock::now();
+        }
+    }
+    if (!shown) {
+        std::fprintf(stderr, "bench_startwatch: no window titled \"%s\" within %d ms\n",
+                     o.title.c_str(), o.timeoutMs);
+        stop(child);
+        return 1;
+    }
+    const double startMs = std::chrono::duration<double, std::milli>(*shown - t0).count();
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(o.rssAfterMs));
+    const long rss = peakRssKb(child);
+    std::printf("start_ms=%.2f rss_kb=%ld", startMs, rss);
+
+    if (o.idleMs > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(o.settleMs));
+        const double cpu0 = ProcessCpuSeconds(child);
+        const auto w0 = Clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(o.idleMs));
+        const double cpu1 = ProcessCpuSeconds(child);
+        const double wall = std::chrono::duration<double>(Clock::now() - w0).count();
+        std::printf(" idle_cpu_s=%.6f idle_wall_s=%.3f", cpu1 - cpu0, wall);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+    stop(child);
+    XCloseDisplay(d);
+    return 0;
+}

@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Builds the program and its benchmarks in release mode and prints one table:
+# each figure as a ratio against a baseline measured in the same run (median
+# of several runs, with min and max), its goal, and whether it meets it.
+#   BENCH_BUILD_DIR  build folder, default build-bench/ in the project
+#   BENCH_RUNS       runs per figure, default 7 (at least 5)
+#   BENCH_IDLE_S     length of the idle measurement, default 30 s
+#   JOBS             parallel build jobs, default 2
+set -uo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${BENCH_BUILD_DIR:-$root/build-bench}"
+runs="${BENCH_RUNS:-7}"
+idle_s="${BENCH_IDLE_S:-30}"
+jobs="${JOBS:-2}"
+xvfb="$root/scripts/with-xvfb.sh"
+
+prog_title="Tamblo V.1.51 - Level1 = bis 10 €"
+bare_title="Leeres Fenster - gemalt"
+watch="$build/bench/bench_startwatch"
+
+# Modes that run on a display of their own (called through with-xvfb.sh).
+case "${1:-}" in
+--start)
+    # Program and bare window in turn, after one unmeasured start of each.
+    cd "$build/share" || exit 1
+    "$watch" --title "$bare_title" -- "$build/bench/bench_bare" >/dev/null || exit 1
+    "$watch" --title "$prog_title" -- "$build/tamblo" >/dev/null || exit 1
+    for _ in $(seq 1 "$runs"); do
+        echo "bare $("$watch" --title "$bare_title" -- "$build/bench/bench_bare")" || exit 1
+        echo "prog $("$watch" --title "$prog_title" -- "$build/tamblo")" || exit 1
+    done
+    exit 0
+    ;;
+--idle)
+    # BENCH_RUNS programs at once, each idle after its first exercise and its payout.
+    cd "$build/share" || exit 1
+    for _ in $(seq 1 "$runs"); do
+        "$watch" --title "$prog_title" --settle 3000 --idle $((idle_s * 1000)) \
+            --timeout 60000 -- "$build/tamblo" &
+    done
+    wait
+    exit 0
+    ;;
+esac
+
+[ "$runs" -ge 5 ] || { echo "bench: BENCH_RUNS must be at least 5" >&2; exit 1; }
+work=$(mktemp -d /tmp/tamblo-bench.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+say() { echo "bench: $*" >&2; }
+
+say "building in $build (release)"
+if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF &&
+    cmake --build "$build" -j "$jobs" --target tamblo hilfe benchmarks; } >"$work/build.log" 2>&1; then
+    cat "$work/build.log" >&2
+    say "build failed"
+    exit 1
+fi
+
+# key=value lines: the values of one key, one a line.
+values() { grep -o "$2=[-0-9.e+]*" "$1" | cut -d= -f2; }
+
+say "start-up and memory"
+"$xvfb" bash "$0" --start >"$work/start.txt" 2>"$work/start.err"
+grep '^bare' "$work/start.txt" >"$work/start-bare.txt"
+grep '^prog' "$work/start.txt" >"$work/start-prog.txt"
+
+say "payout and pauses"
+"$xvfb" "$build/bench/bench_payout" "$runs" "$runs" >"$work/payout.txt" 2>"$work/payout.err"
+
+say "dragging"
+"$xvfb" "$build/bench/bench_drag" "$runs" 200 >"$work/drag.txt" 2>"$work/drag.err"
+
+say "dragging under callgrind"
+mkdir -p "$work/cg"
+"$xvfb" valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/cg/out" \
+    "$build/bench/bench_drag" "$runs" 20 >"$work/cg.txt" 2>"$work/cg.err"
+# One dump a batch, in order, beside the final dump at exit.
+: >"$work/cg-ir.txt"
+i=0
+while read -r moves; do
+    i=$((i + 1))
+    ir=$(awk '/^(summary|totals):/ {print $2; exit}' "$work/cg/out.$i" 2>/dev/null)
+    [ -n "$ir" ] && awk -v ir="$ir" -v m="$moves" 'BEGIN {printf "%.0f\n", ir / m}' >>"$work/cg-ir.txt"
+done < <(values "$work/cg.txt" moves)
+
+say "idle ($idle_s s)"
+"$xvfb" bash "$0" --idle >"$work/idle.txt" 2>"$work/idle.err"
+
+# The figures: one ratio a line in a file per row.
+paste <(values "$work/start-prog.txt" start_ms) <(values "$work/start-bare.txt" start_ms) |
+    awk '{printf "%.6f\n", $1 / $2}' >"$work/r-start.txt"
+paste <(values "$work/start-prog.txt" rss_kb) <(values "$work/start-bare.txt" rss_kb) |
+    awk '$2 > 0 {printf "%.6f\n", $1 / $2}' >"$work/r-rss.txt"
+values "$work/payout.txt" payout_ms | awk '{printf "%.6f\n", $1 / 150}' >"$work/r-payout.txt"
+values "$work/drag.txt" move_cpu_us | awk '{printf "%.8f\n", $1 / (1e6 / 60)}' >"$work/r-drag.txt"
+awk '{printf "%.8f\n", $1 / (1e9 / 60)}' "$work/cg-ir.txt" >"$work/r-cg.txt"
+paste <(values "$work/idle.txt" idle_cpu_s) <(values "$work/idle.txt" idle_wall_s) |
+    awk '{printf "%.8f\n", $1 / $2}' >"$work/r-idle.txt"
+paste <(values "$work/payout.txt" pause_cpu_s) <(values "$work/payout.txt" pause_wall_s) |
+    awk '{printf "%.8f\n", $1 / $2}' >"$work/r-pause.txt"
+
+# Median, min and max of a file of numbers; nothing when it is empty.
+stats() {
+    sort -g "$1" | awk '{a[NR] = $1}
+        END {if (NR == 0) exit
+             m = NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2
+             print m, a[1], a[NR], NR}'
+}
+# The median of a column of raw values, for the detail column.
+median() {
+    sort -g | awk '{a[NR] = $1} END {if (NR) print NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'
+}
+
+met=0
+total=0
+printf '%-44s %10s %10s %10s  %-16s %-7s %s\n' figure median min max goal result "median values"
+row() { # name file goal goal-text detail
+    local s
+    s=$(stats "$2")
+    total=$((total + 1))
+    if [ -z "$s" ]; then
+        printf '%-44s %10s %10s %10s  %-16s %-7s %s\n' "$1" - - - "$4" MISSES "not measured"
+        return
+    fi
+    read -r med min max n <<<"$s"
+    local result=MISSES
+    if awk -v m="$med" -v g="$3" 'BEGIN {exit !(m <= g)}'; then
+        result=meets
+        met=$((met + 1))
+    fi
+    printf '%-44s %10.4g %10.4g %10.4g  %-16s %-7s %s (n=%s)\n' "$1" "$med" "$min" "$max" "$4" \
+        "$result" "$5" "$n"
+}
+
+ms() { values "$1" "$2" | median; }
+row "start-up to first exercise / bare window" "$work/r-start.txt" 1.3 "<= 1.3" \
+    "$(ms "$work/start-prog.txt" start_ms) ms vs $(ms "$work/start-bare.txt" start_ms) ms"
+row "peak RSS after first exercise / bare window" "$work/r-rss.txt" 1.5 "<= 1.5" \
+    "$(ms "$work/start-prog.txt" rss_kb) kB vs $(ms "$work/start-bare.txt" rss_kb) kB"
+row "payout 888,88 EUR / its pauses (150 ms)" "$work/r-payout.txt" 1.2 "<= 1.2" \
+    "$(ms "$work/payout.txt" payout_ms) ms"
+row "drag, CPU per move (200 pieces) / 1/60 s" "$work/r-drag.txt" 0.0625 "<= 0.0625 (1/16)" \
+    "$(ms "$work/drag.txt" move_cpu_us) us per move"
+row "drag, instructions per move / 1e9/60" "$work/r-cg.txt" 0.0625 "<= 0.0625 (1/16)" \
+    "$(median <"$work/cg-ir.txt") Ir per move, nominal 1e9 Ir/s"
+row "idle ${idle_s} s, CPU time / wall time" "$work/r-idle.txt" 0.001 "<= 0.001 (0.1 %)" \
+    "$(ms "$work/idle.txt" idle_cpu_s) s CPU"
+row "pauses 10 x 200 ms, CPU time / wall time" "$work/r-pause.txt" 0.001 "<= 0.001 (0.1 %)" \
+    "$(ms "$work/payout.txt" pause_cpu_s) s CPU; plain Qt timer waits: $(ms "$work/payout.txt" floor_cpu_s) s"
+echo "bench: $met of $total goals met"
+
+# Valgrind always talks; its messages matter only when no count came out.
+[ -s "$work/cg-ir.txt" ] && : >"$work/cg.err"
+for f in start payout drag cg idle; do
+    if [ -s "$work/$f.err" ]; then
+        say "messages from $f:"
+        sed 's/^/  /' "$work/$f.err" | tail -n 20 >&2
+    fi
+done

@@ -6,16 +6,33 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+void startMeldung(QtMsgType typ, const QMessageLogContext&, const QString& text) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    if (typ == QtFatalMsg) {
+        std::fprintf(stderr, "tamblo: Das Programm braucht eine grafische Anzeige (X11) und "
+                             "konnte keine öffnen.\n");
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+}
+
+} // namespace
 
 void ProgrammVorbereiten() {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr &&
         std::getenv("DISPLAY") != nullptr) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
+    qInstallMessageHandler(startMeldung);
 }
 
 void ProgrammEinrichten() {
+    qInstallMessageHandler(nullptr);
     QApplication::setApplicationName(QStringLiteral("tamblo"));
     QApplication::setDesktopFileName(QStringLiteral("tamblo"));
     SchriftenEinrichten();

@@ -3,9 +3,11 @@
 class QWidget;
 
 // Before the application object exists: picks the X11 platform unless the
-// user chose one (the program moves the cursor, which Wayland forbids).
+// user chose one (the program moves the cursor, which Wayland forbids), and
+// makes a failed start (no display) end with a message and status 1 instead
+// of an abort.
 void ProgrammVorbereiten();
-// After it exists: application name, typefaces.
+// After it exists: application name, typefaces, normal message handling.
 void ProgrammEinrichten();
 // Shows a top-level window centred on the desktop.
 void ZentriertZeigen(QWidget& fenster);

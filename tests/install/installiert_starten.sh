@@ -111,4 +111,28 @@ wait "$pid"
 rc=$?
 pid=""
 pruefe "exit status 0 (was $rc)" test "$rc" -eq 0
+
+# The same program started from a folder without help files reports the missing file in its
+# panel and hands Hilfe.pdf to the desktop: the check above can tell the two apart.
+mkdir -p "$tmp/leer"
+(cd "$tmp/leer" && export PATH="$prefix/bin:$tmp/werkzeug:$PATH" && exec "$@") >"$tmp/leer.log" 2>&1 &
+pid=$!
+fenster=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Tamblo V' 2>/dev/null |
+    head -1)
+pruefe "window appears when started elsewhere" test -n "$fenster"
+if [ -n "$fenster" ]; then
+    wmctrl -i -r "$fenster" -b add,maximized_vert,maximized_horz
+    pdf_verlangt() {
+        for _ in $(seq 1 50); do
+            grep -q "$tmp/leer/Hilfe.pdf" "$tmp/xdg-open.log" 2>/dev/null && return 0
+            sleep 0.1
+        done
+        return 1
+    }
+    pruefe "without help files Hilfe.pdf goes to the desktop" pdf_verlangt
+    wmctrl -i -c "$fenster"
+    beendet
+    wait "$pid"
+fi
+pid=""
 ergebnis

@@ -17,10 +17,12 @@ QImage DreheBild(const QImage& quelle) {
     const int w = q.width();
     const int h = q.height();
     QImage ziel(h, w, QImage::Format_RGB32);
+    auto* zielPunkte = reinterpret_cast<QRgb*>(ziel.bits());
+    const qsizetype zielZeile = ziel.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     for (int y = 0; y < h; ++y) {
         const auto* zeile = reinterpret_cast<const QRgb*>(q.constScanLine(y));
         for (int x = 0; x < w; ++x)
-            reinterpret_cast<QRgb*>(ziel.scanLine(w - 1 - x))[y] = zeile[x];
+            zielPunkte[(w - 1 - x) * zielZeile + y] = zeile[x];
     }
     return ziel;
 }

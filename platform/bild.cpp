@@ -9,7 +9,8 @@ TBild::TBild(QWidget* parent) : QWidget(parent) {
 }
 
 QImage DurchsichtigMachen(const QImage& bild) {
-    QImage mitAlpha = bild.convertToFormat(QImage::Format_ARGB32);
+    // Premultiplied: the raster engine blends it without converting first.
+    QImage mitAlpha = bild.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (mitAlpha.isNull())
         return mitAlpha;
     const QRgb durchsichtig = mitAlpha.pixel(0, mitAlpha.height() - 1) | 0xff000000u;
@@ -55,6 +56,13 @@ void TBild::SetBounds(int links, int oben, int breite, int hoehe) {
 }
 
 void TBild::bildAufbereiten() {
+    // Prepared when it is next painted: a hidden control or one whose
+    // transparency changes right after never pays for it.
+    FAnsichtVeraltet = true;
+}
+
+void TBild::ansichtErzeugen() {
+    FAnsichtVeraltet = false;
     if (FBild.isNull()) {
         FAnsicht = QPixmap();
         return;
@@ -67,6 +75,8 @@ void TBild::bildAufbereiten() {
 }
 
 void TBild::paintEvent(QPaintEvent*) {
+    if (FAnsichtVeraltet)
+        ansichtErzeugen();
     if (FAnsicht.isNull())
         return;
     QPainter p(this);

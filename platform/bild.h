@@ -52,9 +52,11 @@ protected:
 
 private:
     void bildAufbereiten();
+    void ansichtErzeugen();
 
     QImage FBild;
     QPixmap FAnsicht; // what paintEvent draws: the picture, with the see-through colour cut out
+    bool FAnsichtVeraltet = false;
     bool FAutoSize = false;
     bool FStretch = false;
     bool FTransparent = false;

@@ -29,6 +29,9 @@ void HilfeE2eTest::hilfeKnopfMaximiertUndStelltWiederHer() {
     Testfenster t;
     starten(t);
     QVERIFY(QFile::exists(QDir::currentPath() + QStringLiteral("/Hilfe.rtf")));
+    // On a screen wider than twice the window it stays centred and only moves up.
+    QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->frameGeometry().top() == 1; }));
+    QVERIFY(qAbs(t.Haupt->frameGeometry().center().x() - 960) <= 2);
     XEingabe::Und(XEingabe::KlickMitte(t.Haupt->HilfeBtn));
     QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->RichEdit1->isVisible(); }));
     QVERIFY(t.Haupt->isMaximized());

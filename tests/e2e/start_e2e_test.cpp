@@ -24,6 +24,8 @@ void StartE2eTest::stufeUeberDenDialogWechseln() {
     QCOMPARE(t.Haupt->RechnungsbetragLabel->Caption(), QStringLiteral("  3,25 €  "));
     // The first paint put the window at the top of the screen.
     QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->frameGeometry().top() == 1; }));
+    // 1280 pixels are less than twice the window: it moves to the left edge too.
+    QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->frameGeometry().left() == 2; }));
 
     // "Einstellung", then "Beträge bis 500 €", then Enter.
     QStringList skript = XEingabe::KlickMitte(t.Haupt->BitBtn1);

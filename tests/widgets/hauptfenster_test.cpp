@@ -22,6 +22,8 @@ private slots:
     void ohneAutomatikZaehltDerZaehlerWeiter();
     void statistikzeileTexteUndFarbe();
     void beendenSchliesstDasFenster();
+    void erstesZeichnenSchiebtDasFenster_data();
+    void erstesZeichnenSchiebtDasFenster();
 };
 
 void HauptfensterTest::ersteUebungBeimErstenZeichnen() {
@@ -237,6 +239,30 @@ void HauptfensterTest::beendenSchliesstDasFenster() {
     t.Zeigen();
     t.Haupt->BeendenBtn->click();
     QVERIFY(!t.Haupt->isVisible());
+}
+
+void HauptfensterTest::erstesZeichnenSchiebtDasFenster_data() {
+    QTest::addColumn<int>("bildschirm");
+    QTest::addColumn<bool>("nachLinks");
+    QTest::newRow("doppelt so breit bleibt mittig") << 2 * 728 << false;
+    QTest::newRow("ein Pixel schmaler nach links") << 2 * 728 - 1 << true;
+}
+
+void HauptfensterTest::erstesZeichnenSchiebtDasFenster() {
+    QFETCH(int, bildschirm);
+    QFETCH(bool, nachLinks);
+    TestPlattform pl;
+    pl.Breite = bildschirm;
+    pl.Fenster = 728;
+    Plattform::Setze(&pl);
+    {
+        Testfenster t;
+        t.Haupt->move(300, 200);
+        t.Zeigen();
+        QCOMPARE(t.Haupt->frameGeometry().top(), 1);
+        QCOMPARE(t.Haupt->frameGeometry().left(), nachLinks ? 2 : 300);
+    }
+    Plattform::Setze(nullptr);
 }
 
 QTEST_MAIN(HauptfensterTest)

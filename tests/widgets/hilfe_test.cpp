@@ -11,28 +11,6 @@
 
 namespace {
 
-// A desktop whose screen width and maximized state the test sets, and which
-// records what the program asks of it.
-class TestPlattform : public Plattform {
-public:
-    int Breite = 1920;
-    int Fenster = 728;
-    bool Maximiert = false;
-    QStringList Auftraege;
-
-    int BildschirmBreite() override { return Breite; }
-    int FensterBreite(const QWidget*) override { return Fenster; }
-    bool IsZoomed(const QWidget*) override { return Maximiert; }
-    void PostMaximieren(QWidget*) override { Auftraege << QStringLiteral("maximieren"); }
-    void PostWiederherstellen(QWidget*) override {
-        Auftraege << QStringLiteral("wiederherstellen");
-    }
-    void DateiOeffnen(const QString& pfad) override {
-        Auftraege << QStringLiteral("öffnen ") + pfad;
-    }
-    void AdresseOeffnen(const QUrl&) override { Auftraege << QStringLiteral("Adresse"); }
-};
-
 const char* HilfeRtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Tamblo Hilfe\\par "
                        "Zweite Zeile\\par Dritte Zeile\\par}";
 

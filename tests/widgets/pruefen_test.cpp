@@ -15,6 +15,7 @@ private slots:
     void cleanup();
     void richtigMitJa();
     void richtigMitNeinZaehltNichts();
+    void richtigMitEscapeZaehltNichts();
     void urteile_data();
     void urteile();
 
@@ -68,6 +69,26 @@ void PruefenTest::richtigMitNeinZaehltNichts() {
         QCOMPARE(t->Zufall->Ziehungen, ziehungen);
         QCOMPARE(Zustand.KundeGibtBetrag, 20.0);
     }
+}
+
+void PruefenTest::richtigMitEscapeZaehltNichts() {
+    aufgabe(16.8, 20, 3.2);
+    const int ziehungen = t->Zufall->Ziehungen;
+    QTimer::singleShot(50, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    t->Haupt->PruefenBtn->click();
+    QCOMPARE(Zustand.AnzahlUebungen, 0);
+    QCOMPARE(t->Zufall->Ziehungen, ziehungen);
+    // Closing the dialog through its title bar counts nothing either.
+    QTimer::singleShot(50, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    t->Haupt->PruefenBtn->click();
+    QCOMPARE(Zustand.AnzahlUebungen, 0);
+    QCOMPARE(t->Zufall->Ziehungen, ziehungen);
 }
 
 void PruefenTest::urteile_data() {

@@ -24,6 +24,7 @@ private slots:
     void schiebeRegelnMitMuenzeZuletzt();
     void schiebeRegelnMitScheinZuletzt();
     void rechtsklickEntferntZehnCent();
+    void doppelklickTutNichts();
     void entfernterNameWirdBeiNeuerUebungUebergangen();
     void aufzahlungWaehrendDesZiehensAendertDasStueckNicht();
 
@@ -232,6 +233,22 @@ void TischTest::rechtsklickEntferntZehnCent() {
     QVERIFY(!Zustand.StueckAktiv);
     QVERIFY(!Zustand.EntfernenAngefordert);
     QCOMPARE(static_cast<int>(Zustand.BildListe.size()), 3); // the name stays listed
+}
+
+void TischTest::doppelklickTutNichts() {
+    const QPoint griff = t->Haupt->Cent50->geometry().center();
+    druecken(griff);
+    loslassen(griff);
+    TBild* stueck = letztesStueck();
+    const QPoint ort = stueck->pos();
+    const QPoint mitteStueck = stueck->geometry().center();
+    QCursor::setPos(global(mitteStueck));
+    QTest::mouseDClick(t->Haupt->windowHandle(), Qt::LeftButton, {}, mitteStueck);
+    QTest::qWait(20);
+    QVERIFY(stueck->isVisible());
+    QCOMPARE(stueck->pos(), ort);
+    QCOMPARE(Zustand.RueckgeldBetrag, 0.5);
+    QCOMPARE(static_cast<int>(Zustand.BildListe.size()), 1);
 }
 
 void TischTest::entfernterNameWirdBeiNeuerUebungUebergangen() {

@@ -1,0 +1,143 @@
+#include "dialogbeantworter.h"
+#include "soakfenster.h"
+#include "soaktreiber.h"
+#include "stilleplattform.h"
+#include "wuerfel.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <cstdlib>
+#include <deque>
+
+// A seeded stream of random input on the real main window, with the
+// invariants of the money table checked after every event. A failure
+// names the seed and the event, and SOAK_SEED and SOAK_EVENTS repeat it.
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void zufallsstromHaeltDieInvarianten();
+};
+
+namespace {
+
+std::uint64_t ausUmgebung(const char* name, std::uint64_t vorgabe) {
+    const char* wert = std::getenv(name);
+    return wert && *wert ? std::strtoull(wert, nullptr, 10) : vorgabe;
+}
+
+// The offscreen platform cannot grab the mouse for real; Qt's own grab,
+// which the program relies on, works all the same.
+QtMessageHandler vorherigeAusgabe = nullptr;
+void ausgabe(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
+    if (typ == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    vorherigeAusgabe(typ, ort, text);
+}
+
+// Puts the real desktop back however the test ends.
+struct PlattformZurueck {
+    ~PlattformZurueck() { Plattform::Setze(nullptr); }
+};
+
+} // namespace
+
+void SoakTest::zufallsstromHaeltDieInvarianten() {
+    const std::uint64_t saat = ausUmgebung("SOAK_SEED", 20240611);
+    const std::uint64_t anzahl = ausUmgebung("SOAK_EVENTS", 3000);
+    qInfo("soak: seed %llu, %llu events", static_cast<unsigned long long>(saat),
+          static_cast<unsigned long long>(anzahl));
+
+    vorherigeAusgabe = qInstallMessageHandler(ausgabe);
+    const bool bekannteFehlerDulden = ausUmgebung("SOAK_BEKANNTE_FEHLER_DULDEN", 0) != 0;
+
+    StillePlattform plattform;
+    Plattform::Setze(&plattform);
+    PlattformZurueck zurueck;
+    qApp->setQuitOnLastWindowClosed(false);
+
+    Wuerfel wuerfel(saat);
+    Wuerfel schubWuerfel(saat + 1);
+    Wuerfel dialogWuerfel(saat + 2);
+    DialogBeantworter beantworter(dialogWuerfel);
+    SoakTreiber treiber(wuerfel, schubWuerfel, beantworter);
+
+    std::unique_ptr<SoakFenster> fenster;
+    int laeufe = 0;
+    int uebungen = 0;
+    const auto neuerLauf = [&] {
+        if (fenster)
+            uebungen += fenster->Modell->Uebung();
+        fenster.reset();
+        fenster = std::make_unique<SoakFenster>(saat * 1000 + static_cast<std::uint64_t>(laeufe));
+        ++laeufe;
+        fenster->Modell->BekannteFehlerDulden = bekannteFehlerDulden;
+        beantworter.SetzeModell(fenster->Modell.get());
+        QVERIFY(fenster->Zeigen());
+        treiber.NeuerLauf(fenster->Haupt.get(), fenster->Modell.get());
+    };
+
+    std::deque<QString> verlauf;
+    const auto merken = [&](const QString& zeile) {
+        verlauf.push_back(zeile);
+        if (verlauf.size() > 30)
+            verlauf.pop_front();
+    };
+    treiber.NachSchubEreignis = [&](const QString& was) {
+        merken(QStringLiteral("    burst: ") + was);
+        SoakModell& m = *fenster->Modell;
+        if (!m.Fehler.isEmpty())
+            return;
+        const QString f = m.PruefeGeld();
+        if (!f.isEmpty())
+            m.Fehler = QStringLiteral("after the burst event \"%1\": %2").arg(was, f);
+    };
+
+    QElapsedTimer uhr;
+    uhr.start();
+    neuerLauf();
+    for (std::uint64_t ereignis = 1; ereignis <= anzahl; ++ereignis) {
+        if (!fenster->Haupt->isVisible()) {
+            neuerLauf(); // "Beenden" closed the window: the next run begins
+            if (QTest::currentTestFailed())
+                return;
+        }
+        const QString was = treiber.Schritt();
+        treiber.Ausklingen();
+        merken(QStringLiteral("#%1 %2").arg(ereignis).arg(was));
+        QString fehler = fenster->Modell->Fehler;
+        // A closed window shows no pieces; its run ends here.
+        if (fehler.isEmpty())
+            fehler = fenster->Haupt->isVisible() ? fenster->Modell->PruefeAlles()
+                                                 : fenster->Modell->PruefeGeld();
+        if (!fehler.isEmpty()) {
+            for (const QString& zeile : verlauf)
+                qInfo("%s", qPrintable(zeile));
+            const QString meldung =
+                QStringLiteral(
+                    "seed %1, event %2 (%3): %4\nrepeat with SOAK_SEED=%1 SOAK_EVENTS=%2")
+                    .arg(saat)
+                    .arg(ereignis)
+                    .arg(was, fehler);
+            QFAIL(qPrintable(meldung));
+        }
+    }
+    uebungen += fenster->Modell->Uebung();
+    qInfo("soak: %llu events in %.1f s, %d windows, %d exercises, %d message boxes, %d settings "
+          "dialogs, %d bursts with %d events, %d documents and %d addresses opened",
+          static_cast<unsigned long long>(anzahl), uhr.elapsed() / 1000.0, laeufe, uebungen,
+          beantworter.Meldungen, beantworter.Einstellungen, treiber.Schuebe,
+          treiber.Schubereignisse, plattform.Dateien, plattform.Adressen);
+    fenster.reset();
+    // A run that reached none of the dialogs or bursts would prove little.
+    if (anzahl >= 2000) {
+        QVERIFY(uebungen > 20);
+        QVERIFY(beantworter.Meldungen > 10);
+        QVERIFY(beantworter.Einstellungen > 3);
+        QVERIFY(treiber.Schubereignisse > 50);
+    }
+}
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"

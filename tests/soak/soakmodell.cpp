@@ -1,0 +1,327 @@
+#include "soakmodell.h"
+
+#include "beschriftung.h"
+#include "bild.h"
+#include "einstellp.h"
+#include "generator.h"
+#include "mainform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QChildEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+
+struct Stueckwert {
+    const char* Code;
+    long long Cent;
+};
+// Longest codes first, so "10C" is not read as "1C".
+constexpr Stueckwert Werte[] = {
+    {"500E", 50000}, {"200E", 20000}, {"100E", 10000}, {"50E", 5000}, {"20E", 2000},
+    {"10E", 1000},   {"5E", 500},     {"2E", 200},     {"1E", 100},   {"50C", 50},
+    {"20C", 20},     {"10C", 10},     {"5C", 5},       {"2C", 2},     {"1C", 1},
+};
+// The tray in the window's order: 1 cent first.
+constexpr long long TablettCent[15] = {1,   2,    5,    10,   20,    50,    100,  200,
+                                       500, 1000, 2000, 5000, 10000, 20000, 50000};
+constexpr int LevelGrenze[6] = {10, 50, 100, 200, 500, 1000};
+
+QString betragText(long long cent) {
+    const long long a = cent < 0 ? -cent : cent;
+    QString s = QString::number(a / 100);
+    const long long c = a % 100;
+    if (c % 10 != 0)
+        s += QStringLiteral(",%1").arg(c, 2, 10, QLatin1Char('0'));
+    else if (c != 0)
+        s += QStringLiteral(",%1").arg(c / 10);
+    return cent < 0 ? QStringLiteral("-") + s : s;
+}
+
+bool genauAufDenCent(double euro, long long cent) {
+    return std::fabs(euro * 100.0 - static_cast<double>(cent)) < 1e-3;
+}
+
+} // namespace
+
+SoakModell::SoakModell(TMainForm* fenster) : FFenster(fenster) {
+    qApp->installEventFilter(this);
+}
+
+SoakModell::~SoakModell() {
+    qApp->removeEventFilter(this);
+}
+
+long long SoakModell::CentVonBetrag(double euro) {
+    return std::llround(euro * 100.0);
+}
+
+long long SoakModell::CentVonName(const QString& stueckName) {
+    const int strich = stueckName.indexOf(QLatin1Char('_'));
+    if (strich < 0)
+        return -1;
+    const QString code = stueckName.mid(strich + 1);
+    for (const Stueckwert& w : Werte) {
+        if (code == QLatin1String(w.Code))
+            return w.Cent;
+    }
+    return -1;
+}
+
+QString SoakModell::SummenText(long long cent) {
+    return betragText(cent) + QStringLiteral(" €");
+}
+
+bool SoakModell::IstStueck(const QObject* o) {
+    return o->objectName().startsWith(QLatin1String("img")) && qobject_cast<const TBild*>(o);
+}
+
+bool SoakModell::IstGelegt(const TBild* stueck) {
+    // The learner's pieces carry mouse handlers; the customer's have none.
+    return static_cast<bool>(stueck->OnMouseDown);
+}
+
+long long SoakModell::FaelligeCent() const {
+    return CentVonBetrag(Zustand.KundeGibtBetrag) - CentVonBetrag(Zustand.Rechnungsbetrag);
+}
+
+void SoakModell::NeueUebung() {
+    ++FUebung;
+    FCent = 0;
+    FArbeitskopie = false;
+    FWarNegativ = false;
+    FMemoBearbeitet = false;
+    FLevel = 0;
+    if (EinstellForm) {
+        const auto knoepfe = EinstellForm->LevelKnoepfe();
+        for (int i = 0; i < 6; ++i) {
+            if (knoepfe[i]->isChecked())
+                FLevel = i + 1;
+        }
+    }
+}
+
+bool SoakModell::eventFilter(QObject* ziel, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::ChildAdded:
+        if (ziel == FFenster)
+            FStueckUebung.insert(static_cast<QChildEvent*>(e)->child(), FUebung);
+        break;
+    case QEvent::ChildRemoved:
+        if (ziel == FFenster)
+            FStueckUebung.remove(static_cast<QChildEvent*>(e)->child());
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // A double click reaches a picture as one more press.
+        const auto* m = static_cast<QMouseEvent*>(e);
+        // The program's own clicks (the push of a piece) are meant for pieces.
+        if (!e->spontaneous() && qobject_cast<QAbstractButton*>(ziel) && Fehler.isEmpty()) {
+            const QWidget* modal = QApplication::activeModalWidget();
+            Fehler = QStringLiteral("an injected press reached the button %1 at %2,%3 (modal "
+                                    "dialog open: %4)")
+                         .arg(ziel->objectName())
+                         .arg(m->globalPosition().x())
+                         .arg(m->globalPosition().y())
+                         .arg(modal ? modal->windowTitle() : QStringLiteral("none"));
+        }
+        auto* bild = qobject_cast<TBild*>(ziel);
+        if (!bild || bild->parent() != FFenster)
+            break;
+        for (int i = 0; i < 15; ++i) {
+            if (FFenster->Tablett[i] == bild && m->button() == Qt::LeftButton)
+                FCent += TablettCent[i];
+        }
+        if (IstStueck(bild) && IstGelegt(bild) && m->button() == Qt::RightButton &&
+            !Zustand.SchieberBewegt && !FEntfernt.contains(bild->objectName())) {
+            FEntfernt.insert(bild->objectName());
+            FCent -= CentVonName(bild->objectName());
+            FWarNegativ = FWarNegativ || FCent < 0;
+        }
+        break;
+    }
+    case QEvent::KeyPress:
+        // The memo is editable: what the learner types stands until the next exercise.
+        if (ziel == FFenster->Memo1 || ziel == FFenster->Memo1->viewport())
+            FMemoBearbeitet = true;
+        [[fallthrough]];
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyRelease:
+        // The button checks on the release of a click, of Space, or on Return.
+        if (ziel == FFenster->PruefenBtn)
+            FCentBeimPruefen = FCent;
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void SoakModell::MeldungGesehen(const QMessageBox* box) {
+    const long long faellig = FaelligeCent();
+    const long long differenz = FCentBeimPruefen - faellig;
+    FUrteil = differenz == 0 ? Urteil::Richtig : differenz > 0 ? Urteil::ZuViel : Urteil::ZuWenig;
+    QString titel = QStringLiteral("Warnung");
+    QString text = QStringLiteral("Rückgeld ist FALSCH! ") + betragText(std::llabs(differenz)) +
+                   (differenz > 0 ? QStringLiteral(" € zu viel!") : QStringLiteral(" € zu wenig!"));
+    if (FUrteil == Urteil::Richtig) {
+        titel = QStringLiteral("Information");
+        text = QStringLiteral("Sehr gut! das Rückgeld stimmt!  Eine neue Übung machen?");
+    }
+    if (Fehler.isEmpty() && (box->windowTitle() != titel || box->text() != text)) {
+        Fehler = QStringLiteral("check of %1 cents given, %2 due: expected \"%3\" / \"%4\", "
+                                "got \"%5\" / \"%6\"")
+                     .arg(FCentBeimPruefen)
+                     .arg(faellig)
+                     .arg(titel, text, box->windowTitle(), box->text());
+    }
+}
+
+void SoakModell::Beantwortet(bool ja) {
+    switch (FUrteil) {
+    case Urteil::Richtig:
+        if (ja)
+            ++FUebungen;
+        else
+            FArbeitskopie = true;
+        break;
+    case Urteil::ZuViel:
+        ++FUebungen;
+        ++FZuViel;
+        break;
+    case Urteil::ZuWenig:
+        ++FUebungen;
+        ++FZuWenig;
+        break;
+    case Urteil::Keins:
+        break;
+    }
+    FUrteil = Urteil::Keins;
+}
+
+QString SoakModell::PruefeGeld() const {
+    if (!genauAufDenCent(Zustand.RueckgeldBetrag, FCent)) {
+        return QStringLiteral("change total %1 but the denominations taken less those removed "
+                              "come to %2 cents")
+            .arg(Zustand.RueckgeldBetrag, 0, 'g', 17)
+            .arg(FCent);
+    }
+    const QString label = FFenster->RueckgeldBetragLabel->Caption();
+    // Sums that pass below zero carry the error of a double into the text.
+    if (label != SummenText(FCent) && !(FWarNegativ && BekannteFehlerDulden))
+        return QStringLiteral("change label shows \"%1\", expected \"%2\"")
+            .arg(label, SummenText(FCent));
+    if (EinstellForm) {
+        int an = 0;
+        for (const QRadioButton* k : EinstellForm->LevelKnoepfe())
+            an += k->isChecked() ? 1 : 0;
+        if (an != 1)
+            return QStringLiteral("%1 level radio buttons are checked").arg(an);
+    }
+    return {};
+}
+
+QString SoakModell::PruefeAlles() const {
+    for (const QString& f :
+         {PruefeGeld(), pruefeStuecke(), pruefeAuszahlung(), pruefeLevel(), pruefeStatistik()}) {
+        if (!f.isEmpty())
+            return f;
+    }
+    return {};
+}
+
+QString SoakModell::pruefeStuecke() const {
+    const auto kinder = FFenster->findChildren<TBild*>(Qt::FindDirectChildrenOnly);
+    for (const TBild* b : kinder) {
+        if (!IstStueck(b))
+            continue;
+        const QString name = b->objectName();
+        const bool gelistet = std::find(Zustand.BildListe.begin(), Zustand.BildListe.end(),
+                                        name.toStdString()) != Zustand.BildListe.end();
+        if (!gelistet && !(FEntfernt.contains(name) && b->isHidden()))
+            return QStringLiteral("piece %1 is neither listed nor removed").arg(name);
+        const int uebung = FStueckUebung.value(b, -1);
+        if (uebung != FUebung && b->isVisible() && !BekannteFehlerDulden)
+            return QStringLiteral("piece %1 of exercise %2 is still on the table in exercise %3")
+                .arg(name)
+                .arg(uebung)
+                .arg(FUebung);
+    }
+    return {};
+}
+
+QString SoakModell::pruefeAuszahlung() const {
+    if (FUebung == 0)
+        return {};
+    long long gezahlt = 0;
+    for (const TBild* b : FFenster->findChildren<TBild*>(Qt::FindDirectChildrenOnly)) {
+        if (IstStueck(b) && !IstGelegt(b) && b->isVisible())
+            gezahlt += CentVonName(b->objectName());
+    }
+    const long long soll = Zustand.AuszahlungFaellig ? 0 : CentVonBetrag(Zustand.KundeGibtBetrag);
+    const QString wie = Zustand.AuszahlungFaellig ? QStringLiteral("before the payout")
+                                                  : QStringLiteral("after the payout");
+    if (gezahlt != soll)
+        return QStringLiteral("%1 the customer's pieces come to %2 cents, expected %3")
+            .arg(wie)
+            .arg(gezahlt)
+            .arg(soll);
+    const QString label = FFenster->BetragInHandLabel->Caption();
+    if (label != SummenText(soll) && !(FArbeitskopie && BekannteFehlerDulden))
+        return QStringLiteral("%1 the customer's label shows \"%2\", expected \"%3\"")
+            .arg(wie, label, SummenText(soll));
+    // After a correct answer that was not confirmed the variable is the check's working copy.
+    if (!FArbeitskopie && !genauAufDenCent(Zustand.BetragInHand, soll))
+        return QStringLiteral("%1 BetragInHand is %2, expected %3 cents")
+            .arg(wie)
+            .arg(Zustand.BetragInHand, 0, 'g', 17)
+            .arg(soll);
+    return {};
+}
+
+QString SoakModell::pruefeLevel() const {
+    if (FUebung == 0)
+        return {};
+    if (FLevel == 0)
+        return QStringLiteral("no level was checked when exercise %1 was drawn").arg(FUebung);
+    const QString titel = QStringLiteral("Tamblo V.1.51 - Level%1 = bis %2 €")
+                              .arg(FLevel)
+                              .arg(LevelGrenze[FLevel - 1]);
+    if (FFenster->windowTitle() != titel)
+        return QStringLiteral("caption \"%1\", expected \"%2\"")
+            .arg(FFenster->windowTitle(), titel);
+    return {};
+}
+
+QString SoakModell::pruefeStatistik() const {
+    if (Zustand.AnzahlUebungen != FUebungen || Zustand.AnzahlZuViel != FZuViel ||
+        Zustand.AnzahlZuWenig != FZuWenig) {
+        return QStringLiteral("counters %1/%2/%3 (judged/too much/too little), expected %4/%5/%6")
+            .arg(Zustand.AnzahlUebungen)
+            .arg(Zustand.AnzahlZuViel)
+            .arg(Zustand.AnzahlZuWenig)
+            .arg(FUebungen)
+            .arg(FZuViel)
+            .arg(FZuWenig);
+    }
+    const QString text = FFenster->Memo1->toPlainText();
+    if (FMemoBearbeitet)
+        return {};
+    if (FUebungen == 0)
+        return text.isEmpty() ? QString() : QStringLiteral("statistics line before any check");
+    const Statistikzeile zeile = StatistikZeile(FUebungen, FZuViel, FZuWenig);
+    if (text != QString::fromStdString(zeile.Text))
+        return QStringLiteral("statistics line \"%1\", expected \"%2\"")
+            .arg(text, QString::fromStdString(zeile.Text));
+    const QColor farbe = FFenster->Memo1->palette().color(QPalette::Text);
+    if (farbe != (zeile.Rot ? QColor(255, 0, 0) : QColor(0, 0, 0)))
+        return QStringLiteral("statistics line in %1").arg(farbe.name());
+    return {};
+}

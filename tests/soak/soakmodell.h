@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+class QMessageBox;
+class TBild;
+class TMainForm;
+
+// The soak's own account of what its events did to the money table, and
+// the invariants checked against the program's state. It watches every
+// mouse press the widgets receive (real or injected): a left press on a
+// tray picture takes that denomination, a right press on a placed piece
+// while no take is moving removes it. The program's random source reports
+// each new exercise, which starts the account afresh. Drives nothing.
+class SoakModell : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SoakModell(TMainForm* fenster);
+    ~SoakModell() override;
+
+    // The generator has cleared the table and is drawing a new exercise.
+    void NeueUebung();
+
+    // A message box of the check is up; compares it with the verdict the
+    // account expects. Afterwards Beantwortet says how it was answered.
+    void MeldungGesehen(const QMessageBox* box);
+    void Beantwortet(bool ja);
+
+    // The change total and its label; safe to call inside any handler.
+    QString PruefeGeld() const;
+    // Every invariant; only when no handler is running.
+    QString PruefeAlles() const;
+
+    int Uebung() const { return FUebung; }
+    long long Cent() const { return FCent; }
+    // The change due in the current exercise, in cents.
+    long long FaelligeCent() const;
+    // A failure found while events were handled; empty while all is well.
+    QString Fehler;
+    // Passes over two faults known today, to look past them: a placed piece
+    // left from an earlier exercise, and the customer's label after a
+    // payout that followed an unconfirmed correct answer.
+    bool BekannteFehlerDulden = false;
+
+    static long long CentVonBetrag(double euro);
+    static long long CentVonName(const QString& stueckName); // -1 for an unknown code
+    // The running total's label text for an amount in cents: "17,35 €", "-0,1 €".
+    static QString SummenText(long long cent);
+    static bool IstStueck(const QObject* o);
+    static bool IstGelegt(const TBild* stueck);
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override;
+
+private:
+    QString pruefeStuecke() const;
+    QString pruefeAuszahlung() const;
+    QString pruefeLevel() const;
+    QString pruefeStatistik() const;
+
+    TMainForm* FFenster;
+    int FUebung = 0;
+    int FLevel = 0; // the level checked when the current exercise was drawn
+    long long FCent = 0;
+    long long FCentBeimPruefen = 0;
+    bool FArbeitskopie = false;   // a correct answer was not confirmed in this exercise
+    bool FWarNegativ = false;     // the total went below zero in this exercise
+    bool FMemoBearbeitet = false; // the learner typed into the statistics memo
+    enum class Urteil { Keins, Richtig, ZuViel, ZuWenig } FUrteil = Urteil::Keins;
+    int FUebungen = 0, FZuViel = 0, FZuWenig = 0;
+    QSet<QString> FEntfernt;
+    QHash<const QObject*, int> FStueckUebung; // exercise in which each child was created
+};

@@ -1,0 +1,357 @@
+#include "soaktreiber.h"
+
+#include "bild.h"
+#include "dialogbeantworter.h"
+#include "mainform.h"
+#include "soakmodell.h"
+#include "wuerfel.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+namespace {
+constexpr long long TablettCent[15] = {1,   2,    5,    10,   20,    50,    100,  200,
+                                       500, 1000, 2000, 5000, 10000, 20000, 50000};
+const char* const Knopfname[3] = {"", "left", "right"};
+
+QString knopf(Qt::MouseButton b) {
+    return QString::fromLatin1(Knopfname[b == Qt::LeftButton ? 1 : 2]);
+}
+QString punkt(QPoint p) {
+    return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y());
+}
+} // namespace
+
+SoakTreiber::SoakTreiber(Wuerfel& wuerfel, Wuerfel& schubWuerfel, DialogBeantworter& beantworter)
+    : FWuerfel(&wuerfel), FSchrittWuerfel(wuerfel), FSchubWuerfel(schubWuerfel),
+      FBeantworter(beantworter) {}
+
+void SoakTreiber::NeuerLauf(TMainForm* fenster, SoakModell* modell) {
+    FFenster = fenster;
+    FModell = modell;
+    FGeplant.clear();
+    // Buttons still down when the last window closed are let go on the new one.
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
+        if (gehalten(b))
+            QTest::mouseRelease(FFenster->windowHandle(), b, {}, QPoint(700, 700));
+    }
+    FGehalten = Qt::NoButton;
+}
+
+void SoakTreiber::cursor(QPoint p) {
+    QCursor::setPos(FFenster->mapToGlobal(p));
+}
+
+QPoint SoakTreiber::imWidget(const QWidget* w) {
+    const QRect r = w->geometry();
+    QPoint p(r.left() + FWuerfel->Bis(std::max(1, r.width())),
+             r.top() + FWuerfel->Bis(std::max(1, r.height())));
+    p.setX(std::clamp(p.x(), 0, FFenster->width() - 1));
+    p.setY(std::clamp(p.y(), 0, FFenster->height() - 1));
+    return p;
+}
+
+QPoint SoakTreiber::tablettPunkt(int index) const {
+    // The right edge: the fanned notes lie partly under one another.
+    const QRect r = FFenster->Tablett[index]->geometry();
+    return {r.right() - 8, r.center().y()};
+}
+
+QPoint SoakTreiber::zielPunkt(QString* was) {
+    QList<TBild*> gelegt, gezahlt;
+    for (TBild* b : FFenster->findChildren<TBild*>(Qt::FindDirectChildrenOnly)) {
+        if (SoakModell::IstStueck(b) && b->isVisible())
+            (SoakModell::IstGelegt(b) ? gelegt : gezahlt).append(b);
+    }
+    const int k = FWuerfel->Bis(100);
+    if (k < 30) {
+        const int i = FWuerfel->Bis(15);
+        *was = QStringLiteral(" on tray %1").arg(FFenster->Tablett[i]->objectName());
+        return imWidget(FFenster->Tablett[i]);
+    }
+    if (k < 52 && !gelegt.isEmpty()) {
+        TBild* b = gelegt[FWuerfel->Bis(gelegt.size())];
+        *was = QStringLiteral(" on placed %1").arg(b->objectName());
+        return imWidget(b);
+    }
+    if (k < 60 && !gezahlt.isEmpty()) {
+        TBild* b = gezahlt[FWuerfel->Bis(gezahlt.size())];
+        *was = QStringLiteral(" on payout %1").arg(b->objectName());
+        return imWidget(b);
+    }
+    if (k < 70) {
+        *was = QStringLiteral(" on MeineSeite");
+        return imWidget(FFenster->MeineSeite);
+    }
+    if (k < 75) {
+        *was = QStringLiteral(" on MeineSeite2");
+        return imWidget(FFenster->MeineSeite2);
+    }
+    if (k < 82 && FFenster->Geldschieber->isVisible()) {
+        *was = QStringLiteral(" on the proxy");
+        return imWidget(FFenster->Geldschieber);
+    }
+    *was = QStringLiteral(" anywhere");
+    return {FWuerfel->Bis(FFenster->width()), FWuerfel->Bis(FFenster->height())};
+}
+
+QString SoakTreiber::drucken(QPoint p, Qt::MouseButton b) {
+    cursor(p);
+    FGehalten |= b;
+    QTest::mousePress(FFenster->windowHandle(), b, {}, p);
+    return QStringLiteral("press %1 at %2").arg(knopf(b), punkt(p));
+}
+
+QString SoakTreiber::loslassen(QPoint p, Qt::MouseButton b) {
+    cursor(p);
+    FGehalten &= ~Qt::MouseButtons(b);
+    QTest::mouseRelease(FFenster->windowHandle(), b, {}, p);
+    return QStringLiteral("release %1 at %2").arg(knopf(b), punkt(p));
+}
+
+QString SoakTreiber::bewegen(QPoint p) {
+    cursor(p);
+    QTest::mouseMove(FFenster->windowHandle(), p);
+    return QStringLiteral("move to %1").arg(punkt(p));
+}
+
+QString SoakTreiber::doppelklick(QPoint p, Qt::MouseButton b) {
+    cursor(p);
+    QTest::mouseDClick(FFenster->windowHandle(), b, {}, p);
+    return QStringLiteral("double click %1 at %2").arg(knopf(b), punkt(p));
+}
+
+QString SoakTreiber::mausSchritt() {
+    QString was;
+    const QPoint p = zielPunkt(&was);
+    const int w = FWuerfel->Bis(100);
+    if (FGehalten != Qt::NoButton) {
+        if (w < 45)
+            return bewegen(p) + was;
+        if (w < 85 || (gehalten(Qt::LeftButton) && gehalten(Qt::RightButton))) {
+            Qt::MouseButton b = gehalten(Qt::LeftButton) ? Qt::LeftButton : Qt::RightButton;
+            if (gehalten(Qt::RightButton) && FWuerfel->Chance(0.5))
+                b = Qt::RightButton;
+            // A drop pauses: input may arrive meanwhile.
+            if (b == Qt::LeftButton && Zustand.SchieberAktiv && FWuerfel->Chance(0.25))
+                schubPlanen(130);
+            return loslassen(p, b) + was;
+        }
+    } else if (w < 3) {
+        return doppelklick(p, FWuerfel->Chance(0.7) ? Qt::LeftButton : Qt::RightButton) + was;
+    } else if (w < 15) {
+        return bewegen(p) + was;
+    }
+    Qt::MouseButton b = FWuerfel->Chance(0.7) ? Qt::LeftButton : Qt::RightButton;
+    if (gehalten(b))
+        b = b == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton;
+    return drucken(p, b) + was;
+}
+
+QString SoakTreiber::knopfSchritt(QWidget* knopfWidget, const QString& name) {
+    if (FGehalten != Qt::NoButton) {
+        // A child lets go before clicking elsewhere.
+        FGeplant.push_front([this, knopfWidget, name] { return knopfSchritt(knopfWidget, name); });
+        const Qt::MouseButton b = gehalten(Qt::LeftButton) ? Qt::LeftButton : Qt::RightButton;
+        QString was;
+        return loslassen(zielPunkt(&was), b) + was;
+    }
+    const QPoint p = knopfWidget->mapTo(FFenster, knopfWidget->rect().center());
+    const int uebungVorher = FModell->Uebung();
+    const int schubVorher = Schubereignisse;
+    const int meldungenVorher = FBeantworter.Meldungen;
+    FBeantworter.LetzteEinstellung = DialogBeantworter::Einstellung::Keine;
+    cursor(p);
+    QTest::mouseClick(FFenster->windowHandle(), Qt::LeftButton, {}, p);
+    if (Schubereignisse != schubVorher || !FModell->Fehler.isEmpty())
+        return QStringLiteral("click ") + name;
+
+    // With nothing else in between, each button starts a known number of exercises.
+    int erwartet = -1;
+    if (knopfWidget == FFenster->NeuBitBtn)
+        erwartet = 1;
+    else if (knopfWidget == FFenster->BitBtn1)
+        erwartet = FBeantworter.LetzteEinstellung == DialogBeantworter::Einstellung::Ok ? 1 : 0;
+    else if (knopfWidget == FFenster->PruefenBtn && FBeantworter.Meldungen != meldungenVorher)
+        erwartet = FBeantworter.LetzteAbgelehnt ? 0 : 1;
+    else if (knopfWidget == FFenster->zuTrelmoBtn || knopfWidget == FFenster->HilfeBtn)
+        erwartet = 0;
+    if (erwartet >= 0 && FModell->Uebung() != uebungVorher + erwartet) {
+        const QWidget* griff = QWidget::mouseGrabber();
+        FModell->Fehler =
+            QStringLiteral("click on %1 started %2 exercises, expected %3 (mouse grab: %4, "
+                           "take active: %5, proxy %6)")
+                .arg(name)
+                .arg(FModell->Uebung() - uebungVorher)
+                .arg(erwartet)
+                .arg(griff ? griff->objectName() : QStringLiteral("none"))
+                .arg(Zustand.SchieberAktiv ? QStringLiteral("yes") : QStringLiteral("no"))
+                .arg(FFenster->Geldschieber->isVisible() ? QStringLiteral("shown")
+                                                         : QStringLiteral("hidden"));
+    }
+    return QStringLiteral("click ") + name;
+}
+
+QString SoakTreiber::tasteSchritt() {
+    // Keys go to the focused button: Return and Space press it, Tab moves on.
+    static const Qt::Key tasten[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Escape};
+    static const char* const namen[] = {"Return", "Space", "Tab", "Escape"};
+    const int i = FWuerfel->Bis(4);
+    QTest::keyClick(FFenster->windowHandle(), tasten[i]);
+    QWidget* fokus = QApplication::focusWidget();
+    return QStringLiteral("key %1 (focus then on %2)")
+        .arg(QLatin1String(namen[i]), fokus ? fokus->objectName() : QStringLiteral("nothing"));
+}
+
+QString SoakTreiber::maximierenSchritt() {
+    if (FWuerfel->Chance(0.3))
+        schubPlanen(250); // the help view pauses 200 ms
+    if (FWuerfel->Chance(0.3))
+        return knopfSchritt(FFenster->HilfeBtn, QStringLiteral("Hilfe"));
+    if (FFenster->isMaximized()) {
+        FFenster->showNormal();
+        return QStringLiteral("restore");
+    }
+    FFenster->showMaximized();
+    return QStringLiteral("maximize");
+}
+
+QString SoakTreiber::genauesRueckgeld() {
+    const long long fehlt = FModell->FaelligeCent() - FModell->Cent();
+    if (fehlt < 0 || FGehalten != Qt::NoButton)
+        return knopfSchritt(FFenster->PruefenBtn, QStringLiteral("Dem Schuldner geben"));
+    long long rest = fehlt;
+    std::vector<int> stuecke;
+    for (int i = 14; i >= 0; --i) {
+        while (rest >= TablettCent[i] && stuecke.size() < 30) {
+            stuecke.push_back(i);
+            rest -= TablettCent[i];
+        }
+    }
+    for (int i : stuecke) {
+        FGeplant.push_back([this, i] {
+            const QPoint p = tablettPunkt(i);
+            cursor(p);
+            QTest::mouseClick(FFenster->windowHandle(), Qt::LeftButton, {}, p);
+            return QStringLiteral("take %1 at %2")
+                .arg(FFenster->Tablett[i]->objectName(), punkt(p));
+        });
+    }
+    if (FWuerfel->Chance(0.8)) {
+        FGeplant.push_back([this] {
+            return knopfSchritt(FFenster->PruefenBtn, QStringLiteral("Dem Schuldner geben"));
+        });
+    }
+    return QStringLiteral("lay out the exact change: %1 cents in %2 pieces")
+        .arg(fehlt)
+        .arg(stuecke.size());
+}
+
+QString SoakTreiber::Schritt() {
+    if (!FGeplant.empty()) {
+        auto schritt = std::move(FGeplant.front());
+        FGeplant.pop_front();
+        return schritt();
+    }
+    const int w = FWuerfel->Bis(1000);
+    if (w < 680)
+        return mausSchritt();
+    if (w < 760) {
+        // A payout pauses after every piece.
+        if (Zustand.AuszahlungFaellig && FWuerfel->Chance(0.4))
+            schubPlanen(80);
+        FFenster->Timer1Timer(FFenster->Timer1);
+        return QStringLiteral("timer tick");
+    }
+    if (w < 790)
+        return knopfSchritt(FFenster->NeuBitBtn, QStringLiteral("Neue Übung"));
+    if (w < 810)
+        return knopfSchritt(FFenster->BitBtn1, QStringLiteral("Einstellung"));
+    if (w < 818)
+        return knopfSchritt(FFenster->zuTrelmoBtn, QStringLiteral("Webseite"));
+    if (w < 822)
+        return knopfSchritt(FFenster->BeendenBtn, QStringLiteral("Beenden"));
+    if (w < 860)
+        return knopfSchritt(FFenster->PruefenBtn, QStringLiteral("Dem Schuldner geben"));
+    if (w < 885)
+        return genauesRueckgeld();
+    if (w < 905)
+        return maximierenSchritt();
+    if (w < 925)
+        return tasteSchritt();
+    schubPlanen(FWuerfel->Chance(0.5) ? 15 : 120);
+    return mausSchritt() + QStringLiteral(" with a burst");
+}
+
+void SoakTreiber::schubPlanen(int hoechstensMs) {
+    ++Schuebe;
+    const int anzahl = FWuerfel->Von(1, 6);
+    for (int i = 0; i < anzahl; ++i) {
+        ++FOffeneSchuebe;
+        QTimer::singleShot(FWuerfel->Von(0, hoechstensMs), this, [this] {
+            --FOffeneSchuebe;
+            schubEreignis();
+        });
+    }
+}
+
+void SoakTreiber::schubEreignis() {
+    if (!FFenster || !FFenster->isVisible() || !FModell->Fehler.isEmpty())
+        return;
+    ++Schubereignisse;
+    Wuerfel* vorher = FWuerfel;
+    FWuerfel = &FSchubWuerfel;
+    QString was;
+    const int w = FWuerfel->Bis(100);
+    QPushButton* knopfWidget = nullptr;
+    if (w < 55) {
+        was = mausSchritt();
+    } else if (w < 75) {
+        FFenster->Timer1Timer(FFenster->Timer1);
+        was = QStringLiteral("timer tick");
+    } else if (w < 85) {
+        knopfWidget = FFenster->NeuBitBtn;
+    } else if (w < 92) {
+        knopfWidget = FFenster->PruefenBtn;
+    } else if (w < 96) {
+        if (FFenster->isMaximized())
+            FFenster->showNormal();
+        else
+            FFenster->showMaximized();
+        was = QStringLiteral("maximize or restore");
+    } else {
+        knopfWidget = FFenster->HilfeBtn;
+    }
+    if (knopfWidget) {
+        if (gehalten(Qt::LeftButton)) {
+            QString wo;
+            was = loslassen(zielPunkt(&wo), Qt::LeftButton) + wo;
+        } else {
+            const QPoint p = knopfWidget->mapTo(FFenster, knopfWidget->rect().center());
+            cursor(p);
+            QTest::mouseClick(FFenster->windowHandle(), Qt::LeftButton, {}, p);
+            was = QStringLiteral("click ") + knopfWidget->objectName();
+        }
+    }
+    FWuerfel = vorher;
+    if (NachSchubEreignis)
+        NachSchubEreignis(was);
+}
+
+void SoakTreiber::Ausklingen() {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (FOffeneSchuebe > 0 && uhr.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // A push of a released piece injects a click that may push again: a
+    // child's next input comes after such a chain has run out.
+    for (int i = 0; i < 25; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -24,6 +24,11 @@ void DialogBeantworter::nachsehen() {
     // An answer can run events that bring this timer round again.
     if (FBeschaeftigt)
         return;
+    // A context menu (the right button on the memo or the help panel) is let go.
+    if (QWidget* menue = QApplication::activePopupWidget()) {
+        menue->close();
+        return;
+    }
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;

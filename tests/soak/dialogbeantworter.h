@@ -12,8 +12,8 @@ class Wuerfel;
 // from a seeded stream: the check's boxes with Ja, Nein, OK, Escape or the
 // title bar's close; the settings dialog after a few changes with OK, the
 // Return key or the title bar's close. Tells the model what it saw and
-// notes a dialog that did not behave. Polls every few milliseconds, also
-// inside nested event loops; opens nothing itself.
+// notes a dialog that did not behave. Closes context menus. Polls every
+// few milliseconds, also inside nested event loops; opens nothing itself.
 class DialogBeantworter : public QObject {
     Q_OBJECT
 

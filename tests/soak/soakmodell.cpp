@@ -122,6 +122,10 @@ bool SoakModell::eventFilter(QObject* ziel, QEvent* e) {
     case QEvent::MouseButtonDblClick: {
         // A double click reaches a picture as one more press.
         const auto* m = static_cast<QMouseEvent*>(e);
+        if (e->spontaneous()) {
+            LetzterDruck = QStringLiteral("%1 (%2)").arg(
+                ziel->objectName(), QString::fromLatin1(ziel->metaObject()->className()));
+        }
         // The program's own clicks (the push of a piece) are meant for pieces.
         if (!e->spontaneous() && qobject_cast<QAbstractButton*>(ziel) && Fehler.isEmpty()) {
             const QWidget* modal = QApplication::activeModalWidget();

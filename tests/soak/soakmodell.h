@@ -36,6 +36,8 @@ public:
     QString PruefeAlles() const;
 
     int Uebung() const { return FUebung; }
+    // The widget that received the last press from outside, for failure reports.
+    QString LetzterDruck;
     long long Cent() const { return FCent; }
     // The change due in the current exercise, in cents.
     long long FaelligeCent() const;

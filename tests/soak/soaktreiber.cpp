@@ -166,9 +166,11 @@ QString SoakTreiber::knopfSchritt(QWidget* knopfWidget, const QString& name) {
     const int schubVorher = Schubereignisse;
     const int meldungenVorher = FBeantworter.Meldungen;
     FBeantworter.LetzteEinstellung = DialogBeantworter::Einstellung::Keine;
+    // An open context menu takes the click for itself and closes.
+    const bool menue = QApplication::activePopupWidget() != nullptr;
     cursor(p);
     QTest::mouseClick(FFenster->windowHandle(), Qt::LeftButton, {}, p);
-    if (Schubereignisse != schubVorher || !FModell->Fehler.isEmpty())
+    if (menue || Schubereignisse != schubVorher || !FModell->Fehler.isEmpty())
         return QStringLiteral("click ") + name;
 
     // With nothing else in between, each button starts a known number of exercises.
@@ -185,14 +187,15 @@ QString SoakTreiber::knopfSchritt(QWidget* knopfWidget, const QString& name) {
         const QWidget* griff = QWidget::mouseGrabber();
         FModell->Fehler =
             QStringLiteral("click on %1 started %2 exercises, expected %3 (mouse grab: %4, "
-                           "take active: %5, proxy %6)")
+                           "take active: %5, proxy %6, last press went to %7)")
                 .arg(name)
                 .arg(FModell->Uebung() - uebungVorher)
                 .arg(erwartet)
                 .arg(griff ? griff->objectName() : QStringLiteral("none"))
                 .arg(Zustand.SchieberAktiv ? QStringLiteral("yes") : QStringLiteral("no"))
                 .arg(FFenster->Geldschieber->isVisible() ? QStringLiteral("shown")
-                                                         : QStringLiteral("hidden"));
+                                                         : QStringLiteral("hidden"))
+                .arg(FModell->LetzterDruck);
     }
     return QStringLiteral("click ") + name;
 }

@@ -31,6 +31,7 @@ private slots:
     void nichtMaximiertVerstecktDasPanel();
     void neueUebungSchreibtDieStatistikInsPanel();
     void wurzelverzeichnisBleibtEinSchraegstrich();
+    void webKnopfOeffnetDieSeiteUeberDasProgramm();
 
 private:
     void verzeichnis(bool mitRtf, const QByteArray& rtf = HilfeRtf);
@@ -205,6 +206,15 @@ void HilfeTest::wurzelverzeichnisBleibtEinSchraegstrich() {
     QCOMPARE(QString::fromStdString(Zustand.Verzeichnis), QStringLiteral("/"));
     t->Haupt->FormCreate(t->Haupt.get());
     QCOMPARE(QString::fromStdString(Zustand.Verzeichnis), vorher + QStringLiteral("/"));
+}
+
+void HilfeTest::webKnopfOeffnetDieSeiteUeberDasProgramm() {
+    const double vorher = Zustand.KundeGibtBetrag;
+    t->Haupt->zuTrelmoBtn->click();
+    QCOMPARE(pl().Auftraege.size(), 1);
+    QVERIFY(pl().Auftraege[0].startsWith(QStringLiteral("Adresse file:///")));
+    QVERIFY(pl().Auftraege[0].endsWith(QStringLiteral("/tamblo.html")));
+    QCOMPARE(Zustand.KundeGibtBetrag, vorher);
 }
 
 QTEST_MAIN(HilfeTest)

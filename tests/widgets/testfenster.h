@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 #include <deque>
@@ -59,7 +60,9 @@ public:
     void DateiOeffnen(const QString& pfad) override {
         Auftraege << QStringLiteral("öffnen ") + pfad;
     }
-    void AdresseOeffnen(const QUrl&) override { Auftraege << QStringLiteral("Adresse"); }
+    void AdresseOeffnen(const QUrl& adresse) override {
+        Auftraege << QStringLiteral("Adresse ") + adresse.toString();
+    }
 };
 
 // The main window and the settings dialog as the program creates them,

@@ -31,8 +31,9 @@ void warne(QWidget* eltern, const std::string& text) {
 } // namespace
 
 void TMainForm::PruefenBtnClick(QObject* Sender) {
-    Zustand.BetragInHand = Zustand.RueckgeldBetrag;
-    const double g = Zustand.BetragInHand;
+    // The check works on its own copy of the change: the customer's total
+    // may still be growing behind the dialogs.
+    const double g = Zustand.RueckgeldBetrag;
     const double r = Zustand.Rechnungsbetrag;
     const double k = Zustand.KundeGibtBetrag;
 

@@ -35,15 +35,16 @@ void Plattform::SetCursorPos(QPoint p) {
     QCursor::setPos(p);
 }
 
-void Plattform::klickEinspeisen(bool druecken) {
-    // Resolved when the queued call runs, as real input would be.
-    QTimer::singleShot(0, this, [this, druecken] {
-        const QPoint global = GetCursorPos();
-        QWidget* ziel = QWidget::mouseGrabber();
-        if (!ziel)
-            ziel = QApplication::widgetAt(global);
-        if (!ziel)
+void Plattform::klickEinspeisen(bool druecken, QWidget* empfaenger) {
+    // Queued, so it arrives after the running handler, as real input would.
+    // It reaches only the widget it was meant for, and never while a modal
+    // dialog is open: a click of the program's own must not press a button
+    // or act behind a dialog.
+    QPointer<QWidget> ziel(empfaenger);
+    QTimer::singleShot(0, this, [this, druecken, ziel] {
+        if (!ziel || !ziel->isVisible() || QApplication::activeModalWidget())
             return;
+        const QPoint global = GetCursorPos();
         const QPointF lokal = ziel->mapFromGlobal(QPointF(global));
         const Qt::MouseButtons danach = druecken ? Qt::LeftButton : Qt::NoButton;
         QMouseEvent ereignis(druecken ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease,
@@ -52,12 +53,12 @@ void Plattform::klickEinspeisen(bool druecken) {
     });
 }
 
-void Plattform::LinksDrueckenAmCursor() {
-    klickEinspeisen(true);
+void Plattform::LinksDrueckenAmCursor(QWidget* empfaenger) {
+    klickEinspeisen(true, empfaenger);
 }
 
-void Plattform::LinksLoslassenAmCursor() {
-    klickEinspeisen(false);
+void Plattform::LinksLoslassenAmCursor(QWidget* empfaenger) {
+    klickEinspeisen(false, empfaenger);
 }
 
 QPoint Plattform::FensterLinksOben(const QWidget* fenster) {

@@ -25,12 +25,12 @@ public:
     virtual QPoint GetCursorPos();
     virtual void SetCursorPos(QPoint p);
 
-    // Press or release of the left button at the cursor. The event is
-    // queued: it reaches the program after the running handler has
-    // returned, at the widget that then lies under the cursor (or holds
-    // the mouse grab).
-    virtual void LinksDrueckenAmCursor();
-    virtual void LinksLoslassenAmCursor();
+    // Press or release of the left button at the cursor, for the given
+    // widget. The event is queued: it reaches the widget after the running
+    // handler has returned, at the cursor position of that moment. It is
+    // dropped when the widget is gone or hidden, or a modal dialog is open.
+    virtual void LinksDrueckenAmCursor(QWidget* empfaenger);
+    virtual void LinksLoslassenAmCursor(QWidget* empfaenger);
 
     // The outer top-left corner of a top-level window (frame included).
     virtual QPoint FensterLinksOben(const QWidget* fenster);
@@ -54,5 +54,5 @@ protected:
     Plattform() = default;
 
 private:
-    void klickEinspeisen(bool druecken);
+    void klickEinspeisen(bool druecken, QWidget* empfaenger);
 };

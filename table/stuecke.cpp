@@ -77,12 +77,12 @@ void TMainForm::myTestUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardMo
     const int mitte = Mitte(this);
     // Moves cursor and piece together to the target and clicks there.
     const auto schieben = [&](auto ziel) {
-        pl.LinksDrueckenAmCursor();
+        pl.LinksDrueckenAmCursor(stueck);
         StueckGreifen(stueck);
         const QPoint p0 = pl.GetCursorPos();
         pl.SetCursorPos(ziel(p0));
         StueckBewegen(stueck);
-        pl.LinksLoslassenAmCursor();
+        pl.LinksLoslassenAmCursor(stueck);
     };
     if (!Zustand.IstSchein && Zustand.StueckOben < FlaecheOben - 50)
         schieben([&](QPoint p0) { return QPoint(p0.x(), mitte); });

@@ -110,7 +110,13 @@ void TMainForm::NeuesImage(int L, int T) {
     const std::string name = NaechsterBildname(Zustand);
     stueck->setObjectName(QString::fromStdString(name));
     const QImage kopie = Geldschieber->Picture().copy();
+    const unsigned uebung = FUebungsNummer;
     MachPause1->Pause(10);
+    if (uebung != FUebungsNummer) {
+        // A new exercise began during the pause; this piece belonged to the old one.
+        delete stueck;
+        return;
+    }
     stueck->SetPicture(kopie);
     stueck->move(L, FlaecheOben + T);
     stueck->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x,

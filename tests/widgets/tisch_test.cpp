@@ -25,6 +25,8 @@ private slots:
     void schiebeRegelnMitScheinZuletzt();
     void rechtsklickEntferntZehnCent();
     void doppelklickTutNichts();
+    void neueUebungWaehrendDesAblegens();
+    void eigeneKlicksTreffenNurDasStueck();
     void entfernterNameWirdBeiNeuerUebungUebergangen();
     void aufzahlungWaehrendDesZiehensAendertDasStueckNicht();
 
@@ -249,6 +251,46 @@ void TischTest::doppelklickTutNichts() {
     QCOMPARE(stueck->pos(), ort);
     QCOMPARE(Zustand.RueckgeldBetrag, 0.5);
     QCOMPARE(static_cast<int>(Zustand.BildListe.size()), 1);
+}
+
+void TischTest::neueUebungWaehrendDesAblegens() {
+    const QPoint griff = t->Haupt->Euro1->geometry().center();
+    druecken(griff);
+    // "Neue Übung" arrives during the short pause in which the piece is made.
+    QTimer::singleShot(2, [this] { t->Haupt->NeuBitBtn->click(); });
+    loslassen(griff);
+    QVERIFY(Zustand.BildListe.empty());
+    QCOMPARE(t->Haupt->findChildren<TBild*>(QRegularExpression("^img")).size(), 0);
+    QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+}
+
+void TischTest::eigeneKlicksTreffenNurDasStueck() {
+    const QPoint schein = t->Haupt->Euro10->geometry().center();
+    druecken(schein);
+    loslassen(schein);
+    TBild* stueck = letztesStueck();
+    QVERIFY(Zustand.IstSchein);
+    // Grabbed deep inside and released high: the push moves the cursor 90
+    // pixels down, onto "Dem Schuldner geben".
+    const QPoint anfass = stueck->pos() + QPoint(10, 120);
+    druecken(anfass);
+    const QPoint los(60, 440 + 120);
+    ziehen(los);
+    bool dialog = false;
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialog = true;
+            modal->close();
+        }
+    });
+    wache.start(5);
+    loslassen(los);
+    QVERIFY(t->Haupt->PruefenBtn->geometry().contains(t->Haupt->mapFromGlobal(QCursor::pos())));
+    QTest::qWait(50);
+    QVERIFY(!dialog);
+    QCOMPARE(Zustand.AnzahlUebungen, 0);
+    QCOMPARE(stueck->pos(), QPoint(50, 530));
 }
 
 void TischTest::entfernterNameWirdBeiNeuerUebungUebergangen() {

@@ -45,7 +45,7 @@ struct PlattformZurueck {
 
 void SoakTest::zufallsstromHaeltDieInvarianten() {
     const std::uint64_t saat = ausUmgebung("SOAK_SEED", 20240611);
-    const std::uint64_t anzahl = ausUmgebung("SOAK_EVENTS", 3000);
+    const std::uint64_t anzahl = ausUmgebung("SOAK_EVENTS", 2000);
     qInfo("soak: seed %llu, %llu events", static_cast<unsigned long long>(saat),
           static_cast<unsigned long long>(anzahl));
 

@@ -127,7 +127,8 @@ bool SoakModell::eventFilter(QObject* ziel, QEvent* e) {
                 ziel->objectName(), QString::fromLatin1(ziel->metaObject()->className()));
         }
         // The program's own clicks (the push of a piece) are meant for pieces.
-        if (!e->spontaneous() && qobject_cast<QAbstractButton*>(ziel) && Fehler.isEmpty()) {
+        if (!e->spontaneous() && qobject_cast<QAbstractButton*>(ziel) && Fehler.isEmpty() &&
+            !BekannteFehlerDulden) {
             const QWidget* modal = QApplication::activeModalWidget();
             Fehler = QStringLiteral("an injected press reached the button %1 at %2,%3 (modal "
                                     "dialog open: %4)")

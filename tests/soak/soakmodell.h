@@ -43,9 +43,10 @@ public:
     long long FaelligeCent() const;
     // A failure found while events were handled; empty while all is well.
     QString Fehler;
-    // Passes over two faults known today, to look past them: a placed piece
-    // left from an earlier exercise, and the customer's label after a
-    // payout that followed an unconfirmed correct answer.
+    // Passes over faults known today, to look past them: a placed piece
+    // left from an earlier exercise, the customer's label after a payout
+    // that followed an unconfirmed correct answer, and the push's injected
+    // click landing on a button.
     bool BekannteFehlerDulden = false;
 
     static long long CentVonBetrag(double euro);

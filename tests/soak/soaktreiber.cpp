@@ -17,10 +17,8 @@
 namespace {
 constexpr long long TablettCent[15] = {1,   2,    5,    10,   20,    50,    100,  200,
                                        500, 1000, 2000, 5000, 10000, 20000, 50000};
-const char* const Knopfname[3] = {"", "left", "right"};
-
 QString knopf(Qt::MouseButton b) {
-    return QString::fromLatin1(Knopfname[b == Qt::LeftButton ? 1 : 2]);
+    return b == Qt::LeftButton ? QStringLiteral("left") : QStringLiteral("right");
 }
 QString punkt(QPoint p) {
     return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y());
@@ -28,8 +26,7 @@ QString punkt(QPoint p) {
 } // namespace
 
 SoakTreiber::SoakTreiber(Wuerfel& wuerfel, Wuerfel& schubWuerfel, DialogBeantworter& beantworter)
-    : FWuerfel(&wuerfel), FSchrittWuerfel(wuerfel), FSchubWuerfel(schubWuerfel),
-      FBeantworter(beantworter) {}
+    : FWuerfel(&wuerfel), FSchubWuerfel(schubWuerfel), FBeantworter(beantworter) {}
 
 void SoakTreiber::NeuerLauf(TMainForm* fenster, SoakModell* modell) {
     FFenster = fenster;

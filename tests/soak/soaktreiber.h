@@ -59,7 +59,6 @@ private:
     bool gehalten(Qt::MouseButton b) const { return (FGehalten & b) != 0; }
 
     Wuerfel* FWuerfel; // the stream in use: the steps' or the bursts'
-    Wuerfel& FSchrittWuerfel;
     Wuerfel& FSchubWuerfel;
     DialogBeantworter& FBeantworter;
     TMainForm* FFenster = nullptr;

@@ -56,13 +56,32 @@ tischpunkt() {
     esac
 }
 
-x() { xdotool "$@" >/dev/null 2>&1; ereignisse=$((ereignisse + 1)); }
+# Runs xdotool and counts the presses, releases, moves and keys it sends.
+x() {
+    xdotool "$@" >/dev/null 2>&1
+    local a
+    for a in "$@"; do
+        case "$a" in
+        click) ereignisse=$((ereignisse + 2)) ;;
+        mousedown | mouseup | mousemove | key) ereignisse=$((ereignisse + 1)) ;;
+        esac
+    done
+}
 
 dialog_beantworten() {
     local d name
-    d=$(xdotool search --onlyvisible --name '^(Information|Warnung|Einstellung|Fehler)$' 2>/dev/null | head -1)
-    [ -n "$d" ] || return 1
+    # A modal dialog takes the focus; a search over all windows is slower.
+    d=$(xdotool getactivewindow 2>/dev/null)
     name=$(xdotool getwindowname "$d" 2>/dev/null)
+    case "$name" in
+    Information | Warnung | Einstellung | Fehler) ;;
+    *)
+        [ "$1" = gruendlich ] || return 1
+        d=$(xdotool search --onlyvisible --name '^(Information|Warnung|Einstellung|Fehler)$' 2>/dev/null | head -1)
+        [ -n "$d" ] || return 1
+        name=$(xdotool getwindowname "$d" 2>/dev/null)
+        ;;
+    esac
     dialoge=$((dialoge + 1))
     xdotool windowactivate --sync "$d" >/dev/null 2>&1
     case "$name" in
@@ -106,7 +125,7 @@ while [ $SECONDS -lt $ende ]; do
         echo "x_soak: the program ended after $ereignisse events (seed $saat)"
         break
     fi
-    dialog_beantworten && continue
+    dialog_beantworten schnell && continue
     case $(zufall 20) in
     0 | 1 | 2 | 3) # a click somewhere
         x mousemove --window "$fenster" $(punkt) click $((1 + 2 * ($(zufall 4) == 0))) ;;
@@ -139,10 +158,10 @@ done
 
 # Let go of everything, answer what is open, restore, and end through "Beenden".
 xdotool mouseup 1 mouseup 3 >/dev/null 2>&1
-for _ in 1 2 3 4 5; do dialog_beantworten || break; done
+for _ in 1 2 3 4 5; do dialog_beantworten gruendlich || break; done
 wmctrl -i -r "$fenster" -b remove,maximized_vert,maximized_horz 2>/dev/null
 sleep 0.5
-for _ in 1 2 3 4 5; do dialog_beantworten || break; done
+for _ in 1 2 3 4 5; do dialog_beantworten gruendlich || break; done
 if kill -0 $pid 2>/dev/null; then
     xdotool mousemove --window "$fenster" 80 16 click 1 >/dev/null 2>&1
 fi
@@ -153,7 +172,7 @@ for _ in $(seq 1 600); do
         status=$?
         break
     fi
-    dialog_beantworten
+    dialog_beantworten gruendlich
     sleep 0.1
 done
 trap - EXIT

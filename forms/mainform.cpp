@@ -138,6 +138,9 @@ void TMainForm::erzeugeKomponenten() {
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(-1, 682, 727, 25);
     Memo1->setFont(Schrift(13, true));
+    // The statistics line is the program's report: it can be read and selected, not changed.
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -102,6 +102,10 @@ void TMainForm::inDieHandZaehlen(long double wert) {
 }
 
 bool TMainForm::NeuesImageAuto(int X, int Y, const QImage& bild, bool istSchein) {
+    return NeuesStueck(bild, istSchein, X, MeineSeite2->y() + Y) != nullptr;
+}
+
+TBild* TMainForm::NeuesStueck(const QImage& bild, bool istSchein, int links, int oben) {
     const unsigned uebung = FUebungsNummer;
     auto* stueck = new TBild(this);
     stueck->SetAutoSize(true);
@@ -111,17 +115,17 @@ bool TMainForm::NeuesImageAuto(int X, int Y, const QImage& bild, bool istSchein)
     const QImage kopie = bild.copy();
     MachPause1->Pause(10);
     if (uebung != FUebungsNummer) {
-        // The exercise this piece belonged to is over.
+        // A new exercise began during the pause; the piece belonged to the old one.
         delete stueck;
-        return false;
+        return nullptr;
     }
     stueck->SetPicture(kopie);
-    stueck->move(X, MeineSeite2->y() + Y);
+    stueck->move(links, oben);
     stueck->SetTransparent(!istSchein);
     ObenAufLegen(stueck);
     stueck->show();
     Zustand.BildListe.push_back(name);
-    return true;
+    return stueck;
 }
 
 void TMainForm::ObenAufLegen(QWidget* stueck) {

@@ -154,6 +154,10 @@ public:
     void myTestUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                   int Y);
 
+    // The screen height the program drops money at: the window's outer top plus
+    // the middle of the learner's area in client coordinates.
+    int Mitte() const;
+
     // Puts a piece made at run time above every picture, beneath the controls.
     void ObenAufLegen(QWidget* stueck);
 
@@ -177,6 +181,10 @@ private:
     void groesseGeaendert();
     void hilfePlatzieren();
     void groesseSpaeterPruefen();
+    // Makes one piece at run time from a copy of the picture, at a client position, after the
+    // short pause that lets the table repaint; names and lists it. nullptr when a new
+    // exercise began during the pause.
+    TBild* NeuesStueck(const QImage& bild, bool istSchein, int links, int oben);
     void tablettGreifen(int index, QObject* Sender, Qt::MouseButton Button);
     void muenzeAuszahlen(int index);
     void scheinAuszahlen(int index);
@@ -203,9 +211,6 @@ void SchieberGreifen(QWidget* C);
 void SchieberBewegen(QWidget* C);
 void StueckGreifen(QWidget* P);
 void StueckBewegen(QWidget* P);
-// The screen height the program drops money at: the window's outer top plus
-// the middle of the learner's area in client coordinates.
-int Mitte(const QWidget* fenster);
 
 // Whether the memo's font colour is the pure red of a statistics line with wrong answers.
 bool MemoIstRot(const QPlainTextEdit* memo);

@@ -7,11 +7,6 @@
 #include "nennwerte.h"
 #include "plattform.h"
 
-namespace {
-constexpr int FlaecheOben = 477;
-constexpr int FlaecheBreite = 377;
-} // namespace
-
 void StueckGreifen(QWidget* P) {
     const QPoint c = Plattform::Aktuell().GetCursorPos();
     Zustand.VersatzX = c.x() - P->x();
@@ -74,7 +69,9 @@ void TMainForm::myTestUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardMo
     ObenAufLegen(stueck);
 
     Plattform& pl = Plattform::Aktuell();
-    const int mitte = Mitte(this);
+    const int mitte = Mitte();
+    const int flaecheOben = MeineSeite->y();
+    const int flaecheBreite = MeineSeite->width();
     // Moves cursor and piece together to the target and clicks there.
     const auto schieben = [&](auto ziel) {
         pl.LinksDrueckenAmCursor(stueck);
@@ -84,12 +81,12 @@ void TMainForm::myTestUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardMo
         StueckBewegen(stueck);
         pl.LinksLoslassenAmCursor(stueck);
     };
-    if (!Zustand.IstSchein && Zustand.StueckOben < FlaecheOben - 50)
+    if (!Zustand.IstSchein && Zustand.StueckOben < flaecheOben - 50)
         schieben([&](QPoint p0) { return QPoint(p0.x(), mitte); });
-    if (!Zustand.IstSchein && Zustand.StueckLinks > FlaecheBreite - 80)
+    if (!Zustand.IstSchein && Zustand.StueckLinks > flaecheBreite - 80)
         schieben([&](QPoint p0) { return QPoint(p0.x() - 320, mitte); });
-    if (Zustand.IstSchein && Zustand.StueckOben < FlaecheOben - 30)
+    if (Zustand.IstSchein && Zustand.StueckOben < flaecheOben - 30)
         schieben([](QPoint p0) { return QPoint(p0.x(), p0.y() + 90); });
-    if (Zustand.IstSchein && Zustand.StueckLinks > FlaecheBreite - 50)
+    if (Zustand.IstSchein && Zustand.StueckLinks > flaecheBreite - 50)
         schieben([](QPoint p0) { return QPoint(p0.x() - 102, p0.y()); });
 }

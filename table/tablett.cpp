@@ -11,14 +11,9 @@
 
 #include <QPlainTextEdit>
 
-namespace {
-constexpr int FlaecheOben = 477; // MeineSeite
-constexpr int FlaecheBreite = 377;
-constexpr int FlaecheHoehe = 162;
-} // namespace
-
-int Mitte(const QWidget* fenster) {
-    return Plattform::Aktuell().FensterLinksOben(fenster).y() + FlaecheOben + FlaecheHoehe / 2;
+int TMainForm::Mitte() const {
+    return Plattform::Aktuell().FensterLinksOben(this).y() + MeineSeite->y() +
+           MeineSeite->height() / 2;
 }
 
 void SchieberGreifen(QWidget* C) {
@@ -72,21 +67,23 @@ void TMainForm::GeldschieberMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModif
     Geldschieber->releaseMouse();
     Plattform& pl = Plattform::Aktuell();
     const int links = pl.FensterLinksOben(this).x();
-    const int mitte = Mitte(this);
+    const int mitte = Mitte();
+    const int flaecheOben = MeineSeite->y();
+    const int flaecheBreite = MeineSeite->width();
     if (!Zustand.SchieberIstSchein) {
         const int z = Zufallsquelle().Random(50) + 20;
-        if (Geldschieber->x() > FlaecheBreite - 50)
+        if (Geldschieber->x() > flaecheBreite - 50)
             pl.SetCursorPos({links + 50 + z, mitte});
         else
             pl.SetCursorPos({links + 100 + z, mitte});
     } else {
-        if (Zustand.VersatzY < FlaecheOben - 50) {
+        if (Zustand.VersatzY < flaecheOben - 50) {
             const int z1 = Zufallsquelle().Random(80) + 20;
             const QPoint p = pl.GetCursorPos();
             const int x = pl.ClientZuBildschirm(this, p).x() - links;
             pl.SetCursorPos({x + z1, mitte + z1});
         }
-        if (Geldschieber->x() > FlaecheBreite - 280) {
+        if (Geldschieber->x() > flaecheBreite - 280) {
             const int z2 = Zufallsquelle().Random(80) + 20;
             pl.SetCursorPos({links + 150 + z2, mitte + z2});
         }
@@ -94,7 +91,7 @@ void TMainForm::GeldschieberMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModif
     Geldschieber->hide();
     const QPoint p = pl.GetCursorPos();
     Zustand.AblageLinks = p.x() - Zustand.VersatzX;
-    Zustand.AblageOben = p.y() - Zustand.VersatzY - FlaecheOben;
+    Zustand.AblageOben = p.y() - Zustand.VersatzY - flaecheOben;
     NeuesImage(Zustand.AblageLinks, Zustand.AblageOben);
     Zustand.SchieberAktiv = false;
     Zustand.SchieberBewegt = false;
@@ -103,22 +100,11 @@ void TMainForm::GeldschieberMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModif
 }
 
 void TMainForm::NeuesImage(int L, int T) {
-    auto* stueck = new TBild(this);
-    stueck->SetAutoSize(true);
-    stueck->SetTransparent(true);
     Zustand.GeldKennung = Zustand.SchieberKennung;
-    const std::string name = NaechsterBildname(Zustand);
-    stueck->setObjectName(QString::fromStdString(name));
-    const QImage kopie = Geldschieber->Picture().copy();
-    const unsigned uebung = FUebungsNummer;
-    MachPause1->Pause(10);
-    if (uebung != FUebungsNummer) {
-        // A new exercise began during the pause; this piece belonged to the old one.
-        delete stueck;
+    TBild* stueck =
+        NeuesStueck(Geldschieber->Picture(), Zustand.SchieberIstSchein, L, MeineSeite->y() + T);
+    if (!stueck)
         return;
-    }
-    stueck->SetPicture(kopie);
-    stueck->move(L, FlaecheOben + T);
     stueck->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x,
                                  int y) { myTestDown(s, b, m, x, y); };
     stueck->OnMouseMove = [this](QObject* s, Qt::KeyboardModifiers m, int x, int y) {
@@ -126,10 +112,6 @@ void TMainForm::NeuesImage(int L, int T) {
     };
     stueck->OnMouseUp = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x,
                                int y) { myTestUp(s, b, m, x, y); };
-    stueck->SetTransparent(!Zustand.SchieberIstSchein);
-    ObenAufLegen(stueck);
-    stueck->show();
-    Zustand.BildListe.push_back(name);
 }
 
 void TMainForm::Cent1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int,

@@ -1,9 +1,8 @@
 #include "betrag.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 std::string BetragText(long double x) {
     if (std::isnan(x))
@@ -14,15 +13,22 @@ std::string BetragText(long double x) {
         return "0";
 
     // Enough digits that the 16th is the true one; then round by it.
+    // to_chars writes the same digits as printf's "%.99Le" but never looks at
+    // the process locale, which would turn the point into a comma.
     char buf[160];
-    std::snprintf(buf, sizeof buf, "%.99Le", std::fabs(x));
+    const auto ende =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 99).ptr;
     std::string ziffern;
     const char* p = buf;
     for (; *p != 'e'; ++p) {
         if (*p != '.')
             ziffern += *p;
     }
-    int exponent = std::atoi(p + 1);
+    ++p;
+    if (*p == '+')
+        ++p;
+    int exponent = 0;
+    std::from_chars(p, ende, exponent);
 
     std::string d = ziffern.substr(0, 15);
     if (ziffern[15] >= '5') {
@@ -128,7 +134,11 @@ long double LiesBetrag(const std::string& s) {
         if (c == ',')
             c = '.';
     }
-    return std::strtold(t.c_str(), nullptr);
+    // from_chars reads the point whatever the locale; strtold would stop at
+    // it under a locale with a decimal comma. Text that is no number reads 0.
+    long double wert = 0;
+    std::from_chars(t.data(), t.data() + t.size(), wert);
+    return wert;
 }
 
 int LiesGanzzahl(const std::string& s) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The exercise state of one run: amounts, counters, piece naming and the
@@ -49,3 +50,8 @@ struct Uebungszustand {
 // The name of the next piece: "img", a number that never repeats in a run,
 // and the current GeldKennung. Advances BildNummer and LetzterBildname.
 std::string NaechsterBildname(Uebungszustand& z);
+
+// Whether two piece names are the same with the letter case of A-Z ignored.
+// Every other character must match exactly, whatever the locale: "img12_1C"
+// equals "IMG12_1C", while a Turkish dotted or dotless i never equals an i.
+bool GleicherName(std::string_view a, std::string_view b);

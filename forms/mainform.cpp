@@ -322,10 +322,9 @@ void TMainForm::groesseSpaeterPruefen() {
 
 void AlleBilderFreigeben() {
     for (const std::string& name : Zustand.BildListe) {
-        const QString gesucht = QString::fromStdString(name);
         const auto kinder = MainForm->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* w : kinder) {
-            if (w->objectName().compare(gesucht, Qt::CaseInsensitive) == 0) {
+            if (GleicherName(w->objectName().toStdString(), name)) {
                 delete w;
                 break;
             }

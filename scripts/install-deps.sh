@@ -12,7 +12,35 @@ PACKAGES=(
   xvfb xauth openbox xdotool wmctrl imagemagick x11-utils
   fonts-dejavu-core fonts-liberation2
   desktop-file-utils appstream dpkg-dev file valgrind
+  locales
 )
+
+# The locales the program is tested in: our users' German one, and Turkish
+# for its dotted and dotless i.
+LOCALES=(de_DE.UTF-8 tr_TR.UTF-8)
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+
+locales_erzeugen() {
+    local fehlt=()
+    for l in "${LOCALES[@]}"; do
+        # locale -a writes "de_DE.utf8" for "de_DE.UTF-8".
+        local kurz="${l%%.*}.utf8"
+        locale -a 2>/dev/null | grep -qx "$kurz" || fehlt+=("$l")
+    done
+    [ ${#fehlt[@]} -eq 0 ] && return 0
+    echo "install-deps: generating locales ${fehlt[*]}"
+    for l in "${fehlt[@]}"; do
+        if grep -q "^# *$l UTF-8" /etc/locale.gen; then
+            $SUDO sed -i "s/^# *$l UTF-8/$l UTF-8/" /etc/locale.gen
+        elif ! grep -q "^$l UTF-8" /etc/locale.gen; then
+            echo "$l UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+        fi
+    done
+    $SUDO locale-gen >/dev/null
+}
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -21,13 +49,9 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-
-echo "install-deps: installing ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+locales_erzeugen

@@ -5,6 +5,7 @@
 # sanitizers, LeakSanitizer at the exit included, must stay silent.
 #   scripts/soak-sanitized.sh [SECONDS]    (default 90; SOAK_SEED repeats a run)
 #   SAN_BUILD_DIR                          build folder, default build-san
+# The program runs in our users' German locale unless SOAK_LANG names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dauer="${1:-90}"
@@ -20,4 +21,5 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
         -DSANITIZE=ON -DBUILD_TESTING=OFF >/dev/null
 fi
 cmake --build "$build" -j "$jobs" --target tamblo
-bash scripts/with-xvfb.sh bash tests/soak/x_soak.sh "$build/tamblo" "$dauer"
+env -u LC_ALL -u LC_NUMERIC -u LANGUAGE LANG="${SOAK_LANG:-de_DE.UTF-8}" \
+    bash scripts/with-xvfb.sh bash tests/soak/x_soak.sh "$build/tamblo" "$dauer"

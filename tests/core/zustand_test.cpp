@@ -19,4 +19,28 @@ TEST(NaechsterBildname, ZaehltUeberAlleArtenUndUebungenHoch) {
     EXPECT_EQ(z.LetzterBildname, "img11_500E");
 }
 
+// Run under tr_TR.UTF-8 too, where a locale-aware tolower or toupper would
+// pair "I" with a dotless i.
+TEST(GleicherName, IgnoriertNurDieGrossschreibungVonAbisZ) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool gleich;
+    } faelle[] = {
+        {"img12_1C", "img12_1C", true},
+        {"img12_1C", "IMG12_1C", true},
+        {"img12_1C", "img12_1c", true},
+        {"Img7_500E", "iMG7_500e", true},
+        {"img12_1C", "\xc4\xb0MG12_1C", false}, // capital dotted I
+        {"img12_1C", "\xc4\xb1mg12_1C", false}, // dotless i
+        {"\xc4\xb1mg12_1C", "IMG12_1C", false},
+        {"img12_1C", "img12_10C", false},
+        {"img12_1C", "img12_1C ", false},
+        {"img1_2E", "img12_E", false},
+        {"", "", true},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(GleicherName(f.a, f.b), f.gleich) << f.a << " / " << f.b;
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "../widgets/testfenster.h"
 #include "beschriftung.h"
+#include "betrag.h"
 #include "xeingabe.h"
 
 #include <QPushButton>
@@ -42,7 +43,12 @@ void StartE2eTest::stufeUeberDenDialogWechseln() {
     QVERIFY(EinstellForm->bis500->isChecked());
     QCOMPARE(t.Haupt->RechnungsbetragLabel->Caption(), QStringLiteral("  123,5 €  "));
 
-    // "Neue Übung" draws the next exercise.
+    // "Neue Übung" draws the next exercise. The payout of this one draws from
+    // the same source, so the script for the next one waits until it is done.
+    QVERIFY(XEingabe::WarteBis([] {
+        return !Zustand.AuszahlungFaellig &&
+               RundeStellen(2, Zustand.BetragInHand) == RundeStellen(2, Zustand.KundeGibtBetrag);
+    }));
     t.Zufall->Reelle = {0.75};
     t.Zufall->Ganze = {42, 1};
     XEingabe::Und(XEingabe::KlickMitte(t.Haupt->NeuBitBtn));

@@ -14,10 +14,21 @@ private slots:
     void stufeUeberDenDialogWechseln();
 };
 
+namespace {
+// The payout of an exercise draws its offsets from the same random source
+// as the next exercise: a test scripts the next draws only once it is done.
+bool AuszahlungFertig() {
+    return XEingabe::WarteBis([] {
+        return !Zustand.AuszahlungFaellig &&
+               RundeStellen(2, Zustand.BetragInHand) == RundeStellen(2, Zustand.KundeGibtBetrag);
+    });
+}
+} // namespace
+
 void StartE2eTest::stufeUeberDenDialogWechseln() {
     Testfenster t;
     t.Zufall->Reelle = {0.25, 0.5};
-    t.Zufall->Ganze = {3, 1, 123, 2};
+    t.Zufall->Ganze = {3, 1};
     t.Haupt->show();
     QVERIFY(QTest::qWaitForWindowExposed(t.Haupt.get()));
     QVERIFY(XEingabe::WarteBis([] { return !Zustand.ErsterStart; }));
@@ -29,6 +40,8 @@ void StartE2eTest::stufeUeberDenDialogWechseln() {
     QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->frameGeometry().left() == 2; }));
 
     // "Einstellung", then "Beträge bis 500 €", then Enter.
+    QVERIFY(AuszahlungFertig());
+    t.Zufall->Ganze = {123, 2};
     QStringList skript = XEingabe::KlickMitte(t.Haupt->BitBtn1);
     skript << QStringLiteral("search") << QStringLiteral("--sync") << QStringLiteral("--name")
            << QStringLiteral("^Einstellung$") << QStringLiteral("mousemove")
@@ -43,12 +56,8 @@ void StartE2eTest::stufeUeberDenDialogWechseln() {
     QVERIFY(EinstellForm->bis500->isChecked());
     QCOMPARE(t.Haupt->RechnungsbetragLabel->Caption(), QStringLiteral("  123,5 €  "));
 
-    // "Neue Übung" draws the next exercise. The payout of this one draws from
-    // the same source, so the script for the next one waits until it is done.
-    QVERIFY(XEingabe::WarteBis([] {
-        return !Zustand.AuszahlungFaellig &&
-               RundeStellen(2, Zustand.BetragInHand) == RundeStellen(2, Zustand.KundeGibtBetrag);
-    }));
+    // "Neue Übung" draws the next exercise.
+    QVERIFY(AuszahlungFertig());
     t.Zufall->Reelle = {0.75};
     t.Zufall->Ganze = {42, 1};
     XEingabe::Und(XEingabe::KlickMitte(t.Haupt->NeuBitBtn));

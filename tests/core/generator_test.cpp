@@ -73,20 +73,36 @@ TEST(ZieheRechnung, ZiehtErstDenBruchDannDieEuroUndSchneidetAb) {
         const char* text;
     };
     const Fall faelle[] = {
-        {0.378999, 12, "12,37"},
+        {0.378999, 2, "2,37"},
         {0.004, 7, "7,00"},     // below one cent: the cut keeps two zero decimals
-        {0.5, 12, "12,5"},      // exactly one half: one decimal
+        {0.5, 0, "0,5"},        // exactly one half: one decimal
         {0.0, 3, "3"},          // exactly 0: no decimals
-        {0.999999999, 9, "10"}, // rounds to the single 1: the whole amount n + 1
+        {0.999999999, 9, "10"}, // rounds to the single 1: n + 1, the bound itself
     };
     for (const auto& f : faelle) {
         SkriptZufall z;
         z.Real(f.r);
         z.Ganz(f.n);
-        const Rechnung re = ZieheRechnung(z, 10 + f.n);
+        const Rechnung re = ZieheRechnung(z, 10);
         EXPECT_EQ(re.Text, f.text);
         EXPECT_EQ(re.Betrag, static_cast<double>(LiesBetrag(f.text)));
         EXPECT_TRUE(z.Leer());
+        // The whole euros are drawn below the level's bound: 0 ... 9 at level 1.
+        EXPECT_EQ(z.Grenzen(), std::vector<int>{10}) << f.text;
+    }
+}
+
+// Every level draws its whole euros below its own bound and nothing else.
+TEST(ZieheRechnung, FragtNachDerGrenzeDesLevels) {
+    const int grenzen[] = {10, 50, 100, 200, 500, 1000};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(Levels[i].Grenze, grenzen[i]);
+        SkriptZufall z;
+        z.Real(0.25);
+        z.Ganz(grenzen[i] - 1);
+        const Rechnung re = ZieheRechnung(z, Levels[i].Grenze);
+        EXPECT_EQ(z.Grenzen(), std::vector<int>{grenzen[i]});
+        EXPECT_EQ(re.Betrag, grenzen[i] - 0.75);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "programwindow.h"
 
-#include "einstellp.h"
 #include "mainform.h"
 #include "programmstart.h"
 
@@ -12,16 +11,10 @@
 
 ProgramWindow::ProgramWindow() {
     main_ = std::make_unique<TMainForm>();
-    settings_ = std::make_unique<TEinstellForm>(main_.get());
-    EinstellForm = settings_.get();
     ZentriertZeigen(*main_);
 }
 
-ProgramWindow::~ProgramWindow() {
-    settings_.reset();
-    main_.reset();
-    EinstellForm = nullptr;
-}
+ProgramWindow::~ProgramWindow() = default;
 
 bool ProgramWindow::waitForFirstExercise(int timeoutMs) {
     return RunEventsUntil([] { return !Zustand.ErsterStart; }, timeoutMs);

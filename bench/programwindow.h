@@ -3,10 +3,9 @@
 #include <functional>
 #include <memory>
 
-class TEinstellForm;
 class TMainForm;
 
-// The program's main window and settings dialog, made and shown the way the
+// The program's main window (with its settings dialog), made and shown the way the
 // program's own start does, for benchmarks that run inside the process. The
 // application object must exist. Measures nothing itself.
 class ProgramWindow {
@@ -22,7 +21,6 @@ public:
 
 private:
     std::unique_ptr<TMainForm> main_;
-    std::unique_ptr<TEinstellForm> settings_;
 };
 
 // Runs the event loop until done() holds or timeoutMs have passed; returns done().

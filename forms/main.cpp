@@ -1,4 +1,3 @@
-#include "einstellp.h"
 #include "mainform.h"
 #include "programmstart.h"
 
@@ -9,8 +8,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ProgrammEinrichten();
     TMainForm mainForm;
-    TEinstellForm einstellForm(&mainForm);
-    EinstellForm = &einstellForm;
     ZentriertZeigen(mainForm);
     return app.exec();
 }

@@ -69,7 +69,8 @@ QPushButton* knopf(QWidget* eltern, const char* name, int links, int oben, int b
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
+TMainForm::TMainForm(QWidget* parent, std::unique_ptr<Zufall> zufall)
+    : QWidget(parent), FZufall(std::move(zufall)) {
     MainForm = this;
     setObjectName("MainForm");
     setWindowTitle(QStringLiteral("Tamblo V.1.51"));
@@ -83,10 +84,16 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     resize(NormaleGroesse);
     erzeugeKomponenten();
     FormCreate(this);
+    // The settings dialog comes right after the window and lives as long: the
+    // first exercise reads its level.
+    FEinstellForm = new TEinstellForm(this);
+    EinstellForm = FEinstellForm;
 }
 
 TMainForm::~TMainForm() {
     FormDestroy(this);
+    if (EinstellForm == FEinstellForm)
+        EinstellForm = nullptr;
     if (MainForm == this)
         MainForm = nullptr;
 }
@@ -99,21 +106,7 @@ void TMainForm::erzeugeKomponenten() {
     Trennung1 = bild(this, "Trennung1", 2, 127, QStringLiteral("trennung.jpg"));
     MeineSeite2 = bild(this, "MeineSeite2", 375, 477, QStringLiteral("meineseite2.jpg"));
     Image1 = bild(this, "Image1", 2, 440, QStringLiteral("trennung.jpg"));
-    Euro5 = gestreckt(this, "Euro5", 376, 235, 102, 184, QStringLiteral("euro5.jpg"));
-    Euro10 = gestreckt(this, "Euro10", 256, 235, 98, 184, QStringLiteral("euro10.jpg"));
-    Euro20 = gestreckt(this, "Euro20", 136, 235, 101, 184, QStringLiteral("euro20.jpg"));
-    Euro50 = bild(this, "Euro50", 16, 235, QStringLiteral("euro50.jpg"));
-    Euro500 = bild(this, "Euro500", 608, 235, QStringLiteral("euro500.jpg"));
-    Euro200 = bild(this, "Euro200", 568, 235, QStringLiteral("euro200.jpg"));
-    Euro100 = bild(this, "Euro100", 520, 235, QStringLiteral("euro100.jpg"));
-    Cent1 = bild(this, "Cent1", 632, 157, QStringLiteral("cent1.bmp"));
-    Cent2 = bild(this, "Cent2", 565, 156, QStringLiteral("cent2.bmp"));
-    Cent5 = bild(this, "Cent5", 484, 150, QStringLiteral("cent5.bmp"));
-    Cent10 = bild(this, "Cent10", 404, 151, QStringLiteral("cent10.bmp"));
-    Cent20 = bild(this, "Cent20", 325, 152, QStringLiteral("cent20.bmp"));
-    Cent50 = bild(this, "Cent50", 226, 144, QStringLiteral("cent50.bmp"));
-    Euro1 = bild(this, "Euro1", 124, 144, QStringLiteral("euro1.bmp"));
-    Euro2 = bild(this, "Euro2", 24, 142, QStringLiteral("euro2.bmp"));
+    erzeugeTablett();
     MeineSeite = bild(this, "MeineSeite", 0, 477, QStringLiteral("meineseite.jpg"));
     Label2 =
         beschriftung(this, "Label2", 417, 454, 20, 16, QStringLiteral("Er hat dir Geld gegeben: "));
@@ -167,22 +160,18 @@ void TMainForm::erzeugeKomponenten() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1000);
-
-    const std::array<TBild*, 15> tablett = {Cent1,  Cent2,  Cent5,   Cent10,  Cent20,
-                                            Cent50, Euro1,  Euro2,   Euro5,   Euro10,
-                                            Euro20, Euro50, Euro100, Euro200, Euro500};
-    Tablett = tablett;
+    Timer1->start();
 
     using TablettHandler =
         void (TMainForm::*)(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int);
-    static constexpr TablettHandler tablettHandler[15] = {
+    static constexpr TablettHandler tablettHandler[AnzahlNennwerte] = {
         &TMainForm::Cent1MouseDown,   &TMainForm::Cent2MouseDown,   &TMainForm::Cent5MouseDown,
         &TMainForm::Cent10MouseDown,  &TMainForm::Cent20MouseDown,  &TMainForm::Cent50MouseDown,
         &TMainForm::Euro1MouseDown,   &TMainForm::Euro2MouseDown,   &TMainForm::Euro5MouseDown,
         &TMainForm::Euro10MouseDown,  &TMainForm::Euro20MouseDown,  &TMainForm::Euro50MouseDown,
         &TMainForm::Euro100MouseDown, &TMainForm::Euro200MouseDown, &TMainForm::Euro500MouseDown,
     };
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < AnzahlNennwerte; ++i) {
         Tablett[i]->OnMouseDown =
             [this, h = tablettHandler[i]](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m,
                                           int x, int y) { (this->*h)(s, b, m, x, y); };
@@ -205,6 +194,34 @@ void TMainForm::erzeugeKomponenten() {
     setTabOrder(NeuBitBtn, BeendenBtn);
     setTabOrder(BeendenBtn, Memo1);
     setTabOrder(Memo1, RichEdit1);
+}
+
+void TMainForm::erzeugeTablett() {
+    // Where each tray picture lies, in creation order: later ones cover earlier
+    // ones where they overlap (100, 200 and 500 euros fanned over one another).
+    // A width marks a note that is stretched to its box instead of sizing itself.
+    struct Platz {
+        int index, links, oben, breite, hoehe;
+    };
+    static constexpr Platz plaetze[AnzahlNennwerte] = {
+        {8, 376, 235, 102, 184}, {9, 256, 235, 98, 184}, {10, 136, 235, 101, 184},
+        {11, 16, 235, 0, 0},     {14, 608, 235, 0, 0},   {13, 568, 235, 0, 0},
+        {12, 520, 235, 0, 0},    {0, 632, 157, 0, 0},    {1, 565, 156, 0, 0},
+        {2, 484, 150, 0, 0},     {3, 404, 151, 0, 0},    {4, 325, 152, 0, 0},
+        {5, 226, 144, 0, 0},     {6, 124, 144, 0, 0},    {7, 24, 142, 0, 0},
+    };
+    for (const Platz& p : plaetze) {
+        const Nennwert& n = Nennwerte[p.index];
+        const QString datei = QString::fromLatin1(n.Bild);
+        Tablett[p.index] = p.breite
+                               ? gestreckt(this, n.Name, p.links, p.oben, p.breite, p.hoehe, datei)
+                               : bild(this, n.Name, p.links, p.oben, datei);
+    }
+    TBild** const namen[AnzahlNennwerte] = {&Cent1,  &Cent2,  &Cent5,   &Cent10,  &Cent20,
+                                            &Cent50, &Euro1,  &Euro2,   &Euro5,   &Euro10,
+                                            &Euro20, &Euro50, &Euro100, &Euro200, &Euro500};
+    for (int i = 0; i < AnzahlNennwerte; ++i)
+        *namen[i] = Tablett[i];
 }
 
 void TMainForm::erzeugeWerkzeugleiste() {
@@ -237,12 +254,7 @@ void TMainForm::erzeugeWerkzeugleiste() {
     connect(HilfeBtn, &QPushButton::clicked, this, [this] { HilfeBtnClick(HilfeBtn); });
 }
 
-void TMainForm::SetzeZufall(std::unique_ptr<Zufall> zufall) {
-    FZufall = std::move(zufall);
-}
-
 void TMainForm::FormCreate(QObject*) {
-    // Qt paints every widget off-screen before it reaches the screen.
     Zustand.RueckgeldBetrag = 0;
     Zustand.BetragInHand = 0;
     Zustand.BildNummer = 0;
@@ -250,13 +262,13 @@ void TMainForm::FormCreate(QObject*) {
     Zustand.LevelZaehler = 0;
     Zustand.AnzahlZuViel = 0;
     Zustand.AnzahlZuWenig = 0;
-    FZufall = std::make_unique<ZeitZufall>();
+    if (!FZufall)
+        FZufall = std::make_unique<ZeitZufall>();
     QString verzeichnis = QDir::currentPath();
     if (!verzeichnis.endsWith(QLatin1Char('/')))
         verzeichnis += QLatin1Char('/');
     Zustand.Verzeichnis = verzeichnis.toStdString();
     Zustand.BildListe.clear();
-    Timer1->start();
 }
 
 void TMainForm::FormPaint(QObject*) {
@@ -291,7 +303,12 @@ void TMainForm::BitBtn1Click(QObject*) {
 
 void TMainForm::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
-    FormPaint(this);
+    // The first paint starts the first exercise, once the paint has returned:
+    // moving the window and changing captions belong outside a paint.
+    if (Zustand.ErsterStart && !FErsterStartGeplant) {
+        FErsterStartGeplant = true;
+        QTimer::singleShot(0, this, [this] { FormPaint(this); });
+    }
 }
 
 void TMainForm::resizeEvent(QResizeEvent* e) {

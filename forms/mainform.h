@@ -1,6 +1,8 @@
 #pragma once
 
+#include "nennwerte.h"
 #include "uebungszustand.h"
+#include "zufall.h"
 
 #include <QWidget>
 
@@ -14,8 +16,8 @@ class QTextEdit;
 class QTimer;
 class TBeschriftung;
 class TBild;
+class TEinstellForm;
 class TMachPause;
-class Zufall;
 
 // The main window: its fixed layout of labels, pictures, buttons and tool
 // bar, and the handlers that run an exercise on it. The handlers ask the
@@ -25,7 +27,9 @@ class TMainForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    // The random source seeded from the time of day at creation, unless one is
+    // handed in (tests script it).
+    explicit TMainForm(QWidget* parent = nullptr, std::unique_ptr<Zufall> zufall = nullptr);
     ~TMainForm() override;
 
     // Components, in creation order.
@@ -71,7 +75,7 @@ public:
     QTimer* Timer1;
 
     // The tray picture of each denomination, in the order of Nennwerte.
-    std::array<TBild*, 15> Tablett{};
+    std::array<TBild*, AnzahlNennwerte> Tablett{};
 
     // Handlers.
     void FormCreate(QObject* Sender);
@@ -161,8 +165,6 @@ public:
     // Puts a piece made at run time above every picture, beneath the controls.
     void ObenAufLegen(QWidget* stueck);
 
-    // Replaces the random source (tests script it).
-    void SetzeZufall(std::unique_ptr<Zufall> zufall);
     Zufall& Zufallsquelle() { return *FZufall; }
 
     // The client size of the window when it is not maximized.
@@ -176,6 +178,7 @@ protected:
 
 private:
     void erzeugeKomponenten();
+    void erzeugeTablett();
     void erzeugeWerkzeugleiste();
     QString hilfeDatei(const char* name) const;
     void groesseGeaendert();
@@ -190,6 +193,8 @@ private:
     void scheinAuszahlen(int index);
     void inDieHandZaehlen(long double wert);
 
+    TEinstellForm* FEinstellForm = nullptr;
+    bool FErsterStartGeplant = false;
     bool FGroessePruefen = false;
     bool FWarMaximiert = false;
     QSize FLetzteGroesse = NormaleGroesse;

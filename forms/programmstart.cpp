@@ -14,8 +14,12 @@ namespace {
 void startMeldung(QtMsgType typ, const QMessageLogContext&, const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
     if (typ == QtFatalMsg) {
-        std::fprintf(stderr, "tamblo: Das Programm braucht eine grafische Anzeige (X11) und "
-                             "konnte keine öffnen.\n");
+        // Qt ends this way when no platform plugin could start: no display to show on.
+        if (text.contains(QLatin1String("platform plugin")))
+            std::fprintf(stderr, "tamblo: Das Programm braucht eine grafische Anzeige (X11) und "
+                                 "konnte keine öffnen.\n");
+        else
+            std::fprintf(stderr, "tamblo: Das Programm konnte nicht starten.\n");
         std::fflush(stderr);
         std::_Exit(1);
     }

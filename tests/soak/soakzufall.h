@@ -11,8 +11,8 @@
 // reported as the start of a new exercise.
 class SoakZufall : public Zufall {
 public:
-    SoakZufall(std::uint64_t saat, std::function<void()> neueUebung)
-        : FWuerfel(saat), FNeueUebung(std::move(neueUebung)) {}
+    explicit SoakZufall(std::uint64_t saat) : FWuerfel(saat) {}
+    void BeiNeuerUebung(std::function<void()> neueUebung) { FNeueUebung = std::move(neueUebung); }
 
     int Random(int k) override { return FWuerfel.Bis(k); }
     double RandomReal() override {

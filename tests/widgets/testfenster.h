@@ -69,22 +69,13 @@ public:
 // with a fresh exercise state and a scripted random source.
 struct Testfenster {
     std::unique_ptr<TMainForm> Haupt;
-    std::unique_ptr<TEinstellForm> Einstell;
     TestZufall* Zufall = nullptr;
 
     Testfenster() {
         Zustand = Uebungszustand{};
-        Haupt = std::make_unique<TMainForm>();
-        Einstell = std::make_unique<TEinstellForm>(Haupt.get());
-        EinstellForm = Einstell.get();
         auto z = std::make_unique<TestZufall>();
         Zufall = z.get();
-        Haupt->SetzeZufall(std::move(z));
-    }
-    ~Testfenster() {
-        Einstell.reset();
-        Haupt.reset();
-        EinstellForm = nullptr;
+        Haupt = std::make_unique<TMainForm>(nullptr, std::move(z));
     }
 
     // Shows the window and waits for its first paint.

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
 
     QPdfWriter pdf(argumente.at(2));
     pdf.setTitle(QStringLiteral("Tamblo – Hilfe"));
-    pdf.setCreator(QStringLiteral("Tamblo 1.51"));
+    pdf.setCreator(QStringLiteral("Tamblo " TAMBLO_VERSION));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(20, 12, 20, 12), QPageLayout::Millimeter));
     // Eine feste Seitengröße macht das Dokument seitenweise; print() setzt dann

@@ -3,6 +3,7 @@
 #include "generator.h"
 #include "schriften.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -38,11 +39,14 @@ TEinstellForm::TEinstellForm(QWidget* parent) : QDialog(parent) {
     const Platz plaetze[6] = {{16, 24, 145},  {184, 24, 137}, {16, 64, 153},
                               {184, 64, 153}, {16, 104, 145}, {184, 104, 153}};
     QRadioButton** knoepfe[6] = {&bis10, &bis50, &bis100, &bis200, &bis500, &bis1000};
+    // The group keeps exactly one level checked; its ids are the levels.
+    FLevelGruppe = new QButtonGroup(this);
     for (int i = 0; i < 6; ++i) {
         auto* k = new QRadioButton(QString::fromUtf8(Levels[i].Beschriftung), GroupBox1);
         k->setObjectName(QString::fromLatin1(Levels[i].Radio));
         k->setGeometry(plaetze[i].links, plaetze[i].oben, plaetze[i].breite, 17);
         k->setFont(Schrift(13, true));
+        FLevelGruppe->addButton(k, Levels[i].Nummer);
         *knoepfe[i] = k;
     }
     bis10->setChecked(true);
@@ -68,16 +72,11 @@ std::array<QRadioButton*, 6> TEinstellForm::LevelKnoepfe() const {
 }
 
 int TEinstellForm::Level() const {
-    const auto knoepfe = LevelKnoepfe();
-    for (int i = 0; i < 6; ++i) {
-        if (knoepfe[i]->isChecked())
-            return i + 1;
-    }
-    return 1;
+    return FLevelGruppe->checkedId();
 }
 
 void TEinstellForm::SetzeLevel(int level) {
-    LevelKnoepfe()[level - 1]->setChecked(true);
+    FLevelGruppe->button(level)->setChecked(true);
 }
 
 void TEinstellForm::Button1Click(QObject*) {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -43,6 +44,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    QButtonGroup* FLevelGruppe;
     bool FSchonGezeigt = false;
 };
 

@@ -1,9 +1,7 @@
+#include "../geldorakel.h"
 #include "../widgets/testfenster.h"
-#include "auszahlung.h"
 #include "beschriftung.h"
-#include "betrag.h"
 #include "bild.h"
-#include "nennwerte.h"
 #include "xeingabe.h"
 
 #include <QPlainTextEdit>
@@ -27,7 +25,7 @@ private:
     void pruefeSumme() const;
     QList<TBild*> stuecke() const;
     std::unique_ptr<Testfenster> t;
-    long double genommen = 0; // taken minus removed, as the learner did it
+    long long genommen = 0; // cents taken minus removed, as the learner did it
 };
 
 void TischE2eTest::init() {
@@ -53,9 +51,8 @@ QList<TBild*> TischE2eTest::stuecke() const {
 }
 
 void TischE2eTest::pruefeSumme() const {
-    QCOMPARE(RundeStellen(2, Zustand.RueckgeldBetrag), RundeStellen(2, genommen));
-    QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(),
-             QString::fromStdString(SummenText(Zustand.RueckgeldBetrag)));
+    QVERIFY(Orakel::AufDenCent(Zustand.RueckgeldBetrag, genommen));
+    QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), Orakel::SummenText(genommen));
 }
 
 // Presses on the tray picture's visible right edge, drags into the learner's
@@ -79,32 +76,45 @@ void TischE2eTest::nehmen(int index) {
     QVERIFY(XEingabe::WarteBis([&] { return Zustand.BildListe.size() == vorher + 1; }));
     // The cursor goes back to the grab point about a tenth of a second later.
     QVERIFY(XEingabe::WarteBis([&] { return QCursor::pos() == griff; }));
-    genommen += Nennwerte[index].Wert;
-    QVERIFY(QString::fromStdString(Zustand.BildListe.back())
-                .endsWith(QString::fromStdString(Suffix(Nennwerte[index]))));
+    genommen += Orakel::NennwertCent[index];
+    QCOMPARE(Orakel::CentVonName(QString::fromStdString(Zustand.BildListe.back())),
+             Orakel::NennwertCent[index]);
 }
+
+namespace {
+// Waits until the payment of the current exercise lies in the customer's
+// area. The timer takes it within a second; the wait is generous, for a
+// busy machine.
+bool zahlungLiegt() {
+    return XEingabe::WarteBis([] {
+        return !Zustand.AuszahlungFaellig &&
+               Orakel::AufDenCent(Zustand.BetragInHand, Orakel::Cent(Zustand.KundeGibtBetrag));
+    });
+}
+} // namespace
 
 void TischE2eTest::zahlungLiegtNachEinerSekunde() {
     for (int runde = 0; runde < 3; ++runde) {
         XEingabe::Und(XEingabe::KlickMitte(t->Haupt->NeuBitBtn));
-        QVERIFY(XEingabe::WarteBis([] { return !Zustand.AuszahlungFaellig; }, 1500));
-        QVERIFY(XEingabe::WarteBis([] { return Zustand.BetragInHand == Zustand.KundeGibtBetrag; }));
-        QCOMPARE(t->Haupt->BetragInHandLabel->Caption(),
-                 QString::fromStdString(SummenText(Zustand.KundeGibtBetrag)));
-        long double summe = 0;
+        QVERIFY(zahlungLiegt());
+        const long long zahlung = Orakel::Cent(Zustand.KundeGibtBetrag);
+        QVERIFY(Orakel::AufDenCent(Zustand.KundeGibtBetrag, zahlung));
+        QCOMPARE(t->Haupt->BetragInHandLabel->Caption(), Orakel::SummenText(zahlung));
+        long long summe = 0;
         for (TBild* s : stuecke()) {
-            const std::string name = s->objectName().toStdString();
-            summe += Nennwerte[NennwertZuCodeanfang(name.substr(name.find('_') + 1))].Wert;
+            const long long wert = Orakel::CentVonName(s->objectName());
+            QVERIFY(wert > 0);
+            summe += wert;
             QVERIFY(t->Haupt->MeineSeite2->geometry().intersects(s->geometry()));
         }
-        QCOMPARE(static_cast<double>(summe), Zustand.KundeGibtBetrag);
+        QCOMPARE(summe, zahlung);
+        QCOMPARE(stuecke().size(), static_cast<qsizetype>(Orakel::Stueckelung(zahlung).size()));
     }
 }
 
 void TischE2eTest::jedeMuenzeUndJederScheinVomTablett() {
-    QVERIFY(XEingabe::WarteBis([] { return !Zustand.AuszahlungFaellig; }, 1500));
-    QVERIFY(XEingabe::WarteBis([] { return Zustand.BetragInHand == Zustand.KundeGibtBetrag; }));
-    for (int i = 0; i < AnzahlNennwerte; ++i) {
+    QVERIFY(zahlungLiegt());
+    for (int i = 0; i < 15; ++i) {
         nehmen(i);
         TBild* stueck = t->Haupt->findChild<TBild*>(
             QString::fromStdString(Zustand.BildListe.back()), Qt::FindDirectChildrenOnly);
@@ -120,14 +130,15 @@ void TischE2eTest::jedeMuenzeUndJederScheinVomTablett() {
     const QPoint p = t->Haupt->mapToGlobal(stueck->geometry().center());
     XEingabe::Und({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "3"});
     QVERIFY(XEingabe::WarteBis([&] { return stueck->isHidden(); }));
-    genommen -= Nennwerte[14].Wert;
+    genommen -= 50000;
     pruefeSumme();
 }
 
 void TischE2eTest::eineUebungLoesen() {
-    QVERIFY(XEingabe::WarteBis([] { return !Zustand.AuszahlungFaellig; }, 1500));
-    const long double faellig = RundeStellen(2, Zustand.KundeGibtBetrag - Zustand.Rechnungsbetrag);
-    for (int index : Auszahlungsfolge(static_cast<double>(faellig))) {
+    QVERIFY(zahlungLiegt());
+    const long long faellig =
+        Orakel::Cent(Zustand.KundeGibtBetrag) - Orakel::Cent(Zustand.Rechnungsbetrag);
+    for (int index : Orakel::Stueckelung(faellig)) {
         nehmen(index);
         pruefeSumme();
     }

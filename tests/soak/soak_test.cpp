@@ -1,3 +1,4 @@
+#include "../plattformersatz.h"
 #include "dialogbeantworter.h"
 #include "soakfenster.h"
 #include "soaktreiber.h"
@@ -36,11 +37,6 @@ void ausgabe(QtMsgType typ, const QMessageLogContext& ort, const QString& text) 
     vorherigeAusgabe(typ, ort, text);
 }
 
-// Puts the real desktop back however the test ends.
-struct PlattformZurueck {
-    ~PlattformZurueck() { Plattform::Setze(nullptr); }
-};
-
 } // namespace
 
 void SoakTest::zufallsstromHaeltDieInvarianten() {
@@ -53,8 +49,7 @@ void SoakTest::zufallsstromHaeltDieInvarianten() {
     const bool bekannteFehlerDulden = ausUmgebung("SOAK_BEKANNTE_FEHLER_DULDEN", 0) != 0;
 
     StillePlattform plattform;
-    Plattform::Setze(&plattform);
-    PlattformZurueck zurueck;
+    PlattformErsatz ersatz(plattform);
     qApp->setQuitOnLastWindowClosed(false);
 
     Wuerfel wuerfel(saat);

@@ -1,3 +1,4 @@
+#include "../plattformersatz.h"
 #include "bild.h"
 #include "soakfenster.h"
 #include "stilleplattform.h"
@@ -45,7 +46,7 @@ void SpeicherTest::residentBleibtUeberVieleUebungen() {
     const int basis = ausUmgebung("SPEICHER_BASIS", 1000);
     const int anzahl = ausUmgebung("SPEICHER_UEBUNGEN", 10000);
     StillePlattform plattform;
-    Plattform::Setze(&plattform);
+    PlattformErsatz ersatz(plattform);
 
     long nachBasis = 0;
     long amEnde = 0;
@@ -73,7 +74,6 @@ void SpeicherTest::residentBleibtUeberVieleUebungen() {
         QCOMPARE(f.findChildren<TBild*>(QRegularExpression("^img")).size(),
                  static_cast<qsizetype>(Zustand.BildListe.size()));
     }
-    Plattform::Setze(nullptr);
     qInfo("resident size: %ld kB after %d exercises, %ld kB after %d (%+ld kB), %.1f s", nachBasis,
           basis, amEnde, anzahl, amEnde - nachBasis, uhr.elapsed() / 1000.0);
     QVERIFY(nachBasis > 0);

@@ -61,18 +61,20 @@ QList<TBild*> AuszahlungTest::stuecke() const {
 void AuszahlungTest::stueckeInDerRichtigenFolge_data() {
     QTest::addColumn<double>("betrag");
     QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("summe");
     QTest::newRow("888,88") << 888.88
                             << QStringList{"500E", "200E", "100E", "50E", "20E", "10E", "5E", "2E",
-                                           "1E",   "50C",  "20C",  "10C", "5C",  "2C",  "1C"};
-    QTest::newRow("1000") << 1000.0 << QStringList{"500E", "500E"};
-    QTest::newRow("0,8") << static_cast<double>(LiesBetrag("0,8"))
-                         << QStringList{"50C", "20C", "10C"};
-    QTest::newRow("70") << 70.0 << QStringList{"50E", "20E"};
+                                           "1E",   "50C",  "20C",  "10C", "5C",  "2C",  "1C"}
+                            << QStringLiteral("888,88 €");
+    QTest::newRow("1000") << 1000.0 << QStringList{"500E", "500E"} << QStringLiteral("1000 €");
+    QTest::newRow("0,8") << 0.8 << QStringList{"50C", "20C", "10C"} << QStringLiteral("0,8 €");
+    QTest::newRow("70") << 70.0 << QStringList{"50E", "20E"} << QStringLiteral("70 €");
 }
 
 void AuszahlungTest::stueckeInDerRichtigenFolge() {
     QFETCH(double, betrag);
     QFETCH(QStringList, codes);
+    QFETCH(QString, summe);
     const int erste = Zustand.BildNummer + (Zustand.LetzterBildname.empty() ? 0 : 1);
     auszahlen(betrag);
     QCOMPARE(static_cast<int>(Zustand.BildListe.size()), codes.size());
@@ -86,7 +88,7 @@ void AuszahlungTest::stueckeInDerRichtigenFolge() {
         QCOMPARE(stueck->Transparent(), muenze);
     }
     QCOMPARE(Zustand.BetragInHand, betrag);
-    QCOMPARE(t->Haupt->BetragInHandLabel->Caption(), QString::fromStdString(SummenText(betrag)));
+    QCOMPARE(t->Haupt->BetragInHandLabel->Caption(), summe);
     QVERIFY(t->Haupt->Geldschieber->isHidden());
     QVERIFY(!Zustand.AuszahlungFaellig);
     // Later pieces lie above earlier ones, all of them above the pictures
@@ -124,23 +126,33 @@ void AuszahlungTest::versatzGrenzen() {
     for (int runde = 0; runde < 3; ++runde) {
         t->Zufall->Ganze = {0, 59, 17, 0, 59, 33, 5, 0, 59};
         auszahlen(888.88 + 500);
+        // 1388,88 €: two 500 € notes, one 200 € and one 100 €, and eight coins.
+        int muenzen = 0, fuenfhunderter = 0, zweihunderter = 0, hunderter = 0;
         for (TBild* s : stuecke()) {
             const QString name = s->objectName();
-            if (name.endsWith(QStringLiteral("C")) || name.endsWith(QStringLiteral("_1E")) ||
-                name.endsWith(QStringLiteral("_2E"))) {
+            const QString code = name.mid(name.indexOf(QLatin1Char('_')) + 1);
+            if (code.endsWith(QLatin1Char('C')) || code == QLatin1String("1E") ||
+                code == QLatin1String("2E")) {
+                ++muenzen;
                 QVERIFY2(s->x() >= 485 && s->x() <= 544, qPrintable(name));
                 QVERIFY2(s->y() >= 487 && s->y() <= 546, qPrintable(name));
                 QCOMPARE(s->x() - 375, s->y() - 477 + 100);
-            }
-            if (name.endsWith(QStringLiteral("_500E"))) {
+            } else if (code == QLatin1String("500E")) {
+                ++fuenfhunderter;
                 QCOMPARE(s->y(), 487);
                 QVERIFY(s->x() >= 375 + 60 && s->x() <= 375 + 119);
-            }
-            if (name.endsWith(QStringLiteral("_100E")))
+            } else if (code == QLatin1String("100E")) {
+                ++hunderter;
                 QCOMPARE(s->y(), 507);
-            if (name.endsWith(QStringLiteral("_200E")))
+            } else if (code == QLatin1String("200E")) {
+                ++zweihunderter;
                 QCOMPARE(s->y(), 497);
+            }
         }
+        QCOMPARE(muenzen, 8);
+        QCOMPARE(fuenfhunderter, 2);
+        QCOMPARE(zweihunderter, 1);
+        QCOMPARE(hunderter, 1);
     }
 }
 

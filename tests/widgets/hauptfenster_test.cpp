@@ -254,15 +254,12 @@ void HauptfensterTest::erstesZeichnenSchiebtDasFenster() {
     TestPlattform pl;
     pl.Breite = bildschirm;
     pl.Fenster = 728;
-    Plattform::Setze(&pl);
-    {
-        Testfenster t;
-        t.Haupt->move(300, 200);
-        t.Zeigen();
-        QCOMPARE(t.Haupt->frameGeometry().top(), 1);
-        QCOMPARE(t.Haupt->frameGeometry().left(), nachLinks ? 2 : 300);
-    }
-    Plattform::Setze(nullptr);
+    PlattformErsatz ersatz(pl);
+    Testfenster t;
+    t.Haupt->move(300, 200);
+    t.Zeigen();
+    QCOMPARE(t.Haupt->frameGeometry().top(), 1);
+    QCOMPARE(t.Haupt->frameGeometry().left(), nachLinks ? 2 : 300);
 }
 
 QTEST_MAIN(HauptfensterTest)

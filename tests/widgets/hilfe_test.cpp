@@ -37,13 +37,14 @@ private:
     void verzeichnis(bool mitRtf, const QByteArray& rtf = HilfeRtf);
     std::unique_ptr<Testfenster> t;
     std::unique_ptr<TestPlattform> plattform;
+    std::unique_ptr<PlattformErsatz> ersatz;
     TestPlattform& pl() { return *plattform; }
     QTemporaryDir ordner;
 };
 
 void HilfeTest::init() {
     plattform = std::make_unique<TestPlattform>();
-    Plattform::Setze(plattform.get());
+    ersatz = std::make_unique<PlattformErsatz>(*plattform);
     t = std::make_unique<Testfenster>();
     t->Zeigen();
     t->Haupt->Timer1->stop();
@@ -51,7 +52,7 @@ void HilfeTest::init() {
 
 void HilfeTest::cleanup() {
     t.reset();
-    Plattform::Setze(nullptr);
+    ersatz.reset();
     plattform.reset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../plattformersatz.h"
 #include "einstellp.h"
 #include "mainform.h"
 #include "plattform.h"

@@ -1,6 +1,6 @@
+#include "../geldorakel.h"
 #include "beschriftung.h"
 #include "bild.h"
-#include "nennwerte.h"
 #include "testfenster.h"
 
 #include <QCursor>
@@ -75,22 +75,24 @@ TBild* TischTest::letztesStueck() const {
 }
 
 void TischTest::klickOhneBewegungLegtEinStueck() {
+    long long genommen = 0;
     for (int i = 0; i < 15; ++i) {
         TBild* tablett = t->Haupt->Tablett[i];
-        const double vorher = Zustand.RueckgeldBetrag;
         // The right edge: the fanned notes lie partly under one another.
         const QPoint griff(tablett->geometry().right() - 8, tablett->geometry().center().y());
         druecken(griff);
         QVERIFY(t->Haupt->Geldschieber->isVisible());
         QCOMPARE(t->Haupt->Geldschieber->pos(), tablett->pos());
         QCOMPARE(t->Haupt->Geldschieber->size(), tablett->Picture().size());
-        QCOMPARE(Zustand.RueckgeldBetrag, static_cast<double>(vorher + Nennwerte[i].Wert));
+        // The change total counts the denomination at the press.
+        genommen += Orakel::NennwertCent[i];
+        QVERIFY(Orakel::AufDenCent(Zustand.RueckgeldBetrag, genommen));
         loslassen(griff);
         QVERIFY(t->Haupt->Geldschieber->isHidden());
         TBild* stueck = letztesStueck();
         QVERIFY(stueck);
-        QVERIFY(stueck->objectName().endsWith(QString::fromStdString(Suffix(Nennwerte[i]))));
-        QCOMPARE(stueck->Transparent(), !Nennwerte[i].IstSchein);
+        QCOMPARE(Orakel::CentVonName(stueck->objectName()), Orakel::NennwertCent[i]);
+        QCOMPARE(stueck->Transparent(), i < 8); // coins are see-through, notes opaque
         // The cursor is back where the press happened.
         QCOMPARE(QCursor::pos(), global(griff));
         QVERIFY(!Zustand.SchieberAktiv);
@@ -149,11 +151,13 @@ void TischTest::scheinBehaeltSeinenPlatzNurBis97() {
     t->Zufall->Ganze = {5, 61};
     loslassen(ziel);
     const int z1 = 25, z2 = 81;
-    const QPoint ursprung = t->Haupt->mapToGlobal(QPoint(0, 0));
-    const QPoint fenster = t->Haupt->frameGeometry().topLeft();
-    QPoint cursor(global(ziel).x() + ursprung.x() - fenster.x() + z1, mitte() + z1);
+    // The cursor moves right by the left frame's width plus Z1, down to Mid + Z1;
+    // beyond 97 it goes to (W.Left + 150 + Z2, Mid + Z2) instead.
+    const QRect fenster = t->Haupt->frameGeometry();
+    const int rahmenLinks = t->Haupt->geometry().left() - fenster.left();
+    QPoint cursor(global(ziel).x() + rahmenLinks + z1, mitte() + z1);
     if (zielLinks > 97)
-        cursor = QPoint(fenster.x() + 150 + z2, mitte() + z2);
+        cursor = QPoint(fenster.left() + 150 + z2, mitte() + z2);
     TBild* stueck = letztesStueck();
     QCOMPARE(stueck->pos(), cursor - global(griff) + quelle->pos());
     QCOMPARE(stueck->size(), quelle->Picture().size());

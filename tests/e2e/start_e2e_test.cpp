@@ -27,8 +27,8 @@ bool AuszahlungFertig() {
 
 void StartE2eTest::stufeUeberDenDialogWechseln() {
     Testfenster t;
-    t.Zufall->Reelle = {0.25, 0.5};
-    t.Zufall->Ganze = {3, 1};
+    // 3,25 € under rule 1: a 5 € note, laid out at offset 10 + 30.
+    t.Zufall->Skript({0.25}, {3, 1, 30});
     t.Haupt->show();
     QVERIFY(QTest::qWaitForWindowExposed(t.Haupt.get()));
     QVERIFY(XEingabe::WarteBis([] { return !Zustand.ErsterStart; }));
@@ -41,7 +41,8 @@ void StartE2eTest::stufeUeberDenDialogWechseln() {
 
     // "Einstellung", then "Beträge bis 500 €", then Enter.
     QVERIFY(AuszahlungFertig());
-    t.Zufall->Ganze = {123, 2};
+    // 123,5 € under rule 2: 125 € as 100, 20 and 5 euros.
+    t.Zufall->Skript({0.5}, {123, 2, 30, 30, 30});
     QStringList skript = XEingabe::KlickMitte(t.Haupt->BitBtn1);
     skript << QStringLiteral("search") << QStringLiteral("--sync") << QStringLiteral("--name")
            << QStringLiteral("^Einstellung$") << QStringLiteral("mousemove")
@@ -58,8 +59,8 @@ void StartE2eTest::stufeUeberDenDialogWechseln() {
 
     // "Neue Übung" draws the next exercise.
     QVERIFY(AuszahlungFertig());
-    t.Zufall->Reelle = {0.75};
-    t.Zufall->Ganze = {42, 1};
+    // 42,75 € under rule 1: 45 € as 20, 20 and 5 euros.
+    t.Zufall->Skript({0.75}, {42, 1, 30, 30, 30});
     XEingabe::Und(XEingabe::KlickMitte(t.Haupt->NeuBitBtn));
     QVERIFY(XEingabe::WarteBis(
         [&] { return t.Haupt->RechnungsbetragLabel->Caption() == QStringLiteral("  42,75 €  "); }));

@@ -124,8 +124,10 @@ void AuszahlungTest::laufendeSummeNachJedemStueck() {
 void AuszahlungTest::versatzGrenzen() {
     QCOMPARE(t->Haupt->MeineSeite2->pos(), QPoint(375, 477));
     for (int runde = 0; runde < 3; ++runde) {
-        t->Zufall->Ganze = {0, 59, 17, 0, 59, 33, 5, 0, 59};
+        // One offset for each of the sixteen pieces, the extremes among them.
+        t->Zufall->Skript({}, {0, 59, 17, 0, 59, 33, 5, 0, 59, 0, 59, 12, 0, 59, 47, 1});
         auszahlen(888.88 + 500);
+        QVERIFY(t->Zufall->SkriptLeer());
         // 1388,88 €: two 500 € notes, one 200 € and one 100 €, and eight coins.
         int muenzen = 0, fuenfhunderter = 0, zweihunderter = 0, hunderter = 0;
         for (TBild* s : stuecke()) {

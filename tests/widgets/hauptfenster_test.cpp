@@ -28,8 +28,8 @@ private slots:
 
 void HauptfensterTest::ersteUebungBeimErstenZeichnen() {
     Testfenster t;
-    t.Zufall->Reelle = {0.378};
-    t.Zufall->Ganze = {4, 1};
+    // 4,37 € under rule 1: paid with a 5 € note, laid out at offset 10 + 20.
+    t.Zufall->Skript({0.378}, {4, 1, 20});
     QCOMPARE(t.Haupt->RechnungsbetragLabel->Caption(), QStringLiteral("  66,80 €  "));
     QCOMPARE(t.Haupt->KundeGibtBetragLabel->Caption(), QStringLiteral("  70,00 €  "));
     QCOMPARE(t.Haupt->windowTitle(), QStringLiteral("Tamblo V.1.51"));

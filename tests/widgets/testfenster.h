@@ -9,37 +9,65 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
 #include <deque>
 #include <memory>
+#include <vector>
 
-// A random source for widget tests: plays back scripted draws and, once
-// they run out, gives fixed ones; counts every draw.
+// A random source for widget tests. Without a script it draws from a
+// generator with a fixed seed, so every run sees the same numbers. Once a
+// test gives it a script, every draw must come from that script: a scripted
+// value outside 0 ... k-1, or a draw of a kind the script has run out of,
+// ends the test run with a message that names the draw. Frei() lets the
+// draws after the script come from the seeded generator again.
 class TestZufall : public Zufall {
 public:
-    std::deque<int> Ganze;
-    std::deque<double> Reelle;
     int Ziehungen = 0;
+    std::vector<int> Grenzen; // the k of every Random(k), in order
+
+    void Skript(std::deque<double> reelle, std::deque<int> ganze) {
+        FReelle = std::move(reelle);
+        FGanze = std::move(ganze);
+        FStreng = true;
+    }
+    void Frei() { FStreng = false; }
+    bool SkriptLeer() const { return FReelle.empty() && FGanze.empty(); }
 
     int Random(int k) override {
         ++Ziehungen;
-        if (Ganze.empty())
-            return k > 1 ? 1 : 0;
-        const int w = Ganze.front();
-        Ganze.pop_front();
-        return w % k;
+        Grenzen.push_back(k);
+        if (!FGanze.empty()) {
+            const int w = FGanze.front();
+            FGanze.pop_front();
+            if (w < 0 || w >= k)
+                qFatal("TestZufall: the scripted %d does not lie in Random(%d)", w, k);
+            return w;
+        }
+        if (FStreng)
+            qFatal("TestZufall: Random(%d) drawn, but the script has no whole number left", k);
+        return static_cast<int>(FGenerator.bounded(k));
     }
     double RandomReal() override {
         ++Ziehungen;
-        if (Reelle.empty())
-            return 0.375;
-        const double w = Reelle.front();
-        Reelle.pop_front();
-        return w;
+        if (!FReelle.empty()) {
+            const double w = FReelle.front();
+            FReelle.pop_front();
+            return w;
+        }
+        if (FStreng)
+            qFatal("TestZufall: a real drawn, but the script has none left");
+        return static_cast<double>(FGenerator.generate()) / 4294967296.0;
     }
+
+private:
+    std::deque<int> FGanze;
+    std::deque<double> FReelle;
+    bool FStreng = false;
+    QRandomGenerator FGenerator{20241216u};
 };
 
 // A desktop whose screen width and maximized state the test sets, and which

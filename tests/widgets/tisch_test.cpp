@@ -119,8 +119,9 @@ void TischTest::muenzeLandetLinks() {
     ziehen(ziel);
     const int schieberLinks = t->Haupt->Geldschieber->x();
     QCOMPARE(schieberLinks, quelle->x() + ziel.x() - griff.x());
-    t->Zufall->Ganze = {33};
+    t->Zufall->Skript({}, {33});
     loslassen(ziel);
+    QVERIFY(t->Zufall->SkriptLeer());
     const int z = 33 + 20;
     const int fensterLinks = t->Haupt->frameGeometry().left();
     TBild* stueck = letztesStueck();
@@ -148,8 +149,9 @@ void TischTest::scheinBehaeltSeinenPlatzNurBis97() {
     QCOMPARE(t->Haupt->Geldschieber->x(), zielLinks);
     // With the window at the top the grab offset is small: the note goes down.
     QVERIFY(Zustand.VersatzY < 427);
-    t->Zufall->Ganze = {5, 61};
+    t->Zufall->Skript({}, {5, 61});
     loslassen(ziel);
+    QCOMPARE(t->Zufall->Grenzen.back(), 80); // the note's shifts: Random(80) + 20
     const int z1 = 25, z2 = 81;
     // The cursor moves right by the left frame's width plus Z1, down to Mid + Z1;
     // beyond 97 it goes to (W.Left + 150 + Z2, Mid + Z2) instead.

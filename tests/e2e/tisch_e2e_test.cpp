@@ -10,8 +10,10 @@
 #include <QPushButton>
 
 // The money table with real X input under a window manager: the payment is
-// laid out, money is taken from the tray and given back, and an exercise is
-// solved and counted.
+// laid out, money is taken from the tray and given back, a piece is pushed
+// back into the area, and an exercise is solved and counted. It also runs at
+// 150 % and 200 % screen scale (see CMakeLists.txt): positions are logical
+// pixels, xdotool gets device pixels.
 class TischE2eTest : public QObject {
     Q_OBJECT
 
@@ -21,10 +23,13 @@ private slots:
     void zahlungLiegtNachEinerSekunde();
     void jedeMuenzeUndJederScheinVomTablett();
     void eineUebungLoesen();
+    void stueckWirdZurueckgeschobenUndWeggeklickt();
 
 private:
     void nehmen(int index);
     void pruefeSumme() const;
+    void pruefeImBereich(const TBild* stueck) const;
+    void rechtsklick(const TBild* stueck);
     QList<TBild*> stuecke() const;
     std::unique_ptr<Testfenster> t;
     long double genommen = 0; // taken minus removed, as the learner did it
@@ -36,6 +41,9 @@ void TischE2eTest::init() {
     QVERIFY(QTest::qWaitForWindowExposed(t->Haupt.get()));
     QVERIFY(XEingabe::WarteBis([] { return !Zustand.ErsterStart; }));
     QVERIFY(XEingabe::WarteBis([&] { return t->Haupt->frameGeometry().top() == 1; }));
+    // A run on a scaled screen must really be scaled.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(t->Haupt->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     genommen = 0;
 }
 
@@ -68,12 +76,11 @@ void TischE2eTest::nehmen(int index) {
     const auto vorher = Zustand.BildListe.size();
     // A hand takes a moment between pressing and moving; the program reads
     // the cursor when it handles the press.
-    const auto n = [](int z) { return QString::number(z); };
-    XEingabe::Und({"mousemove", n(griff.x()), n(griff.y()), "mousedown", "1"});
+    XEingabe::Und(XEingabe::Zeiger(griff) + QStringList{"mousedown", "1"});
     XEingabe::Warte(100);
-    XEingabe::Und({"mousemove", n(griff.x() - 30), n(griff.y() + 40)});
+    XEingabe::Und(XEingabe::Zeiger(griff + QPoint(-30, 40)));
     XEingabe::Warte(50);
-    XEingabe::Und({"mousemove", n(ziel.x()), n(ziel.y())});
+    XEingabe::Und(XEingabe::Zeiger(ziel));
     XEingabe::Warte(50);
     XEingabe::Und({"mouseup", "1"});
     QVERIFY(XEingabe::WarteBis([&] { return Zustand.BildListe.size() == vorher + 1; }));
@@ -109,18 +116,65 @@ void TischE2eTest::jedeMuenzeUndJederScheinVomTablett() {
         TBild* stueck = t->Haupt->findChild<TBild*>(
             QString::fromStdString(Zustand.BildListe.back()), Qt::FindDirectChildrenOnly);
         QVERIFY(stueck);
-        // Coins land in the learner's area; notes reach into it from above.
-        QVERIFY(stueck->geometry().intersects(t->Haupt->MeineSeite->geometry()));
+        pruefeImBereich(stueck);
         pruefeSumme();
     }
     // A right click on a placed piece gives it back: the 500 euro note lies on top.
     TBild* stueck = t->Haupt->findChild<TBild*>(QString::fromStdString(Zustand.BildListe.back()),
                                                 Qt::FindDirectChildrenOnly);
     QVERIFY(stueck);
-    const QPoint p = t->Haupt->mapToGlobal(stueck->geometry().center());
-    XEingabe::Und({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "3"});
-    QVERIFY(XEingabe::WarteBis([&] { return stueck->isHidden(); }));
+    rechtsklick(stueck);
     genommen -= Nennwerte[14].Wert;
+    pruefeSumme();
+}
+
+// Coins land wholly in the learner's area. Notes are taller than the area and
+// reach out of it; the middle of each lies in it.
+void TischE2eTest::pruefeImBereich(const TBild* stueck) const {
+    const QRect bereich = t->Haupt->MeineSeite->geometry();
+    if (stueck->Transparent())
+        QVERIFY2(bereich.contains(stueck->geometry()), qPrintable(stueck->objectName()));
+    else
+        QVERIFY2(bereich.contains(stueck->geometry().center()), qPrintable(stueck->objectName()));
+}
+
+void TischE2eTest::rechtsklick(const TBild* stueck) {
+    const QPoint p = t->Haupt->mapToGlobal(stueck->geometry().center());
+    XEingabe::Und(XEingabe::Zeiger(p) + QStringList{"click", "3"});
+    QVERIFY(XEingabe::WarteBis([&] { return stueck->isHidden(); }));
+}
+
+// A placed coin dragged up and to the right out of the learner's area is
+// pushed back into it with the cursor; a right click then takes it away.
+void TischE2eTest::stueckWirdZurueckgeschobenUndWeggeklickt() {
+    QVERIFY(XEingabe::WarteBis([] { return !Zustand.AuszahlungFaellig; }, 1500));
+    nehmen(6);
+    TBild* stueck = t->Haupt->findChild<TBild*>(QString::fromStdString(Zustand.BildListe.back()),
+                                                Qt::FindDirectChildrenOnly);
+    QVERIFY(stueck);
+    pruefeImBereich(stueck);
+    const QPoint griffImStueck = stueck->geometry().center() - stueck->pos();
+    const QPoint griff = t->Haupt->mapToGlobal(stueck->geometry().center());
+    // Over the tray, right of x 297 and above y 427: both push rules for a coin apply.
+    const QPoint weg = griff + QPoint(300, -200);
+    XEingabe::Und(XEingabe::Zeiger(griff) + QStringList{"mousedown", "1"});
+    XEingabe::Warte(100);
+    XEingabe::Und(XEingabe::Zeiger(griff + QPoint(100, -80)));
+    XEingabe::Warte(50);
+    XEingabe::Und(XEingabe::Zeiger(weg));
+    XEingabe::Warte(50);
+    QVERIFY(XEingabe::WarteBis([&] { return stueck->x() > 297 && stueck->y() < 427; }));
+    XEingabe::Und({"mouseup", "1"});
+    QVERIFY(XEingabe::WarteBis([&] {
+        return !Zustand.StueckAktiv &&
+               t->Haupt->MeineSeite->geometry().contains(stueck->geometry());
+    }));
+    // The pushes moved cursor and coin together: the grabbed point of the coin is still under
+    // the cursor, to the pixel.
+    QCOMPARE(t->Haupt->mapFromGlobal(QCursor::pos()) - stueck->pos(), griffImStueck);
+    pruefeSumme();
+    rechtsklick(stueck);
+    genommen -= Nennwerte[6].Wert;
     pruefeSumme();
 }
 

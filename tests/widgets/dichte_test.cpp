@@ -6,13 +6,15 @@
 #include <QCursor>
 #include <QPushButton>
 
-// The pictures on screens of different density. The program runs under QT_SCALE_FACTOR 1, 1.5
-// and 2 (see CMakeLists.txt); each case runs where its ratio applies:
+// The pictures on screens of different density. The program runs under QT_SCALE_FACTOR 1, 1.25,
+// 1.5 and 2 (see CMakeLists.txt); each case runs where its ratio applies:
 // - at 100 % no twice-size picture is ever decoded or made, and the picture controls paint the
 //   1:1 pictures pixel for pixel;
 // - at 200 % a tray picture, a placed coin and a turned payout note are painted as their
 //   twice-size pictures, pixel for pixel, the coin's white left out;
-// - at 150 % the twice-size picture is scaled down, not the 1:1 picture up.
+// - at 125 % and 150 % the twice-size picture is scaled down, not the 1:1 picture up;
+// - at every scale the cursor and the window's place read back in the logical pixels they were
+//   set to.
 class DichteTest : public QObject {
     Q_OBJECT
 
@@ -21,7 +23,8 @@ private slots:
     void cleanup();
     void hundertProzentMachtKeinDoppelbild();
     void maltPixelGenauInDerDichteDesBildschirms();
-    void anderthalbfachVerkleinertDasDoppelbild();
+    void zwischenstufenVerkleinernDasDoppelbild();
+    void zeigerUndFensterInLogischenPixeln();
 
 private:
     qreal dichte() const { return t->Haupt->devicePixelRatioF(); }
@@ -164,9 +167,9 @@ void DichteTest::maltPixelGenauInDerDichteDesBildschirms() {
     QCOMPARE(schein->grab().toImage().convertToFormat(QImage::Format_RGB32), gedreht);
 }
 
-void DichteTest::anderthalbfachVerkleinertDasDoppelbild() {
-    if (dichte() != 1.5)
-        QSKIP("runs at 150 %");
+void DichteTest::zwischenstufenVerkleinernDasDoppelbild() {
+    if (dichte() == qRound(dichte()))
+        QSKIP("runs at 125 % and 150 %");
     const QImage gemalt = t->Haupt->Euro50->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const auto auf = [&](const char* name) {
         return programmbild(name).scaled(gemalt.size(), Qt::IgnoreAspectRatio,
@@ -174,12 +177,32 @@ void DichteTest::anderthalbfachVerkleinertDasDoppelbild() {
     };
     // The twice-size picture scaled down and the 1:1 picture scaled up differ by their grain and
     // sharpness. Scaled here by another filter than the painter's, the painted note still lies
-    // clearly nearer the first (measured 2.5 against 5.7 levels on average).
+    // clearly nearer the first (measured at 150 %: 2.5 against 5.7 levels on average).
     const double vomDoppelten = mittlererUnterschied(gemalt, auf("euro50@2x.png"));
     const double vomEinfachen = mittlererUnterschied(gemalt, auf("euro50.jpg"));
     QVERIFY2(vomEinfachen > 1.8 * vomDoppelten,
              qPrintable(QStringLiteral("%1 / %2").arg(vomDoppelten).arg(vomEinfachen)));
     QVERIFY(Bildsatz::AnzahlGemacht() > 0);
+}
+
+// Plattform hands the program logical pixels: a cursor set to a point reads back as that point,
+// and the window placed at a point reports its outer corner there, at every scale. A rounding
+// that went one way on the way out and the other on the way back would shift a drop or a push
+// by a pixel on a fractional scale.
+void DichteTest::zeigerUndFensterInLogischenPixeln() {
+    Plattform& pl = Plattform::Aktuell();
+    int falsch = 0;
+    for (int y = 0; y < 40; y += 3) {
+        for (int x = 0; x < 900; ++x) {
+            pl.SetCursorPos({x, 500 + y});
+            falsch += pl.GetCursorPos() != QPoint(x, 500 + y);
+        }
+    }
+    QCOMPARE(falsch, 0);
+    for (const QPoint ort : {QPoint(2, 1), QPoint(3, 1), QPoint(301, 7), QPoint(596, 178)}) {
+        t->Haupt->move(ort);
+        QTRY_COMPARE(pl.FensterLinksOben(t->Haupt.get()), ort);
+    }
 }
 
 QTEST_MAIN(DichteTest)

@@ -10,8 +10,8 @@
 // 1.5 and 2 (see CMakeLists.txt); each case runs where its ratio applies:
 // - at 100 % no twice-size picture is ever decoded or made, and the picture controls paint the
 //   1:1 pictures pixel for pixel;
-// - at 200 % a tray picture, a placed coin and a turned payout note are painted as their
-//   twice-size pictures, pixel for pixel, the coin's white left out;
+// - at 200 % a tray picture, the proxy, a placed coin, a turned payout note and a button glyph
+//   are painted as their twice-size pictures, pixel for pixel, the see-through colour left out;
 // - at 125 % and 150 % the twice-size picture is scaled down, not the 1:1 picture up;
 // - at every scale the cursor and the window's place read back in the logical pixels they were
 //   set to.
@@ -130,9 +130,32 @@ void DichteTest::maltPixelGenauInDerDichteDesBildschirms() {
     QCOMPARE(euro50.size(), QSize(101, 184) * faktor);
     QCOMPARE(t->Haupt->Euro50->grab().toImage().convertToFormat(QImage::Format_RGB32), euro50);
 
-    // A tray coin on the white window: its left-out white shows the same white.
+    // A tray coin on the white window: its left-out white shows the same white. So does the
+    // proxy that a press lays exactly over it.
     const QImage cent50 = datei("cent50", "cent50.bmp");
     QCOMPARE(fensterBild(t->Haupt->Cent50->geometry()), cent50);
+    QCursor::setPos(t->Haupt->mapToGlobal(t->Haupt->Cent50->geometry().center()));
+    t->Haupt->Cent50MouseDown(t->Haupt->Cent50, Qt::LeftButton, {}, 0, 0);
+    QVERIFY(t->Haupt->Geldschieber->isVisible());
+    QCOMPARE(t->Haupt->Geldschieber->geometry(), t->Haupt->Cent50->geometry());
+    QCOMPARE(fensterBild(t->Haupt->Geldschieber->geometry()), cent50);
+    t->Haupt->GeldschieberMouseUp(t->Haupt->Geldschieber, Qt::LeftButton, {}, 0, 0);
+
+    // A button glyph, its magenta left out.
+    const QImage hilfe = datei("hilfe", "hilfe.bmp");
+    const QImage glyphe = t->Haupt->HilfeBtn->icon()
+                              .pixmap(QSize(24, 24), dichte())
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(glyphe.size(), hilfe.size());
+    int glypheFalsch = 0;
+    for (int y = 0; y < hilfe.height(); ++y) {
+        for (int x = 0; x < hilfe.width(); ++x) {
+            const QRgb q = hilfe.pixel(x, y);
+            glypheFalsch += glyphe.pixel(x, y) != (q == qRgb(255, 0, 255) ? 0u : q);
+        }
+    }
+    QCOMPARE(glypheFalsch, 0);
 
     // A placed coin on the learner's area: the coin where it is not white, the area elsewhere.
     TBild* muenze = nehmen(6);

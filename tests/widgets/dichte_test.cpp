@@ -101,20 +101,24 @@ void DichteTest::auszahlen(double betrag) {
 void DichteTest::hundertProzentMachtKeinDoppelbild() {
     if (dichte() != 1)
         QSKIP("runs at 100 %");
-    // Everything that shows or copies a picture: the payout turns every note, every
+    // Everything that shows or copies a picture: the payout turns its notes, every
     // denomination is taken, and the whole window with its glyph buttons is painted.
     auszahlen(888.88);
+    QList<TBild*> genommen;
     for (int i = 0; i < 15; ++i)
-        QVERIFY(nehmen(i));
+        genommen << nehmen(i);
     QVERIFY(!t->Haupt->grab().isNull());
     QCOMPARE(Bildsatz::AnzahlGemacht(), 0);
-    int bilder = 0;
-    for (TBild* b : t->Haupt->findChildren<TBild*>()) {
+    for (TBild* b : t->Haupt->findChildren<TBild*>())
         QVERIFY2(!b->Bilder().DoppeltGemacht(), qPrintable(b->objectName()));
-        bilder += b->Bilder().HatDoppelt();
+    // They all could have had one: the twice-size pictures are there, just not made.
+    for (const QList<TBild*>& bilder :
+         {QList<TBild*>(t->Haupt->Tablett.begin(), t->Haupt->Tablett.end()), genommen}) {
+        for (TBild* b : bilder) {
+            QVERIFY(b);
+            QVERIFY2(b->Bilder().HatDoppelt(), qPrintable(b->objectName()));
+        }
     }
-    // Tray, areas, separators, logo, proxy and 30 pieces could all have one.
-    QVERIFY(bilder >= 50);
 }
 
 void DichteTest::maltPixelGenauInDerDichteDesBildschirms() {

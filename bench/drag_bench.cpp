@@ -114,7 +114,7 @@ private:
 // drop from the tray does.
 TBild* placePiece(TMainForm& form, int denomination, int left, int top) {
     const Nennwert& n = Nennwerte[denomination];
-    form.Geldschieber->SetPicture(form.Tablett[denomination]->Picture());
+    form.Geldschieber->SetPicture(form.Tablett[denomination]->Bilder());
     Zustand.SchieberKennung = Suffix(n);
     Zustand.SchieberIstSchein = n.IstSchein;
     form.NeuesImage(left, top);

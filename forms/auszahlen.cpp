@@ -27,6 +27,10 @@ QImage DreheBild(const QImage& quelle) {
     return ziel;
 }
 
+Bildsatz DreheBild(const Bildsatz& quelle) {
+    return quelle.Umgewandelt([](const QImage& bild) { return DreheBild(bild); });
+}
+
 void TMainForm::Timer1Timer(QObject*) {
     if (!Zustand.AuszahlungFaellig)
         return;
@@ -62,7 +66,7 @@ void TMainForm::muenzeAuszahlen(int index) {
     const Nennwert& n = Nennwerte[index];
     // A take from the tray that is under way keeps the proxy to itself.
     const bool schieberFrei = !Zustand.SchieberAktiv;
-    const QImage bild = Tablett[index]->Picture();
+    const Bildsatz bild = Tablett[index]->Bilder();
     if (schieberFrei) {
         Geldschieber->SetPicture(bild);
         Geldschieber->move(MeineSeite2->x() + 100, MeineSeite2->y() + 100);
@@ -81,10 +85,10 @@ void TMainForm::muenzeAuszahlen(int index) {
 void TMainForm::scheinAuszahlen(int index) {
     const Nennwert& n = Nennwerte[index];
     TBild* tablett = Tablett[index];
-    const QImage aufrecht = tablett->Picture();
+    const Bildsatz aufrecht = tablett->Bilder();
     tablett->SetPicture(DreheBild(aufrecht));
     const int r = 10 + Zufallsquelle().Random(60);
-    const QImage gedreht = tablett->Picture();
+    const Bildsatz gedreht = tablett->Bilder();
     if (!Zustand.SchieberAktiv)
         Geldschieber->SetPicture(gedreht);
     Zustand.IstSchein = true;
@@ -101,18 +105,20 @@ void TMainForm::inDieHandZaehlen(long double wert) {
     BetragInHandLabel->SetCaption(QString::fromStdString(SummenText(Zustand.BetragInHand)));
 }
 
-bool TMainForm::NeuesImageAuto(int X, int Y, const QImage& bild, bool istSchein) {
+bool TMainForm::NeuesImageAuto(int X, int Y, const Bildsatz& bild, bool istSchein) {
     return NeuesStueck(bild, istSchein, X, MeineSeite2->y() + Y) != nullptr;
 }
 
-TBild* TMainForm::NeuesStueck(const QImage& bild, bool istSchein, int links, int oben) {
+TBild* TMainForm::NeuesStueck(const Bildsatz& bild, bool istSchein, int links, int oben) {
     const unsigned uebung = FUebungsNummer;
     auto* stueck = new TBild(this);
     stueck->SetAutoSize(true);
     stueck->SetTransparent(true);
     const std::string name = NaechsterBildname(Zustand);
     stueck->setObjectName(QString::fromStdString(name));
-    const QImage kopie = bild.copy();
+    // The piece keeps this copy whatever the proxy shows later: pictures are shared until
+    // written, and nothing writes into a set's pictures.
+    const Bildsatz kopie = bild;
     MachPause1->Pause(10);
     if (uebung != FUebungsNummer) {
         // A new exercise began during the pause; the piece belonged to the old one.

@@ -1,19 +1,17 @@
 #include "bilder.h"
 
-#include "bild.h"
+#include "glyphensymbol.h"
 #include "jpegleser.h"
 
-#include <QPixmap>
-
-QImage LadeProgrammbild(const QString& name) {
-    return LadeBild(QStringLiteral(":/bilder/") + name);
+Bildsatz LadeProgrammbild(const QString& name) {
+    const QString ordner = QStringLiteral(":/bilder/");
+    const QString doppelt =
+        name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x.png");
+    return Bildsatz(LadeBild(ordner + name), [pfad = ordner + doppelt] { return LadeBild(pfad); });
 }
 
 QIcon LadeGlyphe(const QString& name) {
-    const QImage bild = LadeProgrammbild(name);
-    if (bild.isNull())
-        return {};
-    return QIcon(QPixmap::fromImage(DurchsichtigMachen(bild)));
+    return GlyphenSymbol(LadeProgrammbild(name));
 }
 
 QIcon LadeFenstersymbol() {

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QIcon>
-#include <QImage>
+#include "bildsatz.h"
 
-// The program's embedded pictures by file name ("euro5.jpg", "cent1.bmp").
-QImage LadeProgrammbild(const QString& name);
+#include <QIcon>
+
+// The program's embedded pictures by file name ("euro5.jpg", "cent1.bmp"), each with its
+// twice-size form ("euro5@2x.png"), which is decoded only when a dense screen first needs it.
+Bildsatz LadeProgrammbild(const QString& name);
 // A button glyph: the colour of its bottom-left pixel shows through.
 QIcon LadeGlyphe(const QString& name);
 // The window icon, with its background left out as for the glyphs.

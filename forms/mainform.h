@@ -9,7 +9,7 @@
 #include <array>
 #include <memory>
 
-class QImage;
+class Bildsatz;
 class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
@@ -110,7 +110,7 @@ public:
     // One payout piece: left at X, top Y below the top of the customer's area, with the
     // picture the proxy carries for it. False when a new exercise began during its pause,
     // which ends the piece unshown.
-    bool NeuesImageAuto(int X, int Y, const QImage& bild, bool istSchein);
+    bool NeuesImageAuto(int X, int Y, const Bildsatz& bild, bool istSchein);
 
     // Taking money from the tray: a left press on a tray picture.
     void Cent1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
@@ -187,7 +187,7 @@ private:
     // Makes one piece at run time from a copy of the picture, at a client position, after the
     // short pause that lets the table repaint; names and lists it. nullptr when a new
     // exercise began during the pause.
-    TBild* NeuesStueck(const QImage& bild, bool istSchein, int links, int oben);
+    TBild* NeuesStueck(const Bildsatz& bild, bool istSchein, int links, int oben);
     void tablettGreifen(int index, QObject* Sender, Qt::MouseButton Button);
     void muenzeAuszahlen(int index);
     void scheinAuszahlen(int index);

@@ -24,18 +24,18 @@ QImage DurchsichtigMachen(const QImage& bild) {
     return mitAlpha;
 }
 
-void TBild::SetPicture(const QImage& bild) {
-    FBild = bild;
+void TBild::SetPicture(const Bildsatz& bild) {
+    FBilder = bild;
     bildAufbereiten();
-    if (FAutoSize && !FStretch && !FBild.isNull())
-        resize(FBild.size());
+    if (FAutoSize && !FStretch && !Picture().isNull())
+        resize(Picture().size());
     update();
 }
 
 void TBild::SetAutoSize(bool an) {
     FAutoSize = an;
-    if (FAutoSize && !FStretch && !FBild.isNull())
-        resize(FBild.size());
+    if (FAutoSize && !FStretch && !Picture().isNull())
+        resize(Picture().size());
 }
 
 void TBild::SetStretch(bool an) {
@@ -61,28 +61,37 @@ void TBild::bildAufbereiten() {
     FAnsichtVeraltet = true;
 }
 
-void TBild::ansichtErzeugen() {
+void TBild::ansichtErzeugen(bool doppelt) {
     FAnsichtVeraltet = false;
-    if (FBild.isNull()) {
+    QImage bild = doppelt ? FBilder.Doppelt() : FBilder.Einfach();
+    FAnsichtDoppelt = doppelt && !bild.isNull();
+    if (!FAnsichtDoppelt)
+        bild = FBilder.Einfach();
+    if (bild.isNull()) {
         FAnsicht = QPixmap();
         return;
     }
-    if (!FTransparent) {
-        FAnsicht = QPixmap::fromImage(FBild);
-        return;
-    }
-    FAnsicht = QPixmap::fromImage(DurchsichtigMachen(FBild));
+    // The see-through colour is cut out before any scaling, so a coin scaled down on a
+    // fractional screen blends its rim into the table, not into its white background.
+    FAnsicht = QPixmap::fromImage(FTransparent ? DurchsichtigMachen(bild) : bild);
+    FAnsicht.setDevicePixelRatio(FAnsichtDoppelt ? 2 : 1);
 }
 
 void TBild::paintEvent(QPaintEvent*) {
-    if (FAnsichtVeraltet)
-        ansichtErzeugen();
+    // Each paint asks the screen the control is on now; a move to another screen can change it.
+    const bool doppelt = devicePixelRatioF() > 1 && FBilder.HatDoppelt();
+    if (FAnsichtVeraltet || doppelt != FAnsichtDoppelt)
+        ansichtErzeugen(doppelt);
     if (FAnsicht.isNull())
         return;
     QPainter p(this);
     if (FStretch) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(rect(), FAnsicht);
+    } else if (FAnsichtDoppelt) {
+        // At its logical size: pixel for pixel at 200 %, smoothly scaled down below that.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(QRect(QPoint(0, 0), Picture().size()), FAnsicht);
     } else {
         p.drawPixmap(0, 0, FAnsicht);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bildsatz.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -13,6 +15,10 @@ QImage DurchsichtigMachen(const QImage& bild);
 // A picture control: shows one picture at its natural size (and can take
 // that size itself) or stretched to the control. A transparent picture
 // leaves out every pixel that has the colour of its bottom-left pixel.
+// Sizes are those of the 1:1 picture, in logical pixels. On a screen with
+// more than one device pixel per logical pixel it paints the picture's
+// twice-size form where the set has one (scaled down smoothly between 1
+// and 2), so coins and notes stay sharp; at 100 % it never asks for it.
 // Mouse presses, moves and releases go to handlers that the owner sets;
 // the control does nothing with them itself. Mouse moves with no button
 // held reach it only while mouse tracking is on.
@@ -27,8 +33,11 @@ public:
 
     explicit TBild(QWidget* parent = nullptr);
 
-    const QImage& Picture() const { return FBild; }
-    void SetPicture(const QImage& bild);
+    // The picture at 1:1.
+    const QImage& Picture() const { return FBilder.Einfach(); }
+    // The picture with its twice-size form: what a copy of this control's picture takes.
+    const Bildsatz& Bilder() const { return FBilder; }
+    void SetPicture(const Bildsatz& bild);
 
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool an);
@@ -52,11 +61,14 @@ protected:
 
 private:
     void bildAufbereiten();
-    void ansichtErzeugen();
+    void ansichtErzeugen(bool doppelt);
 
-    QImage FBild;
-    QPixmap FAnsicht; // what paintEvent draws: the picture, with the see-through colour cut out
+    Bildsatz FBilder;
+    // What paintEvent draws: the picture at the density of the screen, with the see-through
+    // colour cut out.
+    QPixmap FAnsicht;
     bool FAnsichtVeraltet = false;
+    bool FAnsichtDoppelt = false;
     bool FAutoSize = false;
     bool FStretch = false;
     bool FTransparent = false;

@@ -11,6 +11,14 @@ class QUrl;
 // window's outer position, the screen width, the maximized state with
 // posted maximize and restore, and opening a document or web address.
 // The one place that talks to the windowing system; tests replace it.
+//
+// Every position and width it takes or gives is in logical pixels, the
+// units of the layout, whatever the screen's scale. The windowing system
+// works in device pixels; Qt's window system layer converts between the two
+// for the cursor, the window frame and the screen, rounding to the nearest
+// pixel. A cursor set to a point therefore reads back as that very point at
+// 125 %, 150 % and 200 % too, and drops, pushes and the cursor's way back
+// to the tray come out in the same logical pixels as at 100 %.
 class Plattform : public QObject {
     Q_OBJECT
 

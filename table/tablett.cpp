@@ -40,7 +40,7 @@ void TMainForm::tablettGreifen(int index, QObject* Sender, Qt::MouseButton Butto
         return;
     const Nennwert& n = Nennwerte[index];
     auto* tablett = static_cast<TBild*>(Sender);
-    Geldschieber->SetPicture(tablett->Picture());
+    Geldschieber->SetPicture(tablett->Bilder());
     Geldschieber->move(tablett->pos());
     Geldschieber->show();
     Zustand.IstSchein = n.IstSchein;
@@ -102,7 +102,7 @@ void TMainForm::GeldschieberMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModif
 void TMainForm::NeuesImage(int L, int T) {
     Zustand.GeldKennung = Zustand.SchieberKennung;
     TBild* stueck =
-        NeuesStueck(Geldschieber->Picture(), Zustand.SchieberIstSchein, L, MeineSeite->y() + T);
+        NeuesStueck(Geldschieber->Bilder(), Zustand.SchieberIstSchein, L, MeineSeite->y() + T);
     if (!stueck)
         return;
     stueck->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x,

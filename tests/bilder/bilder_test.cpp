@@ -1,5 +1,6 @@
 // Checks the generated pictures (format, bit depth, size, white coin borders, glyph background),
-// their embedding as resources, and the JPEG reader on good, broken and truncated data.
+// their embedding as resources, and the JPEG reader on good, broken and truncated data. The
+// twice-size pictures have their own checks in doppelbilder_test.cpp.
 #include "jpegleser.h"
 
 #include <gtest/gtest.h>
@@ -147,9 +148,51 @@ INSTANTIATE_TEST_SUITE_P(Bilder, JedesBild, ::testing::ValuesIn(kBilder),
                              return n;
                          });
 
-// A coin is shown with its white left out. Its outer border must be pure white, and every pure
-// white pixel must be reachable from the border through white: a white pixel inside the coin
-// would show as a hole.
+// A coin is shown with its white left out. Its outer border must be pure white (one pixel wide at
+// 1:1, two in the twice-size picture), and every pure white pixel must be reachable from the
+// border through white: a white pixel inside the coin would show as a hole.
+void PruefeMuenze(const QImage& bild, int randBreite) {
+    const QRgb weiss = qRgb(255, 255, 255);
+    EXPECT_EQ(bild.pixel(0, bild.height() - 1), weiss) << "bottom-left pixel";
+    QList<QPoint> offen;
+    QList<bool> erreicht(bild.width() * bild.height(), false);
+    for (int x = 0; x < bild.width(); ++x) {
+        for (int y = 0; y < bild.height(); ++y) {
+            const bool rand = x < randBreite || y < randBreite || x >= bild.width() - randBreite ||
+                              y >= bild.height() - randBreite;
+            if (rand) {
+                EXPECT_EQ(bild.pixel(x, y), weiss) << "border at " << x << "," << y;
+                erreicht[y * bild.width() + x] = true;
+                offen.append(QPoint(x, y));
+            }
+        }
+    }
+    while (!offen.isEmpty()) {
+        const QPoint q = offen.takeLast();
+        const QPoint nachbarn[] = {q + QPoint(1, 0), q - QPoint(1, 0), q + QPoint(0, 1),
+                                   q - QPoint(0, 1)};
+        for (const QPoint& n : nachbarn) {
+            if (bild.rect().contains(n) && !erreicht[n.y() * bild.width() + n.x()] &&
+                bild.pixel(n) == weiss) {
+                erreicht[n.y() * bild.width() + n.x()] = true;
+                offen.append(n);
+            }
+        }
+    }
+    int loecher = 0;
+    int muenze = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            loecher += bild.pixel(x, y) == weiss && !erreicht[y * bild.width() + x];
+            muenze += bild.pixel(x, y) != weiss;
+        }
+    }
+    EXPECT_EQ(loecher, 0);
+    // The coin fills most of its picture (an ellipse covers pi/4 of its box, the notched 20 cent
+    // coin 0.69 where its outline is not widened by blended pixels).
+    EXPECT_GT(muenze, bild.width() * bild.height() * 2 / 3);
+}
+
 TEST(Muenzen, RandReinWeissUndKeineLoecher) {
     for (const Bild& b : kBilder) {
         if (b.art != Art::Bmp || b.bits != 24 || QByteArray(b.datei).startsWith("pruefen") ||
@@ -157,55 +200,24 @@ TEST(Muenzen, RandReinWeissUndKeineLoecher) {
             continue;
         }
         SCOPED_TRACE(b.datei);
-        const QImage bild = QImage(kOrdner + QLatin1Char('/') + QLatin1String(b.datei))
-                                .convertToFormat(QImage::Format_RGB32);
+        const QString datei = kOrdner + QLatin1Char('/') + QLatin1String(b.datei);
+        const QImage bild = QImage(datei).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(bild.size(), QSize(b.breite, b.hoehe));
-        const QRgb weiss = qRgb(255, 255, 255);
-        EXPECT_EQ(bild.pixel(0, bild.height() - 1), weiss) << "bottom-left pixel";
-        QList<QPoint> offen;
-        QList<bool> erreicht(bild.width() * bild.height(), false);
-        for (int x = 0; x < bild.width(); ++x) {
-            for (int y = 0; y < bild.height(); ++y) {
-                const bool rand =
-                    x == 0 || y == 0 || x == bild.width() - 1 || y == bild.height() - 1;
-                if (rand) {
-                    EXPECT_EQ(bild.pixel(x, y), weiss) << "border at " << x << "," << y;
-                    erreicht[y * bild.width() + x] = true;
-                    offen.append(QPoint(x, y));
-                }
-            }
-        }
-        while (!offen.isEmpty()) {
-            const QPoint q = offen.takeLast();
-            const QPoint nachbarn[] = {q + QPoint(1, 0), q - QPoint(1, 0), q + QPoint(0, 1),
-                                       q - QPoint(0, 1)};
-            for (const QPoint& n : nachbarn) {
-                if (bild.rect().contains(n) && !erreicht[n.y() * bild.width() + n.x()] &&
-                    bild.pixel(n) == weiss) {
-                    erreicht[n.y() * bild.width() + n.x()] = true;
-                    offen.append(n);
-                }
-            }
-        }
-        int loecher = 0;
-        int muenze = 0;
-        for (int y = 0; y < bild.height(); ++y) {
-            for (int x = 0; x < bild.width(); ++x) {
-                loecher += bild.pixel(x, y) == weiss && !erreicht[y * bild.width() + x];
-                muenze += bild.pixel(x, y) != weiss;
-            }
-        }
-        EXPECT_EQ(loecher, 0);
-        // The coin fills most of its picture (an ellipse covers pi/4 of its box).
-        EXPECT_GT(muenze, bild.width() * bild.height() * 7 / 10);
+        PruefeMuenze(bild, 1);
+        const QImage doppelt = QImage(datei.chopped(4) + QStringLiteral("@2x.png"))
+                                   .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(doppelt.size(), QSize(2 * b.breite, 2 * b.hoehe));
+        PruefeMuenze(doppelt, 2);
     }
 }
 
-// Glyphs and the icon: the bottom-left pixel carries the uniform background colour, and the
-// motif itself is drawn in other colours.
+// Glyphs and the icon, at 1:1 and at twice the size: the bottom-left pixel carries the uniform
+// background colour, and the motif itself is drawn in other colours.
 TEST(Glyphen, HintergrundUntenLinksUndMotivSichtbar) {
-    for (const char* name : {"pruefen.bmp", "beenden.bmp", "neu.bmp", "einstellung.bmp", "web.bmp",
-                             "hilfe.bmp", "icon.bmp"}) {
+    for (const char* name :
+         {"pruefen.bmp", "beenden.bmp", "neu.bmp", "einstellung.bmp", "web.bmp", "hilfe.bmp",
+          "icon.bmp", "pruefen@2x.png", "beenden@2x.png", "neu@2x.png", "einstellung@2x.png",
+          "web@2x.png", "hilfe@2x.png", "icon@2x.png"}) {
         SCOPED_TRACE(name);
         const QImage bild = QImage(kOrdner + QLatin1Char('/') + QLatin1String(name))
                                 .convertToFormat(QImage::Format_RGB32);

@@ -5,11 +5,14 @@
 #include "xeingabe.h"
 
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 // The money table with real X input under a window manager: the payment is
-// laid out, money is taken from the tray and given back, and an exercise is
-// solved and counted.
+// laid out, money is taken from the tray and given back, a piece is pushed
+// back into the area, and an exercise is solved and counted. It also runs at
+// 150 % and 200 % screen scale (see CMakeLists.txt): positions are logical
+// pixels, xdotool gets device pixels.
 class TischE2eTest : public QObject {
     Q_OBJECT
 
@@ -19,13 +22,17 @@ private slots:
     void zahlungLiegtNachEinerSekunde();
     void jedeMuenzeUndJederScheinVomTablett();
     void eineUebungLoesen();
+    void stueckWirdZurueckgeschobenUndWeggeklickt();
 
 private:
     void nehmen(int index);
     void pruefeSumme() const;
+    void pruefeImBereich(const TBild* stueck) const;
+    void rechtsklick(const TBild* stueck);
     QList<TBild*> stuecke() const;
     std::unique_ptr<Testfenster> t;
     long long genommen = 0; // cents taken minus removed, as the learner did it
+    QPoint letzterGriff;    // where the last take held its picture, from its top-left
 };
 
 void TischE2eTest::init() {
@@ -34,6 +41,9 @@ void TischE2eTest::init() {
     QVERIFY(QTest::qWaitForWindowExposed(t->Haupt.get()));
     QVERIFY(XEingabe::WarteBis([] { return !Zustand.ErsterStart; }));
     QVERIFY(XEingabe::WarteBis([&] { return t->Haupt->frameGeometry().top() == 1; }));
+    // A run on a scaled screen must really be scaled.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(t->Haupt->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     genommen = 0;
 }
 
@@ -59,18 +69,18 @@ void TischE2eTest::pruefeSumme() const {
 // area and lets go, as a learner does.
 void TischE2eTest::nehmen(int index) {
     TBild* tablett = t->Haupt->Tablett[index];
-    const QPoint griff = t->Haupt->mapToGlobal(
-        QPoint(tablett->geometry().right() - 8, tablett->geometry().center().y()));
+    const QPoint griffImFenster(tablett->geometry().right() - 8, tablett->geometry().center().y());
+    const QPoint griff = t->Haupt->mapToGlobal(griffImFenster);
+    letzterGriff = griffImFenster - tablett->pos();
     const QPoint ziel = t->Haupt->mapToGlobal(QPoint(150, 560));
     const auto vorher = Zustand.BildListe.size();
     // A hand takes a moment between pressing and moving; the program reads
     // the cursor when it handles the press.
-    const auto n = [](int z) { return QString::number(z); };
-    XEingabe::Und({"mousemove", n(griff.x()), n(griff.y()), "mousedown", "1"});
+    XEingabe::Und(XEingabe::Zeiger(griff) + QStringList{"mousedown", "1"});
     XEingabe::Warte(100);
-    XEingabe::Und({"mousemove", n(griff.x() - 30), n(griff.y() + 40)});
+    XEingabe::Und(XEingabe::Zeiger(griff + QPoint(-30, 40)));
     XEingabe::Warte(50);
-    XEingabe::Und({"mousemove", n(ziel.x()), n(ziel.y())});
+    XEingabe::Und(XEingabe::Zeiger(ziel));
     XEingabe::Warte(50);
     XEingabe::Und({"mouseup", "1"});
     QVERIFY(XEingabe::WarteBis([&] { return Zustand.BildListe.size() == vorher + 1; }));
@@ -119,18 +129,74 @@ void TischE2eTest::jedeMuenzeUndJederScheinVomTablett() {
         TBild* stueck = t->Haupt->findChild<TBild*>(
             QString::fromStdString(Zustand.BildListe.back()), Qt::FindDirectChildrenOnly);
         QVERIFY(stueck);
-        // Coins land in the learner's area; notes reach into it from above.
-        QVERIFY(stueck->geometry().intersects(t->Haupt->MeineSeite->geometry()));
+        pruefeImBereich(stueck);
         pruefeSumme();
     }
     // A right click on a placed piece gives it back: the 500 euro note lies on top.
     TBild* stueck = t->Haupt->findChild<TBild*>(QString::fromStdString(Zustand.BildListe.back()),
                                                 Qt::FindDirectChildrenOnly);
     QVERIFY(stueck);
-    const QPoint p = t->Haupt->mapToGlobal(stueck->geometry().center());
-    XEingabe::Und({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "3"});
-    QVERIFY(XEingabe::WarteBis([&] { return stueck->isHidden(); }));
+    rechtsklick(stueck);
     genommen -= 50000;
+    pruefeSumme();
+}
+
+// Coins land wholly in the learner's area. Notes are taller than the area and
+// reach into it: the point they were taken by ends 20 to 99 pixels below the
+// drop height, the window's outer top plus the area's middle (which depends on
+// how high the window manager draws the title bar).
+void TischE2eTest::pruefeImBereich(const TBild* stueck) const {
+    const QRect bereich = t->Haupt->MeineSeite->geometry();
+    const char* name = qPrintable(stueck->objectName());
+    if (stueck->Transparent()) {
+        QVERIFY2(bereich.contains(stueck->geometry()), name);
+        return;
+    }
+    QVERIFY2(bereich.intersects(stueck->geometry()), name);
+    const int mitte = t->Haupt->frameGeometry().top() + 477 + 81;
+    const int griffY = t->Haupt->mapToGlobal(stueck->pos() + letzterGriff).y();
+    QVERIFY2(griffY >= mitte + 20 && griffY <= mitte + 99, name);
+}
+
+void TischE2eTest::rechtsklick(const TBild* stueck) {
+    const QPoint p = t->Haupt->mapToGlobal(stueck->geometry().center());
+    // The removed piece is deleted once its own mouse handling is done.
+    const QPointer<const TBild> weg(stueck);
+    XEingabe::Und(XEingabe::Zeiger(p) + QStringList{"click", "3"});
+    QVERIFY(XEingabe::WarteBis([&] { return !weg || weg->isHidden(); }));
+}
+
+// A placed coin dragged up and to the right out of the learner's area is
+// pushed back into it with the cursor; a right click then takes it away.
+void TischE2eTest::stueckWirdZurueckgeschobenUndWeggeklickt() {
+    QVERIFY(zahlungLiegt());
+    nehmen(6);
+    TBild* stueck = t->Haupt->findChild<TBild*>(QString::fromStdString(Zustand.BildListe.back()),
+                                                Qt::FindDirectChildrenOnly);
+    QVERIFY(stueck);
+    pruefeImBereich(stueck);
+    const QPoint griffImStueck = stueck->geometry().center() - stueck->pos();
+    const QPoint griff = t->Haupt->mapToGlobal(stueck->geometry().center());
+    // Over the tray, right of x 297 and above y 427: both push rules for a coin apply.
+    const QPoint weg = griff + QPoint(300, -200);
+    XEingabe::Und(XEingabe::Zeiger(griff) + QStringList{"mousedown", "1"});
+    XEingabe::Warte(100);
+    XEingabe::Und(XEingabe::Zeiger(griff + QPoint(100, -80)));
+    XEingabe::Warte(50);
+    XEingabe::Und(XEingabe::Zeiger(weg));
+    XEingabe::Warte(50);
+    QVERIFY(XEingabe::WarteBis([&] { return stueck->x() > 297 && stueck->y() < 427; }));
+    XEingabe::Und({"mouseup", "1"});
+    QVERIFY(XEingabe::WarteBis([&] {
+        return !Zustand.StueckAktiv &&
+               t->Haupt->MeineSeite->geometry().contains(stueck->geometry());
+    }));
+    // The pushes moved cursor and coin together: the grabbed point of the coin is still under
+    // the cursor, to the pixel.
+    QCOMPARE(t->Haupt->mapFromGlobal(QCursor::pos()) - stueck->pos(), griffImStueck);
+    pruefeSumme();
+    rechtsklick(stueck);
+    genommen -= 100;
     pruefeSumme();
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
 
@@ -46,9 +47,22 @@ public:
         return true;
     }
 
+    // A screen point in the device pixels that xdotool speaks, from the logical pixels of Qt's
+    // positions: scaled by the screen's ratio and rounded, as Qt itself converts the cursor.
+    static QPoint Geraet(QPoint logisch) {
+        const qreal f = QGuiApplication::primaryScreen()->devicePixelRatio();
+        return QPoint(qRound(logisch.x() * f), qRound(logisch.y() * f));
+    }
+
+    // xdotool arguments that move the pointer to a logical screen point.
+    static QStringList Zeiger(QPoint logisch) {
+        const QPoint g = Geraet(logisch);
+        return {QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y())};
+    }
+
     // xdotool arguments for a left click at a widget's client point.
     static QStringList Klick(const QWidget* w, QPoint p) {
-        const QPoint g = w->mapToGlobal(p);
+        const QPoint g = Geraet(w->mapToGlobal(p));
         return {QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()),
                 QStringLiteral("click"), QStringLiteral("1")};
     }

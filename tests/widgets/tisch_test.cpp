@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 // Taking money from the tray and handling the placed pieces, driven through
@@ -229,11 +230,13 @@ void TischTest::rechtsklickEntferntZehnCent() {
         loslassen(griff);
     }
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0,3 €"));
-    TBild* stueck = letztesStueck();
+    // The removed piece is deleted once its own mouse handling is done.
+    const QPointer<TBild> stueck = letztesStueck();
+    QVERIFY(stueck);
     const QString name = stueck->objectName();
     const QPoint mitteStueck = stueck->geometry().center();
     druecken(mitteStueck, Qt::RightButton);
-    QVERIFY(stueck->isHidden());
+    QVERIFY(!stueck || stueck->isHidden());
     QCOMPARE(Zustand.RueckgeldBetrag, 0.2);
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0,2 €"));
     loslassen(mitteStueck, Qt::RightButton);

@@ -60,8 +60,12 @@ QImage Farbreduktion::ZuPalette(const QImage& bild, int maxFarben, QRgb hintergr
         }
     }
     QList<Kiste> kisten(1);
-    for (auto it = haeufigkeit.cbegin(); it != haeufigkeit.cend(); ++it) {
-        kisten[0].append({{qRed(it.key()), qGreen(it.key()), qBlue(it.key())}, it.value()});
+    // In colour order, not the hash's: its order changes from run to run, and with it the
+    // splits, the palette and the pixels of every build.
+    QList<QRgb> farben = haeufigkeit.keys();
+    std::sort(farben.begin(), farben.end());
+    for (QRgb f : farben) {
+        kisten[0].append({{qRed(f), qGreen(f), qBlue(f)}, haeufigkeit.value(f)});
     }
     // Split the box with the widest channel at its weighted median until the palette is full.
     while (kisten.size() < maxFarben - 1) {

@@ -8,17 +8,20 @@
 
 #include <cmath>
 
-QImage FlaechenMaler::Ablage(int breite, int hoehe, const QString& aufschrift, bool kunde) {
+QImage FlaechenMaler::Ablage(int breite, int hoehe, const QString& aufschrift, bool kunde,
+                             int faktor) {
     const QColor grund = kunde ? QColor(214, 226, 236) : QColor(238, 222, 190);
     const QColor maserung = kunde ? QColor(150, 172, 196) : QColor(176, 140, 90);
     const QColor rahmen = kunde ? QColor(96, 124, 156) : QColor(150, 108, 60);
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    QImage bild(breite * faktor, hoehe * faktor, QImage::Format_RGB32);
+    const QRectF flaeche(0, 0, breite, hoehe);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(faktor, faktor);
     QLinearGradient verlauf(0, 0, 0, hoehe);
     verlauf.setColorAt(0.0, Malhilfe::Mische(grund, Qt::white, 0.35));
     verlauf.setColorAt(1.0, grund);
-    p.fillRect(bild.rect(), verlauf);
+    p.fillRect(flaeche, verlauf);
 
     // Soft grain running along the table, very faint so laid-down money stands out.
     Rauschen zufall(kunde ? 11u : 7u);
@@ -44,7 +47,7 @@ QImage FlaechenMaler::Ablage(int breite, int hoehe, const QString& aufschrift, b
     QRadialGradient vignette(QPointF(breite / 2.0, hoehe / 2.0), breite * 0.62);
     vignette.setColorAt(0.6, QColor(0, 0, 0, 0));
     vignette.setColorAt(1.0, QColor(0, 0, 0, 28));
-    p.fillRect(bild.rect(), vignette);
+    p.fillRect(flaeche, vignette);
 
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(rahmen, 2));
@@ -61,10 +64,11 @@ QImage FlaechenMaler::Ablage(int breite, int hoehe, const QString& aufschrift, b
     return bild;
 }
 
-QImage FlaechenMaler::Trennlinie(int breite, int hoehe) {
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
+QImage FlaechenMaler::Trennlinie(int breite, int hoehe, int faktor) {
+    QImage bild(breite * faktor, hoehe * faktor, QImage::Format_RGB32);
     bild.fill(Qt::white);
     QPainter p(&bild);
+    p.scale(faktor, faktor);
     const double mitte = hoehe / 2.0;
     QLinearGradient dunkel(0, 0, breite, 0);
     dunkel.setColorAt(0.0, QColor(255, 255, 255));
@@ -82,15 +86,16 @@ QImage FlaechenMaler::Trennlinie(int breite, int hoehe) {
     return bild;
 }
 
-QImage FlaechenMaler::Logo(int breite, int hoehe) {
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
+QImage FlaechenMaler::Logo(int breite, int hoehe, int faktor) {
+    QImage bild(breite * faktor, hoehe * faktor, QImage::Format_RGB32);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(faktor, faktor);
     QLinearGradient verlauf(0, 0, breite, hoehe);
     verlauf.setColorAt(0.0, QColor(22, 92, 60));
     verlauf.setColorAt(0.6, QColor(30, 118, 86));
     verlauf.setColorAt(1.0, QColor(24, 84, 110));
-    p.fillRect(bild.rect(), verlauf);
+    p.fillRect(QRectF(0, 0, breite, hoehe), verlauf);
     p.fillRect(QRectF(0, hoehe - 4, breite, 4), QColor(226, 184, 70));
 
     // A little stack of coins at the left.

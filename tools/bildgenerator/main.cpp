@@ -1,7 +1,8 @@
 // bildgenerator <outdir>: draws every picture of the program and writes it in its exact format:
 // coins and two glyphs as 24-bit BMP, the other glyphs as 256-colour BMP, the window icon as
 // 16-colour BMP, notes, areas, separator and logo as baseline JPEG, desktop icons as PNG, and a
-// contact sheet of everything.
+// contact sheet of everything. Each picture of the program is drawn a second time at twice its
+// size for dense screens and written losslessly as "<name>@2x.png" (24-bit PNG).
 #include "bmpschreiber.h"
 #include "farbreduktion.h"
 #include "flaechenmaler.h"
@@ -40,6 +41,11 @@ const Glyphe kGlyphen[] = {
 
 const int kSymbolGroessen[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
+// "cent1.bmp" -> "cent1@2x.png": the same picture at twice the size.
+QString Doppelt(const QString& name) {
+    return name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x.png");
+}
+
 class Ausgabe {
 public:
     explicit Ausgabe(const QDir& ordner) : ordner_(ordner) {}
@@ -56,6 +62,10 @@ public:
     }
     void Png(const QString& name, const QImage& bild) {
         Pruefe(name, bild.save(ordner_.filePath(name), "PNG"));
+    }
+    // The twice-size picture beside the file `name`: opaque, 24 bits per pixel, lossless.
+    void Png2x(const QString& name, const QImage& bild) {
+        Png(Doppelt(name), bild.convertToFormat(QImage::Format_RGB32));
     }
     bool Fehlerfrei() const { return fehlerfrei_; }
     // Every written picture as read back from its file, for the contact sheet.
@@ -92,16 +102,27 @@ int main(int argc, char** argv) {
     Ausgabe aus(ordner);
     for (const MuenzMaler::Muenze& m : MuenzMaler::Alle()) {
         aus.Bmp24(m.datei, MuenzMaler::Male(m));
+        aus.Png2x(m.datei, MuenzMaler::Male(m, 2));
     }
     for (const ScheinMaler::Schein& s : ScheinMaler::Alle()) {
         aus.Jpeg(s.datei, ScheinMaler::Male(s));
+        aus.Png2x(s.datei, ScheinMaler::Male(s, 2));
     }
-    aus.Jpeg(QStringLiteral("meineseite.jpg"),
-             FlaechenMaler::Ablage(377, 162, QStringLiteral("Dein Geld"), false));
-    aus.Jpeg(QStringLiteral("meineseite2.jpg"),
-             FlaechenMaler::Ablage(367, 162, QStringLiteral("Kunde"), true));
-    aus.Jpeg(QStringLiteral("trennung.jpg"), FlaechenMaler::Trennlinie(720, 8));
-    aus.Jpeg(QStringLiteral("logo.jpg"), FlaechenMaler::Logo(720, 65));
+    for (int faktor : {1, 2}) {
+        const auto schreibe = [&](const QString& name, const QImage& bild) {
+            if (faktor == 1) {
+                aus.Jpeg(name, bild);
+            } else {
+                aus.Png2x(name, bild);
+            }
+        };
+        schreibe(QStringLiteral("meineseite.jpg"),
+                 FlaechenMaler::Ablage(377, 162, QStringLiteral("Dein Geld"), false, faktor));
+        schreibe(QStringLiteral("meineseite2.jpg"),
+                 FlaechenMaler::Ablage(367, 162, QStringLiteral("Kunde"), true, faktor));
+        schreibe(QStringLiteral("trennung.jpg"), FlaechenMaler::Trennlinie(720, 8, faktor));
+        schreibe(QStringLiteral("logo.jpg"), FlaechenMaler::Logo(720, 65, faktor));
+    }
     for (const Glyphe& g : kGlyphen) {
         const QImage bild = SymbolMaler::Glyphe(g.symbol, g.breite, g.hoehe);
         const QString name = QString::fromLatin1(g.datei);
@@ -110,6 +131,8 @@ int main(int argc, char** argv) {
         } else {
             aus.BmpPalette(name, bild, g.bits);
         }
+        // In full colour: the palette of the small glyph is for its file format only.
+        aus.Png2x(name, SymbolMaler::Glyphe(g.symbol, 2 * g.breite, 2 * g.hoehe));
     }
     QList<QImage> symbole;
     for (int groesse : kSymbolGroessen) {

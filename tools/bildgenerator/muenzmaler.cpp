@@ -142,12 +142,15 @@ QList<MuenzMaler::Muenze> MuenzMaler::Alle() {
     };
 }
 
-QImage MuenzMaler::Male(const Muenze& m) {
-    QImage ebene(m.breite, m.hoehe, QImage::Format_ARGB32_Premultiplied);
+QImage MuenzMaler::Male(const Muenze& m, int faktor) {
+    const int breite = m.breite * faktor;
+    const int hoehe = m.hoehe * faktor;
+    QImage ebene(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
     ebene.fill(Qt::transparent);
     {
         QPainter p(&ebene);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(faktor, faktor);
         // One pixel and a half of white all around keeps the outer border untouched.
         p.translate(m.breite / 2.0, m.hoehe / 2.0);
         p.scale((m.breite - 3.0) / (2 * kRadius), (m.hoehe - 3.0) / (2 * kRadius));
@@ -170,11 +173,26 @@ QImage MuenzMaler::Male(const Muenze& m) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(Umriss(m.kerben));
     }
-    QImage bild(m.breite, m.hoehe, QImage::Format_RGB32);
+    // Which pixels belong to the coin: at 1:1 every touched one, blended onto white.
+    const int deckend = faktor == 1 ? 1 : 128;
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
     bild.fill(Qt::white);
-    {
+    if (faktor == 1) {
         QPainter p(&bild);
         p.drawImage(0, 0, ebene);
+    } else {
+        // Dense screens: a pixel belongs to the coin, in its own colour, or to the white
+        // background; a half-covered edge pixel mixed with white would show as a light fringe on
+        // the table areas once the white is left out.
+        const QImage farbe = ebene.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < hoehe; ++y) {
+            const auto* q = reinterpret_cast<const QRgb*>(farbe.constScanLine(y));
+            auto* z = reinterpret_cast<QRgb*>(bild.scanLine(y));
+            for (int x = 0; x < breite; ++x) {
+                if (qAlpha(q[x]) >= deckend)
+                    z[x] = q[x] | 0xff000000u;
+            }
+        }
     }
     // White is the transparent colour of a coin picture: no pixel of the coin itself may be white,
     // and the border must be nothing else.
@@ -182,10 +200,11 @@ QImage MuenzMaler::Male(const Muenze& m) {
         auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
         const auto* deckung = reinterpret_cast<const QRgb*>(ebene.constScanLine(y));
         for (int x = 0; x < bild.width(); ++x) {
-            const bool rand = x == 0 || y == 0 || x == bild.width() - 1 || y == bild.height() - 1;
+            const bool rand =
+                x < faktor || y < faktor || x >= breite - faktor || y >= hoehe - faktor;
             if (rand) {
                 zeile[x] = qRgb(255, 255, 255);
-            } else if (qAlpha(deckung[x]) > 0 && (zeile[x] & 0xffffff) == 0xffffff) {
+            } else if (qAlpha(deckung[x]) >= deckend && (zeile[x] & 0xffffff) == 0xffffff) {
                 zeile[x] = qRgb(254, 254, 254);
             }
         }

@@ -183,14 +183,15 @@ QList<ScheinMaler::Schein> ScheinMaler::Alle() {
     };
 }
 
-QImage ScheinMaler::Male(const Schein& s) {
-    QImage bild(s.breite, s.hoehe, QImage::Format_RGB32);
+QImage ScheinMaler::Male(const Schein& s, int faktor) {
+    QImage bild(s.breite * faktor, s.hoehe * faktor, QImage::Format_RGB32);
     const double w = s.breite;
     const double h = s.hoehe;
     const QColor dunkel = Malhilfe::Mische(s.farbe, Qt::black, 0.3);
     {
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(faktor, faktor);
         Papier(p, s);
 
         // Coloured frame with a thin inner line.

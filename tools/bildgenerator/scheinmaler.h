@@ -19,7 +19,8 @@ public:
         QColor papier; // light tint of the paper
     };
 
-    static QImage Male(const Schein& schein);
+    // The picture at faktor times the note's size in pixels (2 for dense screens).
+    static QImage Male(const Schein& schein, int faktor = 1);
     // All seven notes, 5 € first.
     static QList<Schein> Alle();
 };

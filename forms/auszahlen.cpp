@@ -106,11 +106,11 @@ void TMainForm::inDieHandZaehlen(long double wert) {
 }
 
 bool TMainForm::NeuesImageAuto(int X, int Y, const Bildsatz& bild, bool istSchein) {
-    return NeuesStueck(bild, istSchein, X, MeineSeite2->y() + Y) != nullptr;
+    return NeuesStueck(bild, istSchein, X, MeineSeite2->y() + Y, FUebungsNummer) != nullptr;
 }
 
-TBild* TMainForm::NeuesStueck(const Bildsatz& bild, bool istSchein, int links, int oben) {
-    const unsigned uebung = FUebungsNummer;
+TBild* TMainForm::NeuesStueck(const Bildsatz& bild, bool istSchein, int links, int oben,
+                              unsigned uebung) {
     auto* stueck = new TBild(this);
     stueck->SetAutoSize(true);
     stueck->SetTransparent(true);
@@ -121,7 +121,8 @@ TBild* TMainForm::NeuesStueck(const Bildsatz& bild, bool istSchein, int links, i
     const Bildsatz kopie = bild;
     MachPause1->Pause(10);
     if (uebung != FUebungsNummer) {
-        // A new exercise began during the pause; the piece belonged to the old one.
+        // The piece belongs to an exercise that is no longer on the table: its money
+        // is not in the new one's totals.
         delete stueck;
         return nullptr;
     }

@@ -185,9 +185,10 @@ private:
     void hilfePlatzieren();
     void groesseSpaeterPruefen();
     // Makes one piece at run time from a copy of the picture, at a client position, after the
-    // short pause that lets the table repaint; names and lists it. nullptr when a new
-    // exercise began during the pause.
-    TBild* NeuesStueck(const Bildsatz& bild, bool istSchein, int links, int oben);
+    // short pause that lets the table repaint; names and lists it. The piece belongs to the
+    // exercise numbered uebung: nullptr, and no piece, when another one is on the table after
+    // the pause.
+    TBild* NeuesStueck(const Bildsatz& bild, bool istSchein, int links, int oben, unsigned uebung);
     void tablettGreifen(int index, QObject* Sender, Qt::MouseButton Button);
     void muenzeAuszahlen(int index);
     void scheinAuszahlen(int index);
@@ -200,6 +201,8 @@ private:
     QSize FLetzteGroesse = NormaleGroesse;
     // Counts the exercises begun; a payout ends when a new one begins.
     unsigned FUebungsNummer = 0;
+    // The exercise in which the take under way began: its denomination was counted there.
+    unsigned FSchieberUebung = 0;
 
     std::unique_ptr<Zufall> FZufall;
 };

@@ -31,7 +31,6 @@ bool MemoIstRot(const QPlainTextEdit* memo) {
 
 void TMainForm::NeuBitBtnClick(QObject*) {
     Zustand.AuszahlungFaellig = false;
-    ++FUebungsNummer;
 
     if (EinstellForm->AutomatischHoherSchalten->isChecked()) {
         if (const int neu = LevelSchritt(EinstellForm->Level(), Zustand.LevelZaehler))
@@ -61,6 +60,10 @@ void TMainForm::NeuBitBtnClick(QObject*) {
         ErstesZeichenWaehlen(RichEdit1);
     }
 
+    // From here on the table belongs to the new exercise. Whatever the pause above let
+    // happen still counted in the old one: a piece made for it, or taken from the tray
+    // before the totals go back to 0, is not laid on the new table.
+    ++FUebungsNummer;
     AlleBilderFreigeben();
 
     Zustand.BetragInHand = 0;

@@ -23,9 +23,6 @@ void SchieberGreifen(QWidget* C) {
     Zustand.VersatzX = p.x() - C->x();
     Zustand.VersatzY = p.y() - C->y();
     Zustand.SchieberAktiv = true;
-    // The take keeps its own denomination, whatever a payout does meanwhile.
-    Zustand.SchieberKennung = Zustand.GeldKennung;
-    Zustand.SchieberIstSchein = Zustand.IstSchein;
 }
 
 void SchieberBewegen(QWidget* C) {
@@ -45,6 +42,12 @@ void TMainForm::tablettGreifen(int index, QObject* Sender, Qt::MouseButton Butto
     Geldschieber->show();
     Zustand.IstSchein = n.IstSchein;
     Zustand.GeldKennung = Suffix(n);
+    // The take keeps its own denomination, whatever a payout or a second press on
+    // the proxy does meanwhile. It counts in this exercise: a drop after the next one
+    // has begun (a key can check the answer while the button is held) lays no piece.
+    Zustand.SchieberKennung = Zustand.GeldKennung;
+    Zustand.SchieberIstSchein = Zustand.IstSchein;
+    FSchieberUebung = FUebungsNummer;
     // The tray lets go of the button; from now on the proxy gets every move
     // and the learner's release.
     Geldschieber->grabMouse();
@@ -55,6 +58,11 @@ void TMainForm::tablettGreifen(int index, QObject* Sender, Qt::MouseButton Butto
 
 void TMainForm::GeldschieberMouseDown(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int,
                                       int) {
+    // The proxy also shows each coin of the customer's payment for a moment. Pressed
+    // then, with no take from the tray under way, it has nothing to give: a piece
+    // dropped from it would be money the change total never counted.
+    if (Sender == Geldschieber && !Zustand.SchieberAktiv)
+        return;
     SchieberGreifen(static_cast<QWidget*>(Sender));
 }
 
@@ -65,6 +73,10 @@ void TMainForm::GeldschieberMouseMove(QObject* Sender, Qt::KeyboardModifiers, in
 
 void TMainForm::GeldschieberMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
     Geldschieber->releaseMouse();
+    // One take, one drop: a second release (the other button let go as well) or a
+    // release without a take finds nothing to lay down.
+    if (!Zustand.SchieberAktiv)
+        return;
     Plattform& pl = Plattform::Aktuell();
     const int links = pl.FensterLinksOben(this).x();
     const int mitte = Mitte();
@@ -101,8 +113,8 @@ void TMainForm::GeldschieberMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModif
 
 void TMainForm::NeuesImage(int L, int T) {
     Zustand.GeldKennung = Zustand.SchieberKennung;
-    TBild* stueck =
-        NeuesStueck(Geldschieber->Bilder(), Zustand.SchieberIstSchein, L, MeineSeite->y() + T);
+    TBild* stueck = NeuesStueck(Geldschieber->Bilder(), Zustand.SchieberIstSchein, L,
+                                MeineSeite->y() + T, FSchieberUebung);
     if (!stueck)
         return;
     stueck->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x,

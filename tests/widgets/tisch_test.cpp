@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 
 // Taking money from the tray and handling the placed pieces, driven through
 // the window as the windowing system would deliver the mouse.
@@ -30,6 +32,9 @@ private slots:
     void eigeneKlicksTreffenNurDasStueck();
     void entfernterNameWirdBeiNeuerUebungUebergangen();
     void aufzahlungWaehrendDesZiehensAendertDasStueckNicht();
+    void zweiterDruckAufDenSchieberBehaeltDenNennwert();
+    void schieberOhneNahmeGibtNichts();
+    void nahmeWaehrendDerPauseDesGeneratorsLegtNichts();
 
 private:
     QPoint global(QPoint client) const { return t->Haupt->mapToGlobal(client); }
@@ -336,6 +341,73 @@ void TischTest::aufzahlungWaehrendDesZiehensAendertDasStueckNicht() {
     QCOMPARE(stueck->size(), t->Haupt->Cent20->size());
     druecken(stueck->geometry().center(), Qt::RightButton);
     QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+}
+
+// The payout leaves a note's code behind while a coin is held; a second press
+// on the proxy (the other button, with the first still held) takes the grab
+// afresh but keeps the coin. Its release drops the coin, and the release of the
+// first button finds nothing more to lay down.
+void TischTest::zweiterDruckAufDenSchieberBehaeltDenNennwert() {
+    druecken(t->Haupt->Cent20->geometry().center());
+    ziehen(QPoint(100, 520));
+    Zustand.KundeGibtBetrag = 5;
+    Zustand.AuszahlungFaellig = true;
+    t->Haupt->Timer1Timer(t->Haupt->Timer1);
+    QCOMPARE(Zustand.GeldKennung, std::string("_5E"));
+    druecken(QPoint(100, 520), Qt::RightButton);
+    loslassen(QPoint(100, 520), Qt::RightButton);
+    loslassen(QPoint(100, 520));
+    int gelegt = 0;
+    for (TBild* b : t->Haupt->findChildren<TBild*>(QRegularExpression("^img"))) {
+        if (!b->OnMouseDown)
+            continue; // the customer's 5 euro note
+        ++gelegt;
+        QCOMPARE(Orakel::CentVonName(b->objectName()), 20);
+        QVERIFY(b->Transparent());
+    }
+    QCOMPARE(gelegt, 1);
+    QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0,2 €"));
+}
+
+// While the customer's payment is laid out, the proxy shows each coin for a
+// moment. A press on it then takes nothing: no piece appears from money that
+// was never counted.
+void TischTest::schieberOhneNahmeGibtNichts() {
+    TBild* schieber = t->Haupt->Geldschieber;
+    schieber->SetPicture(t->Haupt->Euro2->Bilder());
+    schieber->move(t->Haupt->MeineSeite2->pos() + QPoint(100, 100));
+    schieber->show();
+    const QPoint mitteSchieber = schieber->geometry().center();
+    druecken(mitteSchieber);
+    ziehen(QPoint(100, 520));
+    loslassen(QPoint(100, 520));
+    QVERIFY(!Zustand.SchieberAktiv);
+    QVERIFY(Zustand.BildListe.empty());
+    QCOMPARE(t->Haupt->findChildren<TBild*>(QRegularExpression("^img")).size(), 0);
+    QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0 €"));
+}
+
+// With the window maximized and wrong answers counted, the generator waits a
+// moment before it clears the table. A coin taken in that moment still counts
+// in the old exercise; let go after the new one has begun, it lays no piece on
+// the new table, which starts at 0 €.
+void TischTest::nahmeWaehrendDerPauseDesGeneratorsLegtNichts() {
+    TestPlattform pl;
+    pl.Maximiert = true;
+    PlattformErsatz ersatz(pl);
+    Zustand.AnzahlUebungen = 1;
+    Zustand.AnzahlZuWenig = 1;
+    const QPoint griff = t->Haupt->Euro1->geometry().center();
+    QTimer::singleShot(20, [&] { druecken(griff); });
+    t->Haupt->NeuBitBtnClick(t->Haupt->NeuBitBtn);
+    QVERIFY(Zustand.SchieberAktiv);
+    QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+    loslassen(griff);
+    QVERIFY(!Zustand.SchieberAktiv);
+    QVERIFY(Zustand.BildListe.empty());
+    QCOMPARE(t->Haupt->findChildren<TBild*>(QRegularExpression("^img")).size(), 0);
+    QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+    QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0 €"));
 }
 
 QTEST_MAIN(TischTest)

@@ -3,6 +3,7 @@
 #include "beschriftung.h"
 #include "bild.h"
 #include "bilder.h"
+#include "datenordner.h"
 #include "einstellp.h"
 #include "machpaus.h"
 #include "nennwerte.h"
@@ -255,6 +256,7 @@ void TMainForm::FormCreate(QObject*) {
     if (!verzeichnis.endsWith(QLatin1Char('/')))
         verzeichnis += QLatin1Char('/');
     Zustand.Verzeichnis = verzeichnis.toStdString();
+    Datenordner = ProgrammDatenordner();
     Zustand.BildListe.clear();
     Timer1->start();
 }

@@ -9,6 +9,7 @@
 #include "nennwerte.h"
 #include "plattform.h"
 #include "schriften.h"
+#include "textfelder.h"
 #include "webseite.h"
 #include "zeitzufall.h"
 
@@ -142,6 +143,8 @@ void TMainForm::erzeugeKomponenten() {
     // The statistics line is the program's report: it can be read and selected, not changed.
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    HellerGrund(Memo1);
+    AuswahlNurMitFokus(Memo1);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -159,6 +162,8 @@ void TMainForm::erzeugeKomponenten() {
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    HellerGrund(RichEdit1);
+    AuswahlNurMitFokus(RichEdit1);
     RichEdit1->hide();
 
     MachPause1 = new TMachPause(this);

@@ -140,9 +140,8 @@ void TMainForm::erzeugeKomponenten() {
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(-1, 682, 727, 25);
     Memo1->setFont(Schrift(13, true));
-    // The statistics line is the program's report: it can be read and selected, not changed.
-    Memo1->setReadOnly(true);
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Editable, as a memo is; Tab moves on to the next control rather than into the text.
+    Memo1->setTabChangesFocus(true);
     HellerGrund(Memo1);
     AuswahlNurMitFokus(Memo1);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);

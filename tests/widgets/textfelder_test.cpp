@@ -13,8 +13,8 @@
 #include <cmath>
 
 // The statistics memo and the help panel: a selection that shows only with
-// the focus, and texts that stay readable on the white form when the
-// desktop's theme is dark.
+// the focus, a memo the learner can edit, and texts that stay readable on the
+// white form when the desktop's theme is dark.
 class TextfelderTest : public QObject {
     Q_OBJECT
 
@@ -23,6 +23,7 @@ private slots:
     void cleanup();
     void auswahlNurMitFokus_data();
     void auswahlNurMitFokus();
+    void memoIstEditierbar();
     void lesbarImDunklenThema_data();
     void lesbarImDunklenThema();
 
@@ -214,6 +215,30 @@ void TextfelderTest::auswahlNurMitFokus() {
     t.Haupt->PruefenBtn->setFocus();
     QTRY_VERIFY(!feld->hasFocus());
     QVERIFY(gleichAussehend(bild(feld->viewport()), ohneAuswahl));
+}
+
+void TextfelderTest::memoIstEditierbar() {
+    Testfenster t;
+    t.Zeigen();
+    t.Haupt->Timer1->stop();
+    Zustand.AnzahlUebungen = 1;
+    t.Haupt->NeuBitBtnClick(t.Haupt->NeuBitBtn);
+    QPlainTextEdit* memo = t.Haupt->Memo1;
+    t.Haupt->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(t.Haupt.get()));
+    memo->setFocus();
+    QTRY_VERIFY(memo->hasFocus());
+    // Typing replaces the selected leading space.
+    QTest::keyClicks(memo, QStringLiteral("Jan:"));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("Jan:Du hast 1 Übung gemacht."));
+    // Tab moves on instead of going into the text.
+    QTest::keyClick(memo, Qt::Key_Tab);
+    QVERIFY(!memo->hasFocus());
+    QCOMPARE(memo->toPlainText(), QStringLiteral("Jan:Du hast 1 Übung gemacht."));
+    // The next exercise writes the line afresh.
+    Zustand.AnzahlUebungen = 2;
+    t.Haupt->NeuBitBtnClick(t.Haupt->NeuBitBtn);
+    QCOMPARE(memo->toPlainText(), QStringLiteral(" Du hast 2 Übungen gemacht."));
 }
 
 void TextfelderTest::lesbarImDunklenThema_data() {

@@ -36,7 +36,10 @@ void TMachPause::Warte() {
     if (!FTimer)
         return;
     FAbgelaufen = false;
-    FTimer->start();
+    // A running timer (a wait inside a wait of the same length) keeps its
+    // schedule; only a new interval, set by Pause, restarts it.
+    if (!FTimer->isActive())
+        FTimer->start();
     // Sleeps until the next event; the timer's elapse is one.
     while (!FAbgelaufen)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

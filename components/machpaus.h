@@ -8,7 +8,9 @@ class QTimer;
 // handling its events: repaints, input and timers run inside the wait.
 // Between events the wait sleeps; it never spins the processor. A pause
 // started by a handler that runs inside another pause of the same
-// component ends both. Owns one timer; shows nothing.
+// component ends both: with the same interval it waits for the running
+// timer's next elapse, with another it restarts the timer. Owns one timer;
+// shows nothing.
 class TMachPause : public QObject {
     Q_OBJECT
     Q_PROPERTY(int Interval READ Interval WRITE SetInterval)

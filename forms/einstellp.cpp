@@ -2,6 +2,7 @@
 
 #include "generator.h"
 #include "schriften.h"
+#include "zentrieren.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -92,15 +93,14 @@ void TEinstellForm::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void TEinstellForm::showEvent(QShowEvent* e) {
+void TEinstellForm::setVisible(bool visible) {
     // Centred on the screen the first time; later openings keep their place.
-    if (!FSchonGezeigt) {
+    // Placed before its window exists, so the point is the frame's corner;
+    // until its own frame is known, the main window's stands in for it.
+    if (visible && !FSchonGezeigt) {
         FSchonGezeigt = true;
-        if (const QScreen* s = screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(s->geometry().center());
-            move(r.topLeft());
-        }
+        if (const QScreen* s = screen())
+            AussenZentrieren(this, s->geometry(), Rahmen(parentWidget()));
     }
-    QDialog::showEvent(e);
+    QDialog::setVisible(visible);
 }

@@ -39,9 +39,10 @@ public:
 
     void Button1Click(QObject* Sender);
 
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     QButtonGroup* FLevelGruppe;

@@ -1,6 +1,9 @@
 // The help view: the maximized window shows the help text beside the table;
-// on a smaller screen the help button opens the PDF help instead.
+// on a smaller screen the help button opens the PDF help instead. Both files
+// are looked for in the folder current at start, then in the program's own
+// data folder.
 #include "bild.h"
+#include "datenordner.h"
 #include "machpaus.h"
 #include "mainform.h"
 #include "plattform.h"
@@ -17,7 +20,9 @@ const QString Fuenf(5, QLatin1Char(' '));
 }
 
 QString TMainForm::hilfeDatei(const char* name) const {
-    return QString::fromStdString(Zustand.Verzeichnis) + QLatin1String(name);
+    // The folder that was current at start first, then the program's own.
+    return ErsteFundstelle({QString::fromStdString(Zustand.Verzeichnis), Datenordner},
+                           QLatin1String(name));
 }
 
 void TMainForm::HilfeBtnClick(QObject*) {

@@ -3,11 +3,13 @@
 #include "beschriftung.h"
 #include "bild.h"
 #include "bilder.h"
+#include "datenordner.h"
 #include "einstellp.h"
 #include "machpaus.h"
 #include "nennwerte.h"
 #include "plattform.h"
 #include "schriften.h"
+#include "textfelder.h"
 #include "webseite.h"
 #include "zeitzufall.h"
 
@@ -131,9 +133,10 @@ void TMainForm::erzeugeKomponenten() {
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(-1, 682, 727, 25);
     Memo1->setFont(Schrift(13, true));
-    // The statistics line is the program's report: it can be read and selected, not changed.
-    Memo1->setReadOnly(true);
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Editable, as a memo is; Tab moves on to the next control rather than into the text.
+    Memo1->setTabChangesFocus(true);
+    HellerGrund(Memo1);
+    AuswahlNurMitFokus(Memo1);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -151,6 +154,8 @@ void TMainForm::erzeugeKomponenten() {
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    HellerGrund(RichEdit1);
+    AuswahlNurMitFokus(RichEdit1);
     RichEdit1->hide();
 
     MachPause1 = new TMachPause(this);
@@ -268,6 +273,7 @@ void TMainForm::FormCreate(QObject*) {
     if (!verzeichnis.endsWith(QLatin1Char('/')))
         verzeichnis += QLatin1Char('/');
     Zustand.Verzeichnis = verzeichnis.toStdString();
+    Datenordner = ProgrammDatenordner();
     Zustand.BildListe.clear();
 }
 

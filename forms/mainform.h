@@ -77,6 +77,10 @@ public:
     // The tray picture of each denomination, in the order of Nennwerte.
     std::array<TBild*, AnzahlNennwerte> Tablett{};
 
+    // The program's own data folder, where the help is looked for after the
+    // folder that was current at start (FormCreate notes both); may be empty.
+    QString Datenordner;
+
     // Handlers.
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);

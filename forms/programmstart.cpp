@@ -1,6 +1,7 @@
 #include "programmstart.h"
 
 #include "schriften.h"
+#include "zentrieren.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -43,10 +44,7 @@ void ProgrammEinrichten() {
 }
 
 void ZentriertZeigen(QWidget& fenster) {
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(0, 0), fenster.size());
-        r.moveCenter(s->availableGeometry().center());
-        fenster.move(r.topLeft());
-    }
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        AussenZentrieren(&fenster, s->availableGeometry());
     fenster.show();
 }

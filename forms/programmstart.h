@@ -9,5 +9,5 @@ class QWidget;
 void ProgrammVorbereiten();
 // After it exists: application name, typefaces, normal message handling.
 void ProgrammEinrichten();
-// Shows a top-level window centred on the desktop.
+// Shows a top-level window centred on the desktop by its outer size.
 void ZentriertZeigen(QWidget& fenster);

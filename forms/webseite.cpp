@@ -1,5 +1,7 @@
 #include "webseite.h"
 
+#include "datenordner.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -7,14 +9,10 @@ QUrl Webseite() {
     const QString gesetzt = QStringLiteral(TAMBLO_WEBSEITE);
     if (!gesetzt.isEmpty())
         return QUrl(gesetzt);
-    const QString programm = QCoreApplication::applicationDirPath();
-    const QString kandidaten[] = {
-        programm + QStringLiteral("/../share/tamblo/tamblo.html"),
-        programm + QStringLiteral("/share/tamblo.html"),
-    };
-    for (const QString& pfad : kandidaten) {
-        if (QFileInfo::exists(pfad))
-            return QUrl::fromLocalFile(QFileInfo(pfad).canonicalFilePath());
-    }
-    return QUrl::fromLocalFile(kandidaten[0]);
+    const QString ordner = ProgrammDatenordner();
+    const QString seite = ordner + QStringLiteral("tamblo.html");
+    if (!ordner.isEmpty() && QFileInfo::exists(seite))
+        return QUrl::fromLocalFile(QFileInfo(seite).canonicalFilePath());
+    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
+                               QStringLiteral("/" TAMBLO_DATEN_RELATIV "/tamblo.html"));
 }

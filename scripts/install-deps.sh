@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth openbox xdotool wmctrl imagemagick x11-utils
   fonts-dejavu-core fonts-liberation2
   desktop-file-utils appstream dpkg-dev file valgrind
+  lintian man-db groff-base xclip adwaita-qt6
   locales
 )
 

@@ -3,9 +3,10 @@
 # starts it from the menu: the Exec= of the installed launcher, in its Path=, with no platform
 # chosen. Needs a display with a window manager (scripts/with-xvfb.sh).
 #   installiert_starten.sh <build dir> [screenshot file]
-# The help files are found through the current directory, so the process must run in the
-# installed help folder; maximizing must not lead to the missing-file branch, which opens
-# Hilfe.pdf with xdg-open (a stand-in here that only notes the call).
+# Started from the menu it runs in the installed help folder; started from anywhere else it finds
+# the help in its data folder. Maximizing must not lead to the missing-file branch, which opens
+# Hilfe.pdf with xdg-open (a stand-in here that only notes the call). Needs a screen at least
+# 1528 pixels wide, where "Hilfe" maximizes the window.
 set -uo pipefail
 # shellcheck source=tests/install/pruefliste.sh
 source "$(dirname "$0")/pruefliste.sh"
@@ -112,27 +113,49 @@ rc=$?
 pid=""
 pruefe "exit status 0 (was $rc)" test "$rc" -eq 0
 
-# The same program started from a folder without help files reports the missing file in its
-# panel and hands Hilfe.pdf to the desktop: the check above can tell the two apart.
-mkdir -p "$tmp/leer"
-(cd "$tmp/leer" && export PATH="$prefix/bin:$tmp/werkzeug:$PATH" && exec "$@") >"$tmp/leer.log" 2>&1 &
-pid=$!
-fenster=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Tamblo V' 2>/dev/null |
-    head -1)
-pruefe "window appears when started elsewhere" test -n "$fenster"
-if [ -n "$fenster" ]; then
-    wmctrl -i -r "$fenster" -b add,maximized_vert,maximized_horz
-    pdf_verlangt() {
-        for _ in $(seq 1 50); do
-            grep -q "$tmp/leer/Hilfe.pdf" "$tmp/xdg-open.log" 2>/dev/null && return 0
-            sleep 0.1
-        done
-        return 1
-    }
-    pruefe "without help files Hilfe.pdf goes to the desktop" pdf_verlangt
-    wmctrl -i -c "$fenster"
-    beendet
-    wait "$pid"
-fi
-pid=""
+# Started from a folder without help files (a terminal in the home folder), the program finds
+# its help in its own data folder beside it: wherever it was installed, in a DESTDIR tree and in
+# the build tree. "Hilfe" on this wide screen maximizes the window; the panel's text is read back
+# through the clipboard (click into it, Ctrl+A, Ctrl+C), and nothing goes to the desktop.
+DESTDIR="$tmp/ziel" cmake --install "$build" --prefix /usr >"$tmp/destdir.log" 2>&1 ||
+    cat "$tmp/destdir.log" >&2
+panel_text() {
+    local fenster="$1" text
+    for _ in $(seq 1 30); do
+        xdotool mousemove --window "$fenster" 1000 300 click 1 sleep 0.1 key ctrl+a key ctrl+c
+        text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null)
+        [[ $text == "Tamblo – Hilfe"* ]] && break
+        sleep 0.2
+    done
+    echo "$text"
+}
+hilfe_aus_leerem_ordner() { # <what> <program>
+    local was="$1" programm="$2" leer fenster text
+    leer=$(mktemp -d "$tmp/leer.XXXXXX")
+    rm -f "$tmp/xdg-open.log"
+    (cd "$leer" && export PATH="$tmp/werkzeug:$PATH" && exec "$programm") >"$leer.log" 2>&1 &
+    pid=$!
+    fenster=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Tamblo V' 2>/dev/null |
+        head -1)
+    pruefe "$was: window appears" test -n "$fenster"
+    if [ -n "$fenster" ]; then
+        # "Hilfe" lies at 593..705 x 2..30 in the tool bar.
+        xdotool mousemove --window "$fenster" 649 16 click 1
+        pruefe "$was: Hilfe maximizes the window" maximiert
+        text=$(panel_text "$fenster")
+        pruefe "$was: the panel shows the help text (got: ${text%%$'\n'*})" \
+            test "${text%%$'\n'*}" = "Tamblo – Hilfe"
+        pruefe "$was: no missing-file message" test "${text/fehlt/}" = "$text"
+        pruefe "$was: nothing handed to xdg-open" test ! -e "$tmp/xdg-open.log"
+        [ -e "$tmp/xdg-open.log" ] && sed 's/^/xdg-open /' "$tmp/xdg-open.log" >&2
+        wmctrl -i -c "$fenster"
+        beendet
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=""
+}
+hilfe_aus_leerem_ordner "installed in a prefix" "$prefix/bin/tamblo"
+hilfe_aus_leerem_ordner "installed with DESTDIR" "$tmp/ziel/usr/bin/tamblo"
+hilfe_aus_leerem_ordner "build tree" "$build/tamblo"
 ergebnis

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a build folder into a temporary folder (scripts/make-deb.sh) and
-# checks its control fields and its contents. The package is not installed.
+# checks its control fields, its contents, its manual pages, licence and changelog, and lintian's
+# verdict: no errors and no warnings. The package is not installed.
 #   paket_pruefen.sh <build dir> <source dir> <version>
 set -uo pipefail
 # shellcheck source=tests/install/pruefliste.sh
@@ -24,7 +25,8 @@ feld() { dpkg-deb -f "$deb" "$1"; }
 pruefe "Package tamblo" test "$(feld Package)" = tamblo
 pruefe "Version $version" test "$(feld Version)" = "$version"
 pruefe "Section education" test "$(feld Section)" = education
-pruefe "Maintainer given" test -n "$(feld Maintainer)"
+betreuer=$(sed -n 's/^TAMBLO_PAKET_BETREUER:[A-Z]*=//p' "$build/CMakeCache.txt")
+pruefe "Maintainer is the build setting ($betreuer)" test "$(feld Maintainer)" = "$betreuer"
 pruefe "Recommends xdg-utils" test "$(feld Recommends)" = xdg-utils
 # Worked out by dpkg-shlibdeps from the libraries the program links.
 depends=$(feld Depends)
@@ -59,4 +61,40 @@ dpkg-deb -x "$deb" "$tmp/aus"
 pruefe "packaged launcher starts in /usr/share/tamblo" \
     grep -qx 'Path=/usr/share/tamblo' "$tmp/aus/usr/share/applications/tamblo.desktop"
 pruefe "packaged binary is stripped" grep -q ', stripped' <(file "$tmp/aus/usr/bin/tamblo")
+
+# Licence, changelog and manual pages where Debian keeps them.
+doc="$tmp/aus/usr/share/doc/tamblo"
+pruefe "copyright file" hat -rw-r--r-- /usr/share/doc/tamblo/copyright
+pruefe "copyright is machine-readable" \
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright"
+pruefe "copyright: GPL-3 or later" grep -qx 'License: GPL-3+' "$doc/copyright"
+pruefe "changelog.gz of a native package" hat -rw-r--r-- /usr/share/doc/tamblo/changelog.gz
+pruefe "changelog starts with version $version" \
+    grep -q "^tamblo ($version) " <(gzip -dc "$doc/changelog.gz" | head -1)
+handbuch() { # <page>: renders without a warning from groff or man
+    local meldungen
+    meldungen=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$1" 2>&1 >/dev/null)
+    [ -z "$meldungen" ] || { echo "$meldungen" >&2; return 1; }
+}
+for seite in man/man1/tamblo.1.gz man/de/man1/tamblo.1.gz; do
+    pruefe "manual page /usr/share/$seite" hat -rw-r--r-- "/usr/share/$seite"
+    pruefe "$seite renders cleanly" handbuch "$tmp/aus/usr/share/$seite"
+done
+pruefe "German manual page names the program in German" \
+    grep -q 'tamblo - Rückgeld in Euro geben üben' <(lexgrog "$tmp/aus/usr/share/man/de/man1/tamblo.1.gz")
+for variable in QT_QPA_PLATFORM QT_SCALE_FACTOR LANG Hilfe.rtf Hilfe.pdf; do
+    for seite in man/man1/tamblo.1.gz man/de/man1/tamblo.1.gz; do
+        pruefe "$seite tells of $variable" grep -q "$variable" <(gzip -dc "$tmp/aus/usr/share/$seite")
+    done
+done
+
+# lintian as a Debian maintainer runs it; informational tags are shown, not counted.
+lintian_pruefen() {
+    local ausgabe status
+    ausgabe=$(lintian --fail-on error,warning --display-info --pedantic "$deb" 2>&1)
+    status=$?
+    [ -n "$ausgabe" ] && sed 's/^/lintian: /' <<<"$ausgabe" >&2
+    return "$status"
+}
+pruefe "lintian: no errors and no warnings" lintian_pruefen
 ergebnis

@@ -97,7 +97,11 @@ void SoakModell::NeueUebung() {
     FCent = 0;
     FArbeitskopie = false;
     FWarNegativ = false;
-    FMemoBearbeitet = false;
+    // The generator writes the statistics line before it draws the new exercise
+    // (with the window maximized and the line red, a pause comes between; the
+    // soak types nothing during it).
+    FStatistikText = FFenster->Memo1->toPlainText();
+    FStatistikFarbe = FFenster->Memo1->palette().color(QPalette::Text);
     FLevel = 0;
     if (EinstellForm) {
         const auto knoepfe = EinstellForm->LevelKnoepfe();
@@ -153,10 +157,6 @@ bool SoakModell::eventFilter(QObject* ziel, QEvent* e) {
         break;
     }
     case QEvent::KeyPress:
-        // The memo is editable: what the learner types stands until the next exercise.
-        if (ziel == FFenster->Memo1 || ziel == FFenster->Memo1->viewport())
-            FMemoBearbeitet = true;
-        [[fallthrough]];
     case QEvent::MouseButtonRelease:
     case QEvent::KeyRelease:
         // The button checks on the release of a click, of Space, or on Return.
@@ -316,17 +316,19 @@ QString SoakModell::pruefeStatistik() const {
             .arg(FZuViel)
             .arg(FZuWenig);
     }
-    const QString text = FFenster->Memo1->toPlainText();
-    if (FMemoBearbeitet)
-        return {};
-    if (FUebungen == 0)
-        return text.isEmpty() ? QString() : QStringLiteral("statistics line before any check");
+    if (FUebungen == 0) {
+        // No line is written before the first judged exercise. The soak's keys
+        // put at most spaces and line breaks into the editable memo.
+        const QString text = FFenster->Memo1->toPlainText();
+        return text.trimmed().isEmpty()
+                   ? QString()
+                   : QStringLiteral("statistics line \"%1\" before any check").arg(text);
+    }
     const Statistikzeile zeile = StatistikZeile(FUebungen, FZuViel, FZuWenig);
-    if (text != QString::fromStdString(zeile.Text))
+    if (FStatistikText != QString::fromStdString(zeile.Text))
         return QStringLiteral("statistics line \"%1\", expected \"%2\"")
-            .arg(text, QString::fromStdString(zeile.Text));
-    const QColor farbe = FFenster->Memo1->palette().color(QPalette::Text);
-    if (farbe != (zeile.Rot ? QColor(255, 0, 0) : QColor(0, 0, 0)))
-        return QStringLiteral("statistics line in %1").arg(farbe.name());
+            .arg(FStatistikText, QString::fromStdString(zeile.Text));
+    if (FStatistikFarbe != (zeile.Rot ? QColor(255, 0, 0) : QColor(0, 0, 0)))
+        return QStringLiteral("statistics line in %1").arg(FStatistikFarbe.name());
     return {};
 }

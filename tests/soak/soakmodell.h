@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -70,11 +71,14 @@ private:
     int FLevel = 0; // the level checked when the current exercise was drawn
     long long FCent = 0;
     long long FCentBeimPruefen = 0;
-    bool FArbeitskopie = false;   // a correct answer was not confirmed in this exercise
-    bool FWarNegativ = false;     // the total went below zero in this exercise
-    bool FMemoBearbeitet = false; // the learner typed into the statistics memo
+    bool FArbeitskopie = false; // a correct answer was not confirmed in this exercise
+    bool FWarNegativ = false;   // the total went below zero in this exercise
     enum class Urteil { Keins, Richtig, ZuViel, ZuWenig } FUrteil = Urteil::Keins;
     int FUebungen = 0, FZuViel = 0, FZuWenig = 0;
+    // The statistics line and its colour, read right after the generator wrote
+    // them: the learner may type into the memo later.
+    QString FStatistikText;
+    QColor FStatistikFarbe;
     QSet<QString> FEntfernt;
     QHash<const QObject*, int> FStueckUebung; // exercise in which each child was created
 };

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -199,8 +200,14 @@ QString SoakTreiber::knopfSchritt(QWidget* knopfWidget, const QString& name) {
 
 QString SoakTreiber::tasteSchritt() {
     // Keys go to the focused button: Return and Space press it, Tab moves on.
+    // Now and then the learner clicks into the statistics memo first and types there.
     static const Qt::Key tasten[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Escape};
     static const char* const namen[] = {"Return", "Space", "Tab", "Escape"};
+    if (FGehalten == Qt::NoButton && FWuerfel->Chance(0.25)) {
+        const QPoint p = imWidget(FFenster->Memo1);
+        cursor(p);
+        QTest::mouseClick(FFenster->windowHandle(), Qt::LeftButton, {}, p);
+    }
     const int i = FWuerfel->Bis(4);
     QTest::keyClick(FFenster->windowHandle(), tasten[i]);
     QWidget* fokus = QApplication::focusWidget();

@@ -16,7 +16,8 @@ class Wuerfel;
 // Makes the random input of a soak: presses, moves, releases and double
 // clicks of both buttons on tray pictures, placed and payout pieces, the
 // two areas, the proxy and anywhere in the window; clicks on the tool-bar
-// buttons and on "Dem Schuldner geben"; keys on the focused button; timer
+// buttons and on "Dem Schuldner geben"; keys on the focused button or in
+// the statistics memo; timer
 // ticks; maximize and restore; now and then the exact change laid out. Some steps bring a burst of
 // further events that arrive while the program pauses (drop, piece,
 // payout, help view). Input goes through the window as the windowing

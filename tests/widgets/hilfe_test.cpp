@@ -27,6 +27,8 @@ private slots:
     void panelMitHilfetextUndStatistik();
     void roteStatistikKommtGetrimmtNachOben();
     void fehlendeDateiWirdImPanelGemeldet();
+    void hilfeWirdInBeidenOrdnernGesucht_data();
+    void hilfeWirdInBeidenOrdnernGesucht();
     void kaputteDateiGibtEineFehlermeldung();
     void nichtMaximiertVerstecktDasPanel();
     void neueUebungSchreibtDieStatistikInsPanel();
@@ -35,6 +37,7 @@ private slots:
 
 private:
     void verzeichnis(bool mitRtf, const QByteArray& rtf = HilfeRtf);
+    QString ordnerMit(const QString& dateien, const QByteArray& titel);
     std::unique_ptr<Testfenster> t;
     std::unique_ptr<TestPlattform> plattform;
     std::unique_ptr<PlattformErsatz> ersatz;
@@ -152,6 +155,78 @@ void HilfeTest::fehlendeDateiWirdImPanelGemeldet() {
     t->Haupt->FormResize(t->Haupt.get());
     QCOMPARE(panel->toPlainText().count(QStringLiteral("Hilfe.rtf fehlt")), 2);
     QCOMPARE(pl().Auftraege.size(), 2);
+}
+
+QString HilfeTest::ordnerMit(const QString& dateien, const QByteArray& titel) {
+    const QString pfad = ordner.path() + QStringLiteral("/") +
+                         QString::number(QRandomGenerator::global()->generate()) +
+                         QStringLiteral("/");
+    QDir().mkpath(pfad);
+    const QByteArray inhalte[] = {"{\\rtf1\\ansi " + titel + "\\par}", "%PDF-1.4"};
+    const QString namen[] = {QStringLiteral("rtf"), QStringLiteral("pdf")};
+    for (int i = 0; i < 2; ++i) {
+        if (!dateien.contains(namen[i]))
+            continue;
+        QFile f(pfad + QStringLiteral("Hilfe.") + namen[i]);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(inhalte[i]);
+    }
+    return pfad;
+}
+
+void HilfeTest::hilfeWirdInBeidenOrdnernGesucht_data() {
+    // Which help files lie in the folder current at start and in the program's
+    // data folder ("-": the program has none); the panel's first line (empty:
+    // the missing-file message), and the folder the PDF is opened from.
+    QTest::addColumn<QString>("imArbeitsordner");
+    QTest::addColumn<QString>("imDatenordner");
+    QTest::addColumn<QString>("ersteZeile");
+    QTest::addColumn<bool>("pdfAusDemDatenordner");
+    QTest::newRow("both: the current folder first") << "rtf pdf"
+                                                    << "rtf pdf"
+                                                    << "Hilfe A" << false;
+    QTest::newRow("only the data folder") << ""
+                                          << "rtf pdf"
+                                          << "Hilfe D" << true;
+    QTest::newRow("each file where it lies") << "rtf"
+                                             << "pdf"
+                                             << "Hilfe A" << true;
+    QTest::newRow("neither: reported, PDF from the folder looked in last") << ""
+                                                                           << ""
+                                                                           << "" << true;
+    QTest::newRow("no data folder") << ""
+                                    << "-"
+                                    << "" << false;
+}
+
+void HilfeTest::hilfeWirdInBeidenOrdnernGesucht() {
+    QFETCH(QString, imArbeitsordner);
+    QFETCH(QString, imDatenordner);
+    QFETCH(QString, ersteZeile);
+    QFETCH(bool, pdfAusDemDatenordner);
+    const QString arbeitsordner = ordnerMit(imArbeitsordner, "Hilfe A");
+    const QString datenordner =
+        imDatenordner == QLatin1String("-") ? QString() : ordnerMit(imDatenordner, "Hilfe D");
+    Zustand.Verzeichnis = arbeitsordner.toStdString();
+    t->Haupt->Datenordner = datenordner;
+    const QString pdf = QStringLiteral("öffnen ") +
+                        (pdfAusDemDatenordner ? datenordner : arbeitsordner) +
+                        QStringLiteral("Hilfe.pdf");
+
+    pl().Maximiert = true;
+    t->Haupt->FormResize(t->Haupt.get());
+    QTextEdit* panel = t->Haupt->RichEdit1;
+    const bool gemeldet = panel->toPlainText().contains(QStringLiteral("Hilfe.rtf fehlt!"));
+    QCOMPARE(gemeldet, ersteZeile.isEmpty());
+    QCOMPARE(Zeile(panel, 0), ersteZeile);
+    QCOMPARE(pl().Auftraege, gemeldet ? QStringList{pdf} : QStringList{});
+
+    // On a narrow screen the button opens the PDF from the same folder.
+    pl().Maximiert = false;
+    pl().Breite = 728 + 799;
+    pl().Auftraege.clear();
+    t->Haupt->HilfeBtn->click();
+    QCOMPARE(pl().Auftraege, QStringList{pdf});
 }
 
 void HilfeTest::kaputteDateiGibtEineFehlermeldung() {

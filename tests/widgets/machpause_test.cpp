@@ -12,6 +12,8 @@ private slots:
     void pauseBehaeltIhrIntervall();
     void ereignisseLaufenWaehrendDerPause();
     void innerePauseBeendetAuchDieAeussere();
+    void innerePauseUndDerLaufendeTimer_data();
+    void innerePauseUndDerLaufendeTimer();
 };
 
 void MachPauseTest::neuMitIntervall1000UndStehendemTimer() {
@@ -59,6 +61,47 @@ void MachPauseTest::innerePauseBeendetAuchDieAeussere() {
     // Ended by the inner pause, long before its own 30 seconds.
     QVERIFY(uhr.elapsed() < 20000);
     QCOMPARE(p.Interval(), 10);
+}
+
+void MachPauseTest::innerePauseUndDerLaufendeTimer_data() {
+    QTest::addColumn<int>("innen");
+    QTest::addColumn<QStringList>("elapses");
+    // The outer pause waits 100 ms; about 40 ms in, a handler pauses again.
+    // A reference timer with the inner interval starts right before the
+    // inner pause: it elapses before the pause's timer exactly when the
+    // inner pause restarted that timer. The order of the two elapses is
+    // what counts, not the time on the clock.
+    QTest::newRow("same interval keeps the schedule")
+        << 100 << QStringList{QStringLiteral("pause"), QStringLiteral("reference")};
+    QTest::newRow("another interval restarts")
+        << 150 << QStringList{QStringLiteral("reference"), QStringLiteral("pause")};
+}
+
+void MachPauseTest::innerePauseUndDerLaufendeTimer() {
+    QFETCH(int, innen);
+    QFETCH(QStringList, elapses);
+    TMachPause p;
+    QTimer* takt = p.findChild<QTimer*>();
+    QVERIFY(takt);
+    QStringList gesehen;
+    connect(takt, &QTimer::timeout, this, [&] { gesehen << QStringLiteral("pause"); });
+    QTimer referenz;
+    referenz.setTimerType(Qt::PreciseTimer);
+    referenz.setSingleShot(true);
+    referenz.setInterval(innen);
+    connect(&referenz, &QTimer::timeout, this, [&] { gesehen << QStringLiteral("reference"); });
+    bool innenFertig = false;
+    QTimer::singleShot(40, Qt::PreciseTimer, this, [&] {
+        referenz.start();
+        p.Pause(innen);
+        innenFertig = true;
+    });
+    p.Pause(100);
+    QVERIFY(innenFertig);
+    // Both waits ended at one elapse of the pause's timer.
+    QTRY_VERIFY(!referenz.isActive());
+    QVERIFY(!takt->isActive());
+    QCOMPARE(gesehen, elapses);
 }
 
 QTEST_MAIN(MachPauseTest)

@@ -1,0 +1,36 @@
+#include "datenordner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Relative to the program file: the installed layout first, then the build tree.
+QStringList kandidaten() {
+    const QString programm = QCoreApplication::applicationDirPath();
+    return {programm + QStringLiteral("/" TAMBLO_DATEN_RELATIV),
+            programm + QStringLiteral("/share")};
+}
+
+} // namespace
+
+QString ProgrammDatenordner() {
+    for (const QString& ordner : kandidaten()) {
+        if (QFileInfo(ordner).isDir())
+            return QDir::cleanPath(ordner) + QLatin1Char('/');
+    }
+    return {};
+}
+
+QString ErsteFundstelle(const QStringList& ordner, const QString& name) {
+    QString zuletzt;
+    for (const QString& o : ordner) {
+        if (o.isEmpty())
+            continue;
+        zuletzt = o + name;
+        if (QFileInfo::exists(zuletzt))
+            return zuletzt;
+    }
+    return zuletzt;
+}

@@ -3,6 +3,7 @@
 #include "beschriftung.h"
 #include "bild.h"
 #include "bilder.h"
+#include "eingabetaste.h"
 #include "einstellp.h"
 #include "machpaus.h"
 #include "nennwerte.h"
@@ -10,6 +11,7 @@
 #include "schriften.h"
 #include "webseite.h"
 #include "zeitzufall.h"
+#include "zugaenglich.h"
 
 #include <QDir>
 #include <QEvent>
@@ -64,12 +66,14 @@ QPushButton* knopf(QWidget* eltern, const char* name, int links, int oben, int b
     k->setIcon(icon);
     if (!icon.availableSizes().isEmpty())
         k->setIconSize(icon.availableSizes().first());
+    EingabetasteDrueckt(k);
     return k;
 }
 
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
+    ZugangEinrichten();
     MainForm = this;
     setObjectName("MainForm");
     setWindowTitle(QStringLiteral("Tamblo V.1.51"));
@@ -205,6 +209,8 @@ void TMainForm::erzeugeKomponenten() {
     setTabOrder(NeuBitBtn, BeendenBtn);
     setTabOrder(BeendenBtn, Memo1);
     setTabOrder(Memo1, RichEdit1);
+    tastenspielEinrichten();
+    ZugaenglichMachen(*this);
 }
 
 void TMainForm::erzeugeWerkzeugleiste() {

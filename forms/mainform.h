@@ -14,6 +14,7 @@ class QTextEdit;
 class QTimer;
 class TBeschriftung;
 class TBild;
+class TTablettwahl;
 class TMachPause;
 class Zufall;
 
@@ -72,6 +73,8 @@ public:
 
     // The tray picture of each denomination, in the order of Nennwerte.
     std::array<TBild*, 15> Tablett{};
+    // The tray's keyboard selection, the last stop of the tab order.
+    TTablettwahl* Tablettwahl = nullptr;
 
     // Handlers.
     void FormCreate(QObject* Sender);
@@ -154,6 +157,14 @@ public:
     void myTestUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                   int Y);
 
+    // Keyboard play: takes the denomination (index into Nennwerte) from the tray
+    // and lays it into the learner's area as a drop into the middle of the area
+    // would, without moving the pointer; nothing while the mouse is busy.
+    void PerTasteLegen(int index);
+    // Keyboard play: removes the learner's piece laid last, as a right press on
+    // it would. False when there was none to remove.
+    bool PerTasteZuruecknehmen();
+
     // The screen height the program drops money at: the window's outer top plus
     // the middle of the learner's area in client coordinates.
     int Mitte() const;
@@ -186,6 +197,13 @@ private:
     // exercise began during the pause.
     TBild* NeuesStueck(const QImage& bild, bool istSchein, int links, int oben);
     void tablettGreifen(int index, QObject* Sender, Qt::MouseButton Button);
+    // A take from a tray picture; the mouse take also captures the mouse for the proxy.
+    void vomTablettNehmen(int index, TBild* tablett, bool mausFangen);
+    // The drop rules: move the cursor where the piece goes and note the place.
+    void ablageWaehlen();
+    // Lays the piece at the noted place and ends the take, with its pause.
+    void ablegen();
+    void tastenspielEinrichten();
     void muenzeAuszahlen(int index);
     void scheinAuszahlen(int index);
     void inDieHandZaehlen(long double wert);

@@ -38,8 +38,11 @@ void SchieberBewegen(QWidget* C) {
 void TMainForm::tablettGreifen(int index, QObject* Sender, Qt::MouseButton Button) {
     if (Button != Qt::LeftButton)
         return;
+    vomTablettNehmen(index, static_cast<TBild*>(Sender), true);
+}
+
+void TMainForm::vomTablettNehmen(int index, TBild* tablett, bool mausFangen) {
     const Nennwert& n = Nennwerte[index];
-    auto* tablett = static_cast<TBild*>(Sender);
     Geldschieber->SetPicture(tablett->Picture());
     Geldschieber->move(tablett->pos());
     Geldschieber->show();
@@ -47,8 +50,9 @@ void TMainForm::tablettGreifen(int index, QObject* Sender, Qt::MouseButton Butto
     Zustand.GeldKennung = Suffix(n);
     // The tray lets go of the button; from now on the proxy gets every move
     // and the learner's release.
-    Geldschieber->grabMouse();
-    GeldschieberMouseDown(Sender, Qt::LeftButton, Qt::NoModifier, 0, 0);
+    if (mausFangen)
+        Geldschieber->grabMouse();
+    GeldschieberMouseDown(tablett, Qt::LeftButton, Qt::NoModifier, 0, 0);
     Zustand.RueckgeldBetrag = static_cast<double>(Zustand.RueckgeldBetrag + n.Wert);
     RueckgeldBetragLabel->SetCaption(QString::fromStdString(SummenText(Zustand.RueckgeldBetrag)));
 }
@@ -65,6 +69,12 @@ void TMainForm::GeldschieberMouseMove(QObject* Sender, Qt::KeyboardModifiers, in
 
 void TMainForm::GeldschieberMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
     Geldschieber->releaseMouse();
+    ablageWaehlen();
+    ablegen();
+    Plattform::Aktuell().SetCursorPos({Zustand.GriffX, Zustand.GriffY});
+}
+
+void TMainForm::ablageWaehlen() {
     Plattform& pl = Plattform::Aktuell();
     const int links = pl.FensterLinksOben(this).x();
     const int mitte = Mitte();
@@ -92,11 +102,13 @@ void TMainForm::GeldschieberMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModif
     const QPoint p = pl.GetCursorPos();
     Zustand.AblageLinks = p.x() - Zustand.VersatzX;
     Zustand.AblageOben = p.y() - Zustand.VersatzY - flaecheOben;
+}
+
+void TMainForm::ablegen() {
     NeuesImage(Zustand.AblageLinks, Zustand.AblageOben);
     Zustand.SchieberAktiv = false;
     Zustand.SchieberBewegt = false;
     MachPause1->Pause(100);
-    pl.SetCursorPos({Zustand.GriffX, Zustand.GriffY});
 }
 
 void TMainForm::NeuesImage(int L, int T) {

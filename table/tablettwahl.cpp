@@ -1,6 +1,7 @@
 #include "tablettwahl.h"
 
 #include "bild.h"
+#include "eingabetaste.h"
 #include "nennwerte.h"
 #include "tablettzugang.h"
 
@@ -125,7 +126,7 @@ void TTablettwahl::keyPressEvent(QKeyEvent* e) {
         if (!ohne)
             break;
         // One press, one piece: a held key lays no heap of money.
-        if (!e->isAutoRepeat() && OnLegen)
+        if (!IstTastenwiederholung(e) && OnLegen)
             OnLegen(FIndex);
         e->accept();
         return;
@@ -133,7 +134,7 @@ void TTablettwahl::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Delete:
         if (!ohne)
             break;
-        if (!e->isAutoRepeat() && OnZuruecknehmen)
+        if (!IstTastenwiederholung(e) && OnZuruecknehmen)
             OnZuruecknehmen();
         e->accept();
         return;

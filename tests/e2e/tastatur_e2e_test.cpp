@@ -7,9 +7,12 @@
 #include "xeingabe.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 // An exercise solved with the keyboard alone, real X key presses under a
 // window manager: into the tray, the right denominations, one taken back and
@@ -146,15 +149,27 @@ void TastaturE2eTest::eineUebungNurMitTasten() {
     QVERIFY(XEingabe::WarteBis([&] {
         return QApplication::focusWidget() == static_cast<QWidget*>(t->Haupt->PruefenBtn);
     }));
-    auto* antwort = new QProcess(qApp);
+    // Enter held down for a while: it checks once, and its repeats neither
+    // answer the dialog nor start further checks. A fresh Enter answers it.
+    QTemporaryDir ordner;
+    const QString offen = ordner.filePath(QStringLiteral("offen"));
+    QPointer<QProcess> antwort = new QProcess(qApp);
     QObject::connect(antwort, &QProcess::finished, antwort, &QObject::deleteLater);
     antwort->start(
         QStringLiteral("bash"),
-        {QStringLiteral("-c"), QStringLiteral("xdotool key Return && "
-                                              "xdotool search --sync --name '^Information$' "
-                                              "windowactivate --sync && xdotool key Return")});
+        {QStringLiteral("-c"),
+         QStringLiteral("xdotool keydown Return && sleep 1.5 && xdotool keyup Return && "
+                        "sleep 0.3 && xdotool search --onlyvisible --name '^Information$' > %1; "
+                        "xdotool search --sync --name '^Information$' windowactivate --sync && "
+                        "xdotool key Return")
+             .arg(offen)});
     QVERIFY(XEingabe::WarteBis([] { return Zustand.AnzahlUebungen == 1; }, 20000));
     QCOMPARE(Zustand.AnzahlZuViel + Zustand.AnzahlZuWenig, 0);
+    QVERIFY(XEingabe::WarteBis([&] { return antwort.isNull(); }));
+    QFile gefunden(offen);
+    QVERIFY(gefunden.open(QIODevice::ReadOnly));
+    QVERIFY2(!gefunden.readAll().trimmed().isEmpty(), "the repeats of Enter closed the dialog");
+    QCOMPARE(Zustand.LevelZaehler, 1);
     QCOMPARE(t->Haupt->Memo1->toPlainText(), QStringLiteral(" Du hast 1 Übung gemacht."));
     QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
     QVERIFY(XEingabe::WarteBis([&] {

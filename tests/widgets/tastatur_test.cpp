@@ -137,19 +137,25 @@ void TastaturTest::eineUebungNurMitTasten() {
     taste(Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->Haupt->PruefenBtn));
 
-    // The dialog answered with Enter, which presses its default button "Ja".
+    // The dialog answered with Enter, which presses its default button "Ja";
+    // the repeats of the Enter that opened it answer nothing.
     QString titel;
+    bool blieb = false;
     QTimer wache;
     QObject::connect(&wache, &QTimer::timeout, [&] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             wache.stop();
             titel = modal->windowTitle();
+            QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(QApplication::focusWidget(), &wiederholt);
+            blieb = QApplication::activeModalWidget() == modal && modal->isVisible();
             QTest::keyClick(modal, Qt::Key_Return);
         }
     });
     wache.start(10);
     taste(Qt::Key_Return);
     QCOMPARE(titel, QStringLiteral("Information"));
+    QVERIFY(blieb);
     QCOMPARE(Zustand.AnzahlUebungen, 1);
     QCOMPARE(t->Haupt->Memo1->toPlainText(), QStringLiteral(" Du hast 1 Übung gemacht."));
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0 €"));

@@ -162,8 +162,8 @@ public:
     // would, without moving the pointer; nothing while the mouse is busy.
     void PerTasteLegen(int index);
     // Keyboard play: removes the learner's piece laid last, as a right press on
-    // it would. False when there was none to remove.
-    bool PerTasteZuruecknehmen();
+    // it would; nothing when none is left or the mouse is busy.
+    void PerTasteZuruecknehmen();
 
     // The screen height the program drops money at: the window's outer top plus
     // the middle of the learner's area in client coordinates.

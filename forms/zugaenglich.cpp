@@ -159,5 +159,5 @@ void ZugaenglichMachen(TMainForm& f) {
     betrag(f.KundeGibtBetragLabel, f.Label4);
 
     f.Memo1->setAccessibleName(QStringLiteral("Statistik"));
-    f.RichEdit1->setAccessibleName(QStringLiteral("Hilfe"));
+    f.RichEdit1->setAccessibleName(QStringLiteral("Hilfetext"));
 }

@@ -43,16 +43,15 @@ void TMainForm::PerTasteLegen(int index) {
     ablegen();
 }
 
-bool TMainForm::PerTasteZuruecknehmen() {
+void TMainForm::PerTasteZuruecknehmen() {
     if (QGuiApplication::mouseButtons() != Qt::NoButton)
-        return false;
+        return;
     for (auto name = Zustand.BildListe.rbegin(); name != Zustand.BildListe.rend(); ++name) {
         auto* stueck = findChild<TBild*>(QString::fromStdString(*name), Qt::FindDirectChildrenOnly);
         // The learner's pieces carry mouse handlers; a removed one is hidden until it goes.
         if (!stueck || stueck->isHidden() || !stueck->OnMouseDown)
             continue;
         myTestDown(stueck, Qt::RightButton, Qt::NoModifier, 0, 0);
-        return stueck->isHidden();
+        return;
     }
-    return false;
 }

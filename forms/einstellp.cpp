@@ -1,5 +1,6 @@
 #include "einstellp.h"
 
+#include "eingabetaste.h"
 #include "generator.h"
 #include "schriften.h"
 #include "zentrieren.h"
@@ -27,6 +28,7 @@ TEinstellForm::TEinstellForm(QWidget* parent) : QDialog(parent) {
     Button1->setGeometry(156, 229, 75, 25);
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
+    EingabetasteDrueckt(Button1);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 
     GroupBox1 = new QGroupBox(QStringLiteral("Level"), this);
@@ -87,6 +89,11 @@ void TEinstellForm::Button1Click(QObject*) {
 void TEinstellForm::keyPressEvent(QKeyEvent* e) {
     // There is no cancel button, so Escape closes nothing.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    // Enter held on "Einstellung" opens the dialog once and does not close it again.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && IstTastenwiederholung(e)) {
         e->accept();
         return;
     }

@@ -4,6 +4,7 @@
 #include "bild.h"
 #include "bilder.h"
 #include "datenordner.h"
+#include "eingabetaste.h"
 #include "einstellp.h"
 #include "machpaus.h"
 #include "nennwerte.h"
@@ -12,6 +13,7 @@
 #include "textfelder.h"
 #include "webseite.h"
 #include "zeitzufall.h"
+#include "zugaenglich.h"
 
 #include <QDir>
 #include <QEvent>
@@ -66,6 +68,7 @@ QPushButton* knopf(QWidget* eltern, const char* name, int links, int oben, int b
     k->setIcon(icon);
     if (!icon.availableSizes().isEmpty())
         k->setIconSize(icon.availableSizes().first());
+    EingabetasteDrueckt(k);
     return k;
 }
 
@@ -73,6 +76,7 @@ QPushButton* knopf(QWidget* eltern, const char* name, int links, int oben, int b
 
 TMainForm::TMainForm(QWidget* parent, std::unique_ptr<Zufall> zufall)
     : QWidget(parent), FZufall(std::move(zufall)) {
+    ZugangEinrichten();
     MainForm = this;
     setObjectName("MainForm");
     setWindowTitle(QStringLiteral("Tamblo V.1.51"));
@@ -199,6 +203,8 @@ void TMainForm::erzeugeKomponenten() {
     setTabOrder(NeuBitBtn, BeendenBtn);
     setTabOrder(BeendenBtn, Memo1);
     setTabOrder(Memo1, RichEdit1);
+    tastenspielEinrichten();
+    ZugaenglichMachen(*this);
 }
 
 void TMainForm::erzeugeTablett() {

@@ -17,6 +17,7 @@ class QTimer;
 class TBeschriftung;
 class TBild;
 class TEinstellForm;
+class TTablettwahl;
 class TMachPause;
 
 // The main window: its fixed layout of labels, pictures, buttons and tool
@@ -80,6 +81,8 @@ public:
     // The program's own data folder, where the help is looked for after the
     // folder that was current at start (FormCreate notes both); may be empty.
     QString Datenordner;
+    // The tray's keyboard selection, the last stop of the tab order.
+    TTablettwahl* Tablettwahl = nullptr;
 
     // Handlers.
     void FormCreate(QObject* Sender);
@@ -162,6 +165,14 @@ public:
     void myTestUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                   int Y);
 
+    // Keyboard play: takes the denomination (index into Nennwerte) from the tray
+    // and lays it into the learner's area as a drop into the middle of the area
+    // would, without moving the pointer; nothing while the mouse is busy.
+    void PerTasteLegen(int index);
+    // Keyboard play: removes the learner's piece laid last, as a right press on
+    // it would; nothing when none is left or the mouse is busy.
+    void PerTasteZuruecknehmen();
+
     // The screen height the program drops money at: the window's outer top plus
     // the middle of the learner's area in client coordinates.
     int Mitte() const;
@@ -194,6 +205,13 @@ private:
     // the pause.
     TBild* NeuesStueck(const Bildsatz& bild, bool istSchein, int links, int oben, unsigned uebung);
     void tablettGreifen(int index, QObject* Sender, Qt::MouseButton Button);
+    // A take from a tray picture; the mouse take also captures the mouse for the proxy.
+    void vomTablettNehmen(int index, TBild* tablett, bool mausFangen);
+    // The drop rules: move the cursor where the piece goes and note the place.
+    void ablageWaehlen();
+    // Lays the piece at the noted place and ends the take, with its pause.
+    void ablegen();
+    void tastenspielEinrichten();
     void muenzeAuszahlen(int index);
     void scheinAuszahlen(int index);
     void inDieHandZaehlen(long double wert);

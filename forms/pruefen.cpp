@@ -1,4 +1,5 @@
 // The check of the learner's change.
+#include "eingabetaste.h"
 #include "mainform.h"
 #include "pruefung.h"
 
@@ -15,6 +16,8 @@ bool frageNeueUebung(QWidget* eltern) {
     QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(ja);
     box.setEscapeButton(nein);
+    EingabetasteDrueckt(ja);
+    EingabetasteDrueckt(nein);
     box.exec();
     return box.clickedButton() == ja;
 }
@@ -25,6 +28,7 @@ void warne(QWidget* eltern, const std::string& text) {
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    EingabetasteDrueckt(ok);
     box.exec();
 }
 

@@ -1,5 +1,7 @@
 #include "plattform.h"
 
+#include "ersatzzeiger.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -28,10 +30,16 @@ void Plattform::Setze(Plattform* plattform) {
 }
 
 QPoint Plattform::GetCursorPos() {
+    if (const Ersatzzeiger* ersatz = Ersatzzeiger::Aktiv())
+        return ersatz->Position();
     return QCursor::pos();
 }
 
 void Plattform::SetCursorPos(QPoint p) {
+    if (Ersatzzeiger* ersatz = Ersatzzeiger::Aktiv()) {
+        ersatz->Setzen(p);
+        return;
+    }
     QCursor::setPos(p);
 }
 

@@ -30,6 +30,8 @@ public:
     // Puts another instance in place (tests); nullptr puts the real one back.
     static void Setze(Plattform* plattform);
 
+    // The screen cursor, or the stand-in while one lives (ersatzzeiger.h);
+    // an override must honour the stand-in as well.
     virtual QPoint GetCursorPos();
     virtual void SetCursorPos(QPoint p);
 

@@ -35,8 +35,11 @@ void SchieberBewegen(QWidget* C) {
 void TMainForm::tablettGreifen(int index, QObject* Sender, Qt::MouseButton Button) {
     if (Button != Qt::LeftButton)
         return;
+    vomTablettNehmen(index, static_cast<TBild*>(Sender), true);
+}
+
+void TMainForm::vomTablettNehmen(int index, TBild* tablett, bool mausFangen) {
     const Nennwert& n = Nennwerte[index];
-    auto* tablett = static_cast<TBild*>(Sender);
     Geldschieber->SetPicture(tablett->Bilder());
     Geldschieber->move(tablett->pos());
     Geldschieber->show();
@@ -50,8 +53,9 @@ void TMainForm::tablettGreifen(int index, QObject* Sender, Qt::MouseButton Butto
     FSchieberUebung = FUebungsNummer;
     // The tray lets go of the button; from now on the proxy gets every move
     // and the learner's release.
-    Geldschieber->grabMouse();
-    GeldschieberMouseDown(Sender, Qt::LeftButton, Qt::NoModifier, 0, 0);
+    if (mausFangen)
+        Geldschieber->grabMouse();
+    GeldschieberMouseDown(tablett, Qt::LeftButton, Qt::NoModifier, 0, 0);
     Zustand.RueckgeldBetrag = static_cast<double>(Zustand.RueckgeldBetrag + n.Wert);
     RueckgeldBetragLabel->SetCaption(QString::fromStdString(SummenText(Zustand.RueckgeldBetrag)));
 }
@@ -77,6 +81,12 @@ void TMainForm::GeldschieberMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModif
     // release without a take finds nothing to lay down.
     if (!Zustand.SchieberAktiv)
         return;
+    ablageWaehlen();
+    ablegen();
+    Plattform::Aktuell().SetCursorPos({Zustand.GriffX, Zustand.GriffY});
+}
+
+void TMainForm::ablageWaehlen() {
     Plattform& pl = Plattform::Aktuell();
     const int links = pl.FensterLinksOben(this).x();
     const int mitte = Mitte();
@@ -104,11 +114,13 @@ void TMainForm::GeldschieberMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModif
     const QPoint p = pl.GetCursorPos();
     Zustand.AblageLinks = p.x() - Zustand.VersatzX;
     Zustand.AblageOben = p.y() - Zustand.VersatzY - flaecheOben;
+}
+
+void TMainForm::ablegen() {
     NeuesImage(Zustand.AblageLinks, Zustand.AblageOben);
     Zustand.SchieberAktiv = false;
     Zustand.SchieberBewegt = false;
     MachPause1->Pause(100);
-    pl.SetCursorPos({Zustand.GriffX, Zustand.GriffY});
 }
 
 void TMainForm::NeuesImage(int L, int T) {

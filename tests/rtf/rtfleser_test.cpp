@@ -316,7 +316,8 @@ TEST(Hilfedatei, IstGueltigUndPasstInDasHilfefeld) {
     const std::string text = GanzerText(ergebnis.Dokument);
     for (const char* muss : {"Rückgeld für Schuldner", "Dem Schuldner geben", "rechten Maustaste",
                              "Einstellung", "Neue Übung", "Beenden", "bis 1000 €",
-                             "Level automatisch in 5er Schritten höher schalten"}) {
+                             "Level automatisch in 5er Schritten höher schalten",
+                             "Mit der Tastatur spielen", "Pfeiltasten", "Rücktaste"}) {
         EXPECT_NE(text.find(muss), std::string::npos) << muss;
     }
 }

@@ -2,13 +2,17 @@
 
 #include "beschriftung.h"
 #include "bild.h"
+#include "eingabetaste.h"
 #include "einstellp.h"
 #include "generator.h"
 #include "mainform.h"
+#include "tablettwahl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QChildEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -157,6 +161,9 @@ bool SoakModell::eventFilter(QObject* ziel, QEvent* e) {
         break;
     }
     case QEvent::KeyPress:
+        if (ziel == FFenster->Tablettwahl)
+            tasteAufDerKasse(static_cast<QKeyEvent*>(e));
+        [[fallthrough]];
     case QEvent::MouseButtonRelease:
     case QEvent::KeyRelease:
         // The button checks on the release of a click, of Space, or on Return.
@@ -167,6 +174,40 @@ bool SoakModell::eventFilter(QObject* ziel, QEvent* e) {
         break;
     }
     return false;
+}
+
+void SoakModell::tasteAufDerKasse(const QKeyEvent* k) {
+    if (IstTastenwiederholung(k) || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return;
+    // The keys leave the money alone while the mouse holds a button or a take runs.
+    const bool mausFrei = QGuiApplication::mouseButtons() == Qt::NoButton;
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (mausFrei && !Zustand.SchieberAktiv)
+            FCent += TablettCent[FFenster->Tablettwahl->Index()];
+        break;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: {
+        if (!mausFrei || Zustand.SchieberBewegt)
+            break;
+        // The learner's piece laid last that still lies on the table.
+        for (auto n = Zustand.BildListe.rbegin(); n != Zustand.BildListe.rend(); ++n) {
+            const QString name = QString::fromStdString(*n);
+            const auto* b = FFenster->findChild<TBild*>(name, Qt::FindDirectChildrenOnly);
+            if (!b || !IstGelegt(b) || FEntfernt.contains(name))
+                continue;
+            FEntfernt.insert(name);
+            FCent -= CentVonName(name);
+            FWarNegativ = FWarNegativ || FCent < 0;
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void SoakModell::MeldungGesehen(const QMessageBox* box) {

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 
+class QKeyEvent;
 class QMessageBox;
 class TBild;
 class TMainForm;
@@ -14,8 +15,9 @@ class TMainForm;
 // the invariants checked against the program's state. It watches every
 // mouse press the widgets receive (real or injected): a left press on a
 // tray picture takes that denomination, a right press on a placed piece
-// while no take is moving removes it. The program's random source reports
-// each new exercise, which starts the account afresh. Drives nothing.
+// while no take is moving removes it; and every key on the tray's
+// selection. The program's random source reports each new exercise, which
+// starts the account afresh. Drives nothing.
 class SoakModell : public QObject {
     Q_OBJECT
 
@@ -61,6 +63,9 @@ protected:
     bool eventFilter(QObject* ziel, QEvent* e) override;
 
 private:
+    // A key on the tray: Return and Space take the selected denomination,
+    // Backspace and Delete give back the learner's piece laid last.
+    void tasteAufDerKasse(const QKeyEvent* k);
     QString pruefeStuecke() const;
     QString pruefeAuszahlung() const;
     QString pruefeLevel() const;

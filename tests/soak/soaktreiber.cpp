@@ -199,20 +199,83 @@ QString SoakTreiber::knopfSchritt(QWidget* knopfWidget, const QString& name) {
 }
 
 QString SoakTreiber::tasteSchritt() {
-    // Keys go to the focused button: Return and Space press it, Tab moves on.
-    // Now and then the learner clicks into the statistics memo first and types there.
-    static const Qt::Key tasten[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Escape};
-    static const char* const namen[] = {"Return", "Space", "Tab", "Escape"};
+    // Keys go to the focused widget: Return and Space press a button, Tab and
+    // Shift+Tab move on; on the tray the arrows choose, Return and Space lay
+    // money, Backspace and Delete take it back, Escape leaves. Now and then the
+    // learner clicks into the statistics memo first and types there.
+    struct Taste {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Mod;
+        const char* Name;
+    };
+    static const Taste tasten[] = {
+        {Qt::Key_Return, {}, "Return"},
+        {Qt::Key_Space, {}, "Space"},
+        {Qt::Key_Tab, {}, "Tab"},
+        {Qt::Key_Escape, {}, "Escape"},
+        {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"},
+        {Qt::Key_Left, {}, "Left"},
+        {Qt::Key_Right, {}, "Right"},
+        {Qt::Key_Up, {}, "Up"},
+        {Qt::Key_Down, {}, "Down"},
+        {Qt::Key_Home, {}, "Home"},
+        {Qt::Key_End, Qt::ControlModifier, "Ctrl+End"},
+        {Qt::Key_Backspace, {}, "Backspace"},
+        {Qt::Key_Delete, {}, "Delete"},
+    };
     if (FGehalten == Qt::NoButton && FWuerfel->Chance(0.25)) {
         const QPoint p = imWidget(FFenster->Memo1);
         cursor(p);
         QTest::mouseClick(FFenster->windowHandle(), Qt::LeftButton, {}, p);
     }
-    const int i = FWuerfel->Bis(4);
-    QTest::keyClick(FFenster->windowHandle(), tasten[i]);
+    const Taste& t = tasten[FWuerfel->Bis(static_cast<int>(std::size(tasten)))];
+    return taste(t.Key, t.Mod, QLatin1String(t.Name));
+}
+
+QString SoakTreiber::taste(Qt::Key k, Qt::KeyboardModifiers mod, const QString& name) {
+    // A learner at the keyboard has the window in front; after a dialog the
+    // offscreen platform does not bring it back by itself.
+    if (!FFenster->isActiveWindow()) {
+        FFenster->activateWindow();
+        QApplication::processEvents();
+    }
+    QTest::keyClick(FFenster->windowHandle(), k, mod);
     QWidget* fokus = QApplication::focusWidget();
     return QStringLiteral("key %1 (focus then on %2)")
-        .arg(QLatin1String(namen[i]), fokus ? fokus->objectName() : QStringLiteral("nothing"));
+        .arg(name, fokus ? fokus->objectName() : QStringLiteral("nothing"));
+}
+
+void SoakTreiber::mitTastenLegen(const std::vector<int>& stuecke) {
+    // Into the tray one step back from the check button, then each piece by
+    // its row and place: coins from 2 euros (left) to 1 cent, notes from
+    // 50 euros to the fanned 100, 200 and 500.
+    FGeplant.push_back([this] {
+        FFenster->PruefenBtn->setFocus();
+        return taste(Qt::Key_Tab, Qt::ShiftModifier, QStringLiteral("Shift+Tab"));
+    });
+    static constexpr int Scheinplatz[7] = {3, 2, 1, 0, 4, 5, 6}; // 5, 10, 20, 50, 100, 200, 500
+    for (int i : stuecke) {
+        const bool schein = i >= 8;
+        const int platz = schein ? Scheinplatz[i - 8] : 7 - i;
+        FGeplant.push_back([this, schein] {
+            return taste(schein ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier,
+                         schein ? QStringLiteral("Ctrl+End") : QStringLiteral("Ctrl+Home"));
+        });
+        for (int s = 0; s < (schein ? 6 - platz : platz); ++s) {
+            FGeplant.push_back([this, schein] {
+                return taste(schein ? Qt::Key_Left : Qt::Key_Right, {},
+                             schein ? QStringLiteral("Left") : QStringLiteral("Right"));
+            });
+        }
+        FGeplant.push_back([this] { return taste(Qt::Key_Return, {}, QStringLiteral("Return")); });
+    }
+    // Now and then one piece too many, taken back.
+    if (FWuerfel->Chance(0.4)) {
+        FGeplant.push_back([this] { return taste(Qt::Key_Space, {}, QStringLiteral("Space")); });
+        FGeplant.push_back(
+            [this] { return taste(Qt::Key_Backspace, {}, QStringLiteral("Backspace")); });
+    }
+    FGeplant.push_back([this] { return taste(Qt::Key_Escape, {}, QStringLiteral("Escape")); });
 }
 
 QString SoakTreiber::maximierenSchritt() {
@@ -240,7 +303,10 @@ QString SoakTreiber::genauesRueckgeld() {
             rest -= TablettCent[i];
         }
     }
-    for (int i : stuecke) {
+    const bool mitTasten = FWuerfel->Chance(0.5);
+    if (mitTasten)
+        mitTastenLegen(stuecke);
+    for (int i : mitTasten ? std::vector<int>() : stuecke) {
         FGeplant.push_back([this, i] {
             const QPoint p = tablettPunkt(i);
             cursor(p);
@@ -254,9 +320,10 @@ QString SoakTreiber::genauesRueckgeld() {
             return knopfSchritt(FFenster->PruefenBtn, QStringLiteral("Dem Schuldner geben"));
         });
     }
-    return QStringLiteral("lay out the exact change: %1 cents in %2 pieces")
+    return QStringLiteral("lay out the exact change: %1 cents in %2 pieces%3")
         .arg(fehlt)
-        .arg(stuecke.size());
+        .arg(stuecke.size())
+        .arg(mitTasten ? QStringLiteral(" by keys") : QString());
 }
 
 QString SoakTreiber::Schritt() {

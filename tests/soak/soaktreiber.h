@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 class DialogBeantworter;
 class QWidget;
@@ -16,9 +17,9 @@ class Wuerfel;
 // Makes the random input of a soak: presses, moves, releases and double
 // clicks of both buttons on tray pictures, placed and payout pieces, the
 // two areas, the proxy and anywhere in the window; clicks on the tool-bar
-// buttons and on "Dem Schuldner geben"; keys on the focused button or in
-// the statistics memo; timer
-// ticks; maximize and restore; now and then the exact change laid out. Some steps bring a burst of
+// buttons and on "Dem Schuldner geben"; keys on the focused widget or in
+// the statistics memo; timer ticks; maximize and restore; now and then the
+// exact change laid out, with the mouse or the keys. Some steps bring a burst of
 // further events that arrive while the program pauses (drop, piece,
 // payout, help view). Input goes through the window as the windowing
 // system delivers it, so mouse grabs and modal dialogs apply. Checks
@@ -46,6 +47,9 @@ private:
     QString knopfSchritt(QWidget* knopf, const QString& name);
     QString maximierenSchritt();
     QString tasteSchritt();
+    QString taste(Qt::Key k, Qt::KeyboardModifiers mod, const QString& name);
+    // Plans the pieces laid with the keys on the tray's selection.
+    void mitTastenLegen(const std::vector<int>& stuecke);
     QString genauesRueckgeld();
     QString drucken(QPoint p, Qt::MouseButton b);
     QString loslassen(QPoint p, Qt::MouseButton b);

@@ -115,6 +115,9 @@ dialog_beantworten() {
         esac
         ;;
     esac
+    # xdotool dies when the window it types into closes under it, and may
+    # leave the key held; no learner's key stays down for good.
+    xdotool keyup Return Escape alt+j alt+n >/dev/null 2>&1
     sleep 0.05
     return 0
 }
@@ -150,7 +153,9 @@ while [ $SECONDS -lt $ende ]; do
     16) # maximize or restore as the title bar does
         wmctrl -i -r "$fenster" -b toggle,maximized_vert,maximized_horz
         ereignisse=$((ereignisse + 1)) ;;
-    17) x key --window "$fenster" $(echo Return space Tab Escape | cut -d' ' -f$((1 + $(zufall 4)))) ;;
+    17) # keys: the buttons, and the tray's selection after Shift+Tab
+        tasten=(Return space Tab Escape shift+Tab Left Right Up Down Home BackSpace Delete)
+        x key --window "$fenster" "${tasten[$(zufall ${#tasten[@]})]}" ;;
     *) x mousemove --window "$fenster" $(tischpunkt) ;;
     esac
     sleep "0.0$(zufall 6)"

@@ -1,0 +1,185 @@
+#include "../widgets/testfenster.h"
+#include "beschriftung.h"
+#include "betrag.h"
+#include "bild.h"
+#include "nennwerte.h"
+#include "tablettwahl.h"
+#include "xeingabe.h"
+
+#include <QCursor>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+// An exercise solved with the keyboard alone, real X key presses under a
+// window manager: into the tray, the right denominations, one taken back and
+// laid again, "Dem Schuldner geben" and the dialog answered with Enter.
+class TastaturE2eTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eineUebungNurMitTasten();
+
+private:
+    void tasten(const QStringList& namen);
+    void legen(const char* name);
+    void pruefeSumme(long double erwartet) const;
+    std::unique_ptr<Testfenster> t;
+};
+
+// The tray as a learner sees it: coins from 2 euros down to 1 cent in the
+// upper row, notes from 50 euros to the fanned 500 below.
+const char* const Muenzreihe[] = {"Euro2",  "Euro1", "Cent50", "Cent20",
+                                  "Cent10", "Cent5", "Cent2",  "Cent1"};
+const char* const Scheinreihe[] = {"Euro50",  "Euro20",  "Euro10", "Euro5",
+                                   "Euro100", "Euro200", "Euro500"};
+
+void TastaturE2eTest::tasten(const QStringList& namen) {
+    XEingabe::Und(
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} +
+        namen);
+}
+
+void TastaturE2eTest::pruefeSumme(long double erwartet) const {
+    QVERIFY(XEingabe::WarteBis(
+        [&] { return RundeStellen(2, Zustand.RueckgeldBetrag) == RundeStellen(2, erwartet); }));
+    QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(),
+             QString::fromStdString(SummenText(erwartet)));
+}
+
+// Selects a denomination with the keys and lays it with Enter.
+void TastaturE2eTest::legen(const char* name) {
+    QStringList folge;
+    for (int i = 0; i < 8; ++i) {
+        if (qstrcmp(Muenzreihe[i], name) == 0)
+            folge << QStringLiteral("ctrl+Home") << QStringList(i, QStringLiteral("Right"));
+    }
+    for (int i = 0; i < 7; ++i) {
+        if (qstrcmp(Scheinreihe[i], name) == 0)
+            folge << QStringLiteral("ctrl+End") << QStringList(6 - i, QStringLiteral("Left"));
+    }
+    QVERIFY(!folge.isEmpty());
+    tasten(folge);
+    QVERIFY(XEingabe::WarteBis([&] {
+        return t->Haupt->Tablett[t->Haupt->Tablettwahl->Index()]->objectName() ==
+               QLatin1String(name);
+    }));
+    const auto vorher = Zustand.BildListe.size();
+    tasten({QStringLiteral("Return")});
+    QVERIFY(XEingabe::WarteBis(
+        [&] { return Zustand.BildListe.size() == vorher + 1 && !Zustand.SchieberAktiv; }));
+    for (const Nennwert& n : Nennwerte) {
+        if (qstrcmp(n.Name, name) == 0)
+            QVERIFY(Zustand.BildListe.back().ends_with(Suffix(n)));
+    }
+}
+
+void TastaturE2eTest::eineUebungNurMitTasten() {
+    t = std::make_unique<Testfenster>();
+    // Level 2, invoice 12,37 €, paid with 15 € (a 10 and a 5 euro note, laid out
+    // at offsets 10 + 30): 2,63 € change. The drops draw freely after that.
+    EinstellForm->bis50->setChecked(true);
+    t->Zufall->Skript({0.378}, {12, 1, 30, 30});
+    // The pointer rests outside the window; keys must not move it.
+    XEingabe::Und({QStringLiteral("mousemove"), QStringLiteral("1200"), QStringLiteral("1000")});
+    const QPoint zeiger = QCursor::pos();
+    t->Haupt->show();
+    QVERIFY(QTest::qWaitForWindowExposed(t->Haupt.get()));
+    QVERIFY(XEingabe::WarteBis([&] { return t->Haupt->isActiveWindow(); }));
+    QVERIFY(XEingabe::WarteBis([] { return !Zustand.ErsterStart; }));
+    QCOMPARE(t->Haupt->KundeGibtBetragLabel->Caption(), QStringLiteral("  15 €  "));
+    QVERIFY(XEingabe::WarteBis([] {
+        return !Zustand.AuszahlungFaellig && Zustand.BetragInHand == Zustand.KundeGibtBetrag;
+    }));
+    QVERIFY(t->Zufall->SkriptLeer());
+    t->Zufall->Frei();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->Haupt->PruefenBtn));
+
+    // One step back from "Dem Schuldner geben" is the tray.
+    tasten({QStringLiteral("shift+Tab")});
+    QVERIFY(XEingabe::WarteBis([&] {
+        return QApplication::focusWidget() == static_cast<QWidget*>(t->Haupt->Tablettwahl);
+    }));
+    long double gelegt = 0;
+    const struct {
+        const char* Name;
+        long double Wert;
+    } stuecke[] = {
+        {"Euro2", 2}, {"Cent50", 0.5L}, {"Cent10", 0.1L}, {"Cent2", 0.02L}, {"Cent1", 0.01L}};
+    for (const auto& s : stuecke) {
+        legen(s.Name);
+        gelegt += s.Wert;
+        pruefeSumme(gelegt);
+    }
+    const QStringList imFeld = [&] {
+        QStringList namen;
+        for (const std::string& n : Zustand.BildListe) {
+            auto* b = t->Haupt->findChild<TBild*>(QString::fromStdString(n));
+            if (b && b->OnMouseDown && b->isVisible()) {
+                namen << QString::fromStdString(n).section(QLatin1Char('_'), 1);
+                // Every piece lies in the learner's area.
+                if (!t->Haupt->MeineSeite->geometry().intersects(b->geometry()))
+                    namen << QStringLiteral("outside");
+            }
+        }
+        return namen;
+    }();
+    QCOMPARE(imFeld, (QStringList{"2E", "50C", "10C", "2C", "1C"}));
+
+    // A note below 1 cent by mistake, taken back; then the cent taken back and laid again.
+    tasten({QStringLiteral("Down")});
+    QVERIFY(XEingabe::WarteBis([&] { return t->Haupt->Tablettwahl->Index() == 14; })); // 500 euros
+    tasten({QStringLiteral("Return")});
+    pruefeSumme(gelegt + 500);
+    TBild* schein = t->Haupt->findChild<TBild*>(QString::fromStdString(Zustand.BildListe.back()));
+    QVERIFY(schein && schein->objectName().endsWith(QStringLiteral("_500E")));
+    QVERIFY(t->Haupt->MeineSeite->geometry().intersects(schein->geometry()));
+    tasten({QStringLiteral("BackSpace")});
+    pruefeSumme(gelegt);
+    QVERIFY(schein->isHidden());
+    tasten({QStringLiteral("Up"), QStringLiteral("BackSpace")});
+    pruefeSumme(gelegt - 0.01L);
+    tasten({QStringLiteral("Return")});
+    pruefeSumme(gelegt);
+    QCOMPARE(QCursor::pos(), zeiger);
+
+    // Escape, Enter on "Dem Schuldner geben", Enter in the dialog.
+    tasten({QStringLiteral("Escape")});
+    QVERIFY(XEingabe::WarteBis([&] {
+        return QApplication::focusWidget() == static_cast<QWidget*>(t->Haupt->PruefenBtn);
+    }));
+    // Enter held down for a while: it checks once, and its repeats neither
+    // answer the dialog nor start further checks. A fresh Enter answers it.
+    QTemporaryDir ordner;
+    const QString offen = ordner.filePath(QStringLiteral("offen"));
+    QPointer<QProcess> antwort = new QProcess(qApp);
+    QObject::connect(antwort, &QProcess::finished, antwort, &QObject::deleteLater);
+    antwort->start(
+        QStringLiteral("bash"),
+        {QStringLiteral("-c"),
+         QStringLiteral("xdotool keydown Return && sleep 1.5 && xdotool keyup Return && "
+                        "sleep 0.3 && xdotool search --onlyvisible --name '^Information$' > %1; "
+                        "xdotool search --sync --name '^Information$' windowactivate --sync && "
+                        "xdotool key Return")
+             .arg(offen)});
+    QVERIFY(XEingabe::WarteBis([] { return Zustand.AnzahlUebungen == 1; }, 20000));
+    QCOMPARE(Zustand.AnzahlZuViel + Zustand.AnzahlZuWenig, 0);
+    QVERIFY(XEingabe::WarteBis([&] { return antwort.isNull(); }));
+    QFile gefunden(offen);
+    QVERIFY(gefunden.open(QIODevice::ReadOnly));
+    QVERIFY2(!gefunden.readAll().trimmed().isEmpty(), "the repeats of Enter closed the dialog");
+    QCOMPARE(Zustand.LevelZaehler, 1);
+    QCOMPARE(t->Haupt->Memo1->toPlainText(), QStringLiteral(" Du hast 1 Übung gemacht."));
+    QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+    QVERIFY(XEingabe::WarteBis([&] {
+        return QApplication::focusWidget() == static_cast<QWidget*>(t->Haupt->PruefenBtn);
+    }));
+    QCOMPARE(QCursor::pos(), zeiger);
+    t.reset();
+}
+
+QTEST_MAIN(TastaturE2eTest)
+#include "tastatur_e2e_test.moc"

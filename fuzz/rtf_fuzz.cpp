@@ -1,6 +1,6 @@
-// libFuzzer-Ziel für den RTF-Leser. Neben Abstürzen und Sanitizer-Fehlern prüft es,
-// was jedes Ergebnis einhalten muss: entweder ein Dokument oder eine Meldung,
-// gültiges UTF-8 ohne Zeilenenden, Größen, Farben und Einzüge in ihren Grenzen.
+// libFuzzer target for the RTF reader. Besides crashes and sanitizer errors it checks
+// what every result must keep to: either a document or a message, valid UTF-8
+// without line ends, sizes, colours and indents within their limits.
 
 #include "../tests/rtf/ist_utf8.h"
 #include "rtfleser.h"
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             textLaenge += lauf.Text.size();
         }
     }
-    // Jedes Eingabebyte ergibt höchstens ein Zeichen von höchstens 4 Bytes.
+    // Each input byte gives at most one character of at most 4 bytes.
     Pruefen(textLaenge <= 4 * groesse, "Text wächst linear");
     Pruefen(ergebnis.Dokument.Absaetze.size() <= groesse, "Absätze wachsen linear");
     return 0;

@@ -13,10 +13,10 @@
 
 namespace {
 
-// Größere Dateien sind für eine Hilfe sicher ein Irrtum.
+// A larger file is surely a mistake for a help file.
 constexpr qint64 GroessteDatei = 8 * 1024 * 1024;
 
-// Twips in Pixel bei 96 dpi (1440 Twips sind ein Zoll).
+// Twips to pixels at 96 dpi (1440 twips make an inch).
 qreal AusTwips(int twips) {
     return twips / 15.0;
 }

@@ -1,19 +1,19 @@
 #pragma once
 
-// Lädt RTF-Text mit dem eigenen Leser (rtfleser.h) in ein QTextDocument:
-// Absätze werden Blöcke mit Ausrichtung und Einzügen, Läufe werden Text mit
-// Zeichenformat. Die Funktionen zeigen nichts an und ändern das Dokument nur,
-// wenn das Lesen gelungen ist.
+// Loads RTF text into a QTextDocument with our own reader (rtfleser.h):
+// paragraphs become blocks with alignment and indents, runs become text with a
+// character format. The functions show nothing and change the document only
+// when reading succeeded.
 
 #include <QByteArray>
 #include <QString>
 
 class QTextDocument;
 
-// Liest eine RTF-Datei nach doc und ersetzt dessen Inhalt. Gibt false mit einer
-// deutschen Meldung in *fehler zurück (fehler darf nullptr sein), wenn die Datei
-// nicht gelesen werden kann oder kein gültiges RTF enthält; doc bleibt dann, wie es war.
+// Reads an RTF file into doc, replacing its content. Returns false with a German
+// message in *fehler (fehler may be nullptr) when the file cannot be read or holds
+// no valid RTF; doc then stays as it was.
 bool RtfDateiLaden(const QString& pfad, QTextDocument* doc, QString* fehler);
 
-// Wie RtfDateiLaden, aber aus Bytes im Speicher.
+// Like RtfDateiLaden, but from bytes in memory.
 bool RtfLaden(const QByteArray& daten, QTextDocument* doc, QString* fehler);

@@ -8,13 +8,13 @@ namespace rtf {
 
 namespace {
 
-constexpr std::int64_t ZahlGrenze = 1'000'000'000; // größere Zahlen werden abgeschnitten
-constexpr std::size_t WortLaenge = 32;             // längere Steuerwörter gibt es nicht
+constexpr std::int64_t ZahlGrenze = 1'000'000'000; // larger numbers are capped to this
+constexpr std::size_t WortLaenge = 32;             // there are no longer control words
 constexpr std::size_t SchriftnameLaenge = 100;
-constexpr int EinzugGrenze = 31680; // 22 Zoll in Twips
+constexpr int EinzugGrenze = 31680; // 22 inches in twips
 constexpr char32_t Ersatz = 0xFFFD;
 
-// Codepage 1252 weicht nur in 0x80..0x9F von Latin-1 ab.
+// Code page 1252 differs from Latin-1 only in 0x80..0x9F.
 constexpr std::array<char16_t, 32> Cp1252Mitte = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -70,7 +70,7 @@ int Begrenzt(std::int64_t zahl, int unten, int oben) {
     return static_cast<int>(std::clamp<std::int64_t>(zahl, unten, oben));
 }
 
-// Ziele, deren Inhalt nicht zum sichtbaren Text gehört.
+// Destinations whose content is not part of the visible text.
 constexpr auto UebersprungeneZiele = std::to_array<std::string_view>({"annotation",
                                                                       "atnauthor",
                                                                       "atnid",
@@ -165,7 +165,7 @@ TErgebnis TRtfLeser::Ausfuehren() {
         ergebnis.Fehler = "Die Datei ist keine RTF-Datei.";
         return ergebnis;
     }
-    FPos = 1; // die äußerste Gruppe ist offen; FStapel hält nur die inneren
+    FPos = 1; // the outermost group is open; FStapel holds only the inner ones
     while (FPos < FDaten.size()) {
         const char c = FDaten[FPos++];
         switch (c) {
@@ -244,7 +244,7 @@ void TRtfLeser::Steuerwort() {
         ++FPos;
     }
     if (wort == "bin") {
-        // Binärdaten gehören nie zum Text; ein zu großes N endet am Dateiende.
+        // Binary data never belong to the text; an N too large stops at the end of the data.
         if (hatZahl && !negativ) {
             FPos += static_cast<std::size_t>(
                 std::min<std::int64_t>(zahl, static_cast<std::int64_t>(FDaten.size() - FPos)));
@@ -439,7 +439,7 @@ void TRtfLeser::Unicode(int zahl) {
         Zeichen(voll);
     } else if (z >= 0xD800 && z <= 0xDBFF) {
         if (FHoheHaelfte != 0) {
-            Zeichen(Ersatz); // die vorige Hälfte blieb allein
+            Zeichen(Ersatz); // the previous half stayed alone
         }
         FHoheHaelfte = z;
     } else if (z >= 0xD800 && z <= 0xDFFF) {

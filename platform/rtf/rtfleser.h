@@ -1,34 +1,34 @@
 #pragma once
 
-// Ein kleiner RTF-Leser ohne Qt. Er liest genau diese Teilmenge:
+// A small RTF reader without Qt. It reads exactly this subset:
 //
-//  - Gruppen { }, Steuerwörter mit Zahl und Steuersymbole; \{ \} \\ als Zeichen.
-//  - Absätze: \par (auch "\" vor Zeilenende), \page, \sect und \row beenden einen
-//    Absatz; \line wird U+2028, \tab, \cell und \nestcell werden "\t".
-//  - Zeichen: \b \i \ul (mit 0 aus), \ulnone, Unterstreich-Varianten wie \uld
-//    gelten als \ul, \fsN (halbe Punkte), \fN mit {\fonttbl}, \deffN, \cfN mit
+//  - Groups { }, control words with a number, and control symbols; \{ \} \\ as characters.
+//  - Paragraphs: \par (also "\" before a line end), \page, \sect and \row end a
+//    paragraph; \line becomes U+2028, \tab, \cell and \nestcell become "\t".
+//  - Characters: \b \i \ul (0 turns them off), \ulnone, underline variants such as
+//    \uld count as \ul, \fsN (half points), \fN with {\fonttbl}, \deffN, \cfN with
 //    {\colortbl}, \plain.
-//  - Absatzformat: \ql \qc \qr \qj, \liN \riN \fiN (Twips), \pard.
-//  - Text: \'hh und Bytes ab 0x80 in Codepage 1252 (0x81, 0x8D, 0x8F, 0x90 und
-//    0x9D werden wie bei Windows U+0081 usw.), \uN mit \ucN (N Ersatzzeichen
-//    überspringen; negatives N zählt +65536; Surrogatpaare werden verbunden,
-//    einzelne Hälften werden U+FFFD), \~ \- \_, \emdash \endash \bullet \lquote
-//    \rquote \ldblquote \rdblquote \enspace \emspace. Steuerzeichen unter 0x20
-//    (außer Tabulator), 0x7F und Zeilenenden im Text werden übergangen.
-//  - Übersprungen: {\* ...}-Gruppen, Bilder, Objekte, Kopf- und Fußzeilen,
-//    Fußnoten, {\info}, {\stylesheet}, Listen- und Feldbefehle und ähnliche
-//    Ziele; \binN überspringt N Bytes.
+//  - Paragraph format: \ql \qc \qr \qj, \liN \riN \fiN (twips), \pard.
+//  - Text: \'hh and bytes from 0x80 up in code page 1252 (0x81, 0x8D, 0x8F, 0x90 and
+//    0x9D become U+0081 etc., as on Windows), \uN with \ucN (skip N substitute
+//    characters; a negative N counts +65536; surrogate pairs are joined, lone
+//    halves become U+FFFD), \~ \- \_, \emdash \endash \bullet \lquote
+//    \rquote \ldblquote \rdblquote \enspace \emspace. Control characters below 0x20
+//    (except tab), 0x7F and line ends within the text are skipped.
+//  - Skipped: {\* ...} groups, pictures, objects, headers and footers,
+//    footnotes, {\info}, {\stylesheet}, list and field instructions and similar
+//    destinations; \binN skips N bytes.
 //
-// Nicht gelesen werden Tabellen als Tabellen, Listen, Stile, Abstände,
-// Hintergrundfarben, Bilder und andere Codepages als 1252 (\ansicpg wird
-// übergangen). Unbekannte Steuerwörter werden übergangen. Zahlen nach Steuerwörtern
-// werden bei ±10^9 gekappt, \fs auf 2..800 und Einzüge auf ±31680 Twips begrenzt.
+// Not read: tables as tables, lists, styles, spacing, background colours,
+// pictures, and code pages other than 1252 (\ansicpg is skipped). Unknown control
+// words are skipped. Numbers after control words are capped at ±10^9, \fs is limited
+// to 2..800 and indents to ±31680 twips.
 //
-// Fehler (Ergebnis mit Ok = false und deutscher Meldung): die Daten beginnen
-// nicht mit "{\rtf", die Gruppen sind tiefer als MaxTiefe verschachtelt, oder die
-// Daten enden, bevor die äußerste Gruppe geschlossen ist. Was nach der äußersten
-// Gruppe folgt, wird nicht gelesen. Der Leser wirft nicht (außer bei Speichermangel),
-// rekursiert nicht und braucht Zeit und Speicher linear zur Länge der Daten.
+// Errors (a result with Ok = false and a German message): the data do not begin
+// with "{\rtf", the groups are nested deeper than MaxTiefe, or the data end
+// before the outermost group is closed. Whatever follows the outermost group is
+// not read. The reader does not throw (except when out of memory), does not
+// recurse, and needs time and memory linear in the length of the data.
 
 #include "rtfmodell.h"
 
@@ -49,14 +49,14 @@ public:
 private:
     enum class TZiel { Text, Ueberspringen, Schrifttabelle, Farbtabelle };
 
-    // Was eine Gruppe beim Öffnen sichert und beim Schließen zurückbekommt.
+    // What a group saves when it opens and gets back when it closes.
     struct TZustand {
         bool Fett = false;
         bool Kursiv = false;
         bool Unterstrichen = false;
         int Halbpunkte = 24;
-        int Schrift = -1; // -1: die Schrift aus \deff
-        int Farbe = -1;   // -1: Standardfarbe
+        int Schrift = -1; // -1: the font from \deff
+        int Farbe = -1;   // -1: default colour
         int Ersatzzeichen = 1;
         TZiel Ziel = TZiel::Text;
         TAusrichtung Ausrichtung = TAusrichtung::Links;
@@ -86,7 +86,7 @@ private:
     TZustand FZustand;
     TDokument FDokument;
     TAbsatz FAbsatz;
-    TZustand FLaufFormat; // Zeichenformat des letzten Laufs von FAbsatz
+    TZustand FLaufFormat; // character format of the last run of FAbsatz
     std::map<int, std::string> FSchriften;
     int FStandardSchrift = 0;
     std::vector<std::optional<TFarbe>> FFarben;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Das Ergebnis des RTF-Lesers: eine Liste von Absätzen mit ihren Textläufen.
-// Reine Daten ohne Qt; das Übertragen in ein QTextDocument macht rtfdokument.h.
+// The result of the RTF reader: a list of paragraphs with their runs of text.
+// Plain data without Qt; rtfdokument.h carries it over into a QTextDocument.
 
 #include <optional>
 #include <string>
@@ -18,21 +18,21 @@ struct TFarbe {
     bool operator==(const TFarbe&) const = default;
 };
 
-// Ein Stück Text mit durchgehend gleicher Zeichenformatierung.
-// Der Text ist UTF-8; "\t" steht für einen Tabulator, U+2028 für einen
-// Zeilenumbruch innerhalb des Absatzes (\line).
+// A piece of text with the same character formatting throughout.
+// The text is UTF-8; "\t" stands for a tab, U+2028 for a line break
+// within the paragraph (\line).
 struct TLauf {
     std::string Text;
     bool Fett = false;
     bool Kursiv = false;
     bool Unterstrichen = false;
-    int Halbpunkte = 24;         // Schriftgröße in halben Punkten (\fs)
-    std::optional<TFarbe> Farbe; // leer: die Standardfarbe der Anzeige
-    std::string Schriftart;      // leer: die Standardschrift der Anzeige
+    int Halbpunkte = 24;         // font size in half points (\fs)
+    std::optional<TFarbe> Farbe; // empty: the view's default colour
+    std::string Schriftart;      // empty: the view's default font
 };
 
-// Einzüge in Twips (1/1440 Zoll), wie sie in der Datei stehen. Halbpunkte ist die
-// Schriftgröße am Absatzende; sie bestimmt die Höhe eines leeren Absatzes.
+// Indents in twips (1/1440 inch), as they stand in the file. Halbpunkte is the
+// font size at the end of the paragraph; it sets the height of an empty paragraph.
 struct TAbsatz {
     TAusrichtung Ausrichtung = TAusrichtung::Links;
     int Halbpunkte = 24;
@@ -46,8 +46,8 @@ struct TDokument {
     std::vector<TAbsatz> Absaetze;
 };
 
-// Ok ist falsch, wenn die Datei nicht gelesen werden konnte; Fehler sagt dann
-// auf Deutsch, warum, und Dokument ist leer.
+// Ok is false when the file could not be read; Fehler then says why, in German,
+// and Dokument is empty.
 struct TErgebnis {
     bool Ok = false;
     std::string Fehler;

@@ -1,5 +1,5 @@
-// Tests des Ladens von RTF in ein QTextDocument: Blöcke, Zeichenformate und die
-// Fehlermeldungen beim Lesen von Dateien.
+// Tests of loading RTF into a QTextDocument: blocks, character formats and the
+// error messages when reading files.
 
 #include "rtfdokument.h"
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-// Zeichenformat an der Stelle des ersten Vorkommens von teil.
+// The character format where teil first occurs.
 QTextCharFormat FormatBei(const QTextDocument& doc, const QString& teil) {
     const QTextCursor fund = doc.find(teil);
     EXPECT_FALSE(fund.isNull()) << teil.toStdString();
@@ -45,12 +45,12 @@ TEST(RtfLaden, BloeckeUndZeichenformate) {
     const QTextBlock zweiter = titel.next();
     EXPECT_EQ(zweiter.text(),
               QString("normal kursiv unter fest") + QChar::LineSeparator + "zweite\tSpalte");
-    EXPECT_DOUBLE_EQ(zweiter.blockFormat().leftMargin(), 20.0); // 300 Twips bei 96 dpi
+    EXPECT_DOUBLE_EQ(zweiter.blockFormat().leftMargin(), 20.0); // 300 twips at 96 dpi
     EXPECT_DOUBLE_EQ(zweiter.blockFormat().rightMargin(), 10.0);
     EXPECT_DOUBLE_EQ(zweiter.blockFormat().textIndent(), -10.0);
     EXPECT_EQ(zweiter.next().text(), "rächts");
     EXPECT_EQ(zweiter.next().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    // Ein leerer Absatz ist so hoch wie die Schrift an seinem Ende.
+    // An empty paragraph is as tall as the font at its end.
     const QTextBlock leer = zweiter.next().next();
     EXPECT_TRUE(leer.text().isEmpty());
     EXPECT_DOUBLE_EQ(leer.charFormat().fontPointSize(), 6.0);

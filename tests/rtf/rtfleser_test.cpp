@@ -1,5 +1,5 @@
-// Tests des RTF-Lesers ohne Qt: eine Tabelle kleiner RTF-Stücke mit dem Text und
-// der Formatierung, die sie ergeben müssen, kaputte Eingaben, und die Hilfedatei.
+// Tests of the RTF reader without Qt: a table of small RTF snippets with the text and
+// formatting they must give, broken input, and the help file.
 
 #include "ist_utf8.h"
 #include "rtfleser.h"
@@ -16,9 +16,9 @@ using rtf::TRtfLeser;
 
 namespace {
 
-// Schreibt ein Dokument kurz auf: Absätze durch "¶" getrennt, davor in {} die
-// Ausrichtung und Einzüge, wenn sie vom Standard abweichen; formatierte Läufe als
-// <Merkmale|Text>, Läufe ohne Formatierung als bloßer Text.
+// Writes a document in short form: paragraphs separated by "¶", each preceded by its
+// alignment and indents in {} where they differ from the default; formatted runs as
+// <attributes|text>, runs without formatting as plain text.
 std::string Kurzform(const rtf::TDokument& dokument) {
     std::string aus;
     bool erster = true;
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFall{"Leer", R"({\rtf1})", ""}));
 
 TEST(RtfLeser, Cp1252ObererBereichErgibtJeEinZeichen) {
-    // 0x80..0x9F weichen von Latin-1 ab; jedes Byte muss genau ein Zeichen geben.
+    // 0x80..0x9F differ from Latin-1; each byte must give exactly one character.
     for (int b = 0x80; b <= 0x9F; ++b) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "\\'%02x", b);
@@ -183,12 +183,12 @@ TEST(RtfLeser, Cp1252ObererBereichErgibtJeEinZeichen) {
         ASSERT_EQ(ergebnis.Dokument.Absaetze.size(), 1u) << b;
         const std::string& text = ergebnis.Dokument.Absaetze[0].Laeufe.at(0).Text;
         EXPECT_TRUE(IstUtf8(text)) << b;
-        EXPECT_GE(text.size(), 2u) << b; // nie ASCII, nie leer
+        EXPECT_GE(text.size(), 2u) << b; // never ASCII, never empty
     }
 }
 
 TEST(RtfLeser, AbsatzBehaeltSchriftgroesseSeinesEndes) {
-    // Die Größe am Absatzende bestimmt die Höhe leerer Zeilen.
+    // The size at the end of a paragraph sets the height of empty lines.
     const TErgebnis ergebnis = TRtfLeser::Lesen(R"({\rtf1 a\fs12\par\par\fs40 b})");
     ASSERT_TRUE(ergebnis.Ok);
     ASSERT_EQ(ergebnis.Dokument.Absaetze.size(), 3u);
@@ -263,7 +263,7 @@ TEST(RtfLeser, TiefereVerschachtelungIstEinFehler) {
         EXPECT_FALSE(ergebnis.Ok) << tiefe;
         EXPECT_NE(ergebnis.Fehler.find("verschachtelt"), std::string::npos) << ergebnis.Fehler;
     }
-    // Nur öffnende Klammern, ohne Ende.
+    // Only opening braces, with no end.
     EXPECT_FALSE(TRtfLeser::Lesen("{\\rtf1 " + std::string(100000, '{')).Ok);
 }
 
@@ -288,7 +288,7 @@ TEST(Hilfedatei, IstGueltigUndPasstInDasHilfefeld) {
     const auto& absaetze = ergebnis.Dokument.Absaetze;
     ASSERT_GE(absaetze.size(), 20u);
 
-    // Die erste Zeile ist die Überschrift; das Programm fügt danach die Statistik ein.
+    // The first line is the heading; the program inserts the statistics after it.
     ASSERT_FALSE(absaetze[0].Laeufe.empty());
     EXPECT_TRUE(absaetze[0].Laeufe[0].Fett);
     EXPECT_GT(absaetze[0].Laeufe[0].Halbpunkte, 24);
@@ -303,7 +303,7 @@ TEST(Hilfedatei, IstGueltigUndPasstInDasHilfefeld) {
         }
         ueberschriften += fettUndGross ? 1 : 0;
         EXPECT_TRUE(IstUtf8(zeile));
-        // Das Feld bricht nicht um: jede Zeile bleibt kurz.
+        // The panel does not wrap lines: every line stays short.
         std::size_t zeichen = 0;
         for (const char c : zeile) {
             zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
@@ -325,8 +325,8 @@ TEST(Hilfedatei, IstGueltigUndPasstInDasHilfefeld) {
 TEST(Hilfedatei, JedesAbgeschnitteneStueckGibtFehlerOderText) {
     const std::string rtf = HilfeRtf();
     ASSERT_FALSE(rtf.empty());
-    // Die äußerste Gruppe schließt mit der letzten "}" der Datei; jedes kürzere
-    // Stück ist unvollständig.
+    // The outermost group closes with the last "}" of the file; every shorter
+    // piece is incomplete.
     const std::size_t schluss = rtf.rfind('}');
     for (std::size_t laenge = 0; laenge <= rtf.size(); ++laenge) {
         const TErgebnis ergebnis = TRtfLeser::Lesen(std::string_view(rtf).substr(0, laenge));

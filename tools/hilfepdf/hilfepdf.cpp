@@ -1,5 +1,5 @@
-// hilfepdf <ein.rtf> <aus.pdf>: liest die RTF-Hilfe mit dem eigenen Leser und
-// schreibt sie als PDF-Dokument (A4). Läuft ohne Bildschirm; zeigt nichts an.
+// hilfepdf <ein.rtf> <aus.pdf>: reads the RTF help with our own reader and
+// writes it as a PDF document (A4). Runs without a display; shows nothing.
 
 #include "rtfdokument.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-// Layout in Pixeln bei 96 dpi, wie im Hilfefeld des Programms.
+// Layout in pixels at 96 dpi, as in the program's help panel.
 constexpr int Bildschirm_dpi = 96;
 
 int Fehler(const QString& text) {
@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
     pdf.setCreator(QStringLiteral("Tamblo " TAMBLO_VERSION));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(20, 12, 20, 12), QPageLayout::Millimeter));
-    // Eine feste Seitengröße macht das Dokument seitenweise; print() setzt dann
-    // keine Seitenzahlen und rechnet selbst von 96 dpi auf die Auflösung des PDF um.
+    // A fixed page size makes the document paginated; print() then adds no page
+    // numbers and itself scales from 96 dpi to the resolution of the PDF.
     doc.setPageSize(pdf.pageLayout().paintRectPixels(Bildschirm_dpi).size());
     doc.print(&pdf);
     if (!QFileInfo::exists(argumente.at(2))) {

@@ -10,31 +10,21 @@ TMachPause::TMachPause(QObject* owner) : QObject(owner), FTimer(new QTimer(this)
     connect(FTimer, &QTimer::timeout, this, &TMachPause::TimerAbgelaufen);
 }
 
-TMachPause::~TMachPause() {
-    delete FTimer;
-    FTimer = nullptr;
-}
-
 int TMachPause::Interval() const {
-    return FTimer ? FTimer->interval() : 0;
+    return FTimer->interval();
 }
 
 void TMachPause::SetInterval(int millisekunden) {
-    if (FTimer)
-        FTimer->setInterval(millisekunden);
+    FTimer->setInterval(millisekunden);
 }
 
 void TMachPause::Pause(int Millisekunden) {
-    if (!FTimer)
-        return;
     if (Millisekunden != FTimer->interval())
         FTimer->setInterval(Millisekunden);
     Warte();
 }
 
 void TMachPause::Warte() {
-    if (!FTimer)
-        return;
     FAbgelaufen = false;
     // A running timer (a wait inside a wait of the same length) keeps its
     // schedule; only a new interval, set by Pause, restarts it.

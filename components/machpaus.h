@@ -17,7 +17,6 @@ class TMachPause : public QObject {
 
 public:
     explicit TMachPause(QObject* owner = nullptr);
-    ~TMachPause() override;
 
     int Interval() const;
     void SetInterval(int millisekunden);
@@ -30,6 +29,6 @@ public:
 private:
     void TimerAbgelaufen();
 
-    QTimer* FTimer = nullptr;
+    QTimer* FTimer; // a child: it lives exactly as long as the component
     bool FAbgelaufen = false;
 };

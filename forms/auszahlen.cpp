@@ -11,20 +11,12 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTransform>
 
 QImage DreheBild(const QImage& quelle) {
-    const QImage q = quelle.convertToFormat(QImage::Format_RGB32);
-    const int w = q.width();
-    const int h = q.height();
-    QImage ziel(h, w, QImage::Format_RGB32);
-    auto* zielPunkte = reinterpret_cast<QRgb*>(ziel.bits());
-    const qsizetype zielZeile = ziel.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    for (int y = 0; y < h; ++y) {
-        const auto* zeile = reinterpret_cast<const QRgb*>(q.constScanLine(y));
-        for (int x = 0; x < w; ++x)
-            zielPunkte[(w - 1 - x) * zielZeile + y] = zeile[x];
-    }
-    return ziel;
+    // Qt turns by whole quarter turns exactly, pixel for pixel; -90 degrees is
+    // anticlockwise on the screen, whose y axis points down.
+    return quelle.convertToFormat(QImage::Format_RGB32).transformed(QTransform().rotate(-90));
 }
 
 Bildsatz DreheBild(const Bildsatz& quelle) {

@@ -26,7 +26,7 @@ QImage DurchsichtigMachen(const QImage& bild) {
 
 void TBild::SetPicture(const Bildsatz& bild) {
     FBilder = bild;
-    bildAufbereiten();
+    FAnsichtVeraltet = true;
     if (FAutoSize && !FStretch && !Picture().isNull())
         resize(Picture().size());
     update();
@@ -47,18 +47,12 @@ void TBild::SetTransparent(bool an) {
     if (FTransparent == an)
         return;
     FTransparent = an;
-    bildAufbereiten();
+    FAnsichtVeraltet = true;
     update();
 }
 
 void TBild::SetBounds(int links, int oben, int breite, int hoehe) {
     setGeometry(links, oben, breite, hoehe);
-}
-
-void TBild::bildAufbereiten() {
-    // Prepared when it is next painted: a hidden control or one whose
-    // transparency changes right after never pays for it.
-    FAnsichtVeraltet = true;
 }
 
 void TBild::ansichtErzeugen(bool doppelt) {

@@ -60,12 +60,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    void bildAufbereiten();
     void ansichtErzeugen(bool doppelt);
 
     Bildsatz FBilder;
     // What paintEvent draws: the picture at the density of the screen, with the see-through
-    // colour cut out.
+    // colour cut out. Made when next painted, so a hidden control, or one whose picture or
+    // transparency changes again first, never pays for it.
     QPixmap FAnsicht;
     bool FAnsichtVeraltet = false;
     bool FAnsichtDoppelt = false;

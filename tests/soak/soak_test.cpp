@@ -46,7 +46,6 @@ void SoakTest::zufallsstromHaeltDieInvarianten() {
           static_cast<unsigned long long>(anzahl));
 
     vorherigeAusgabe = qInstallMessageHandler(ausgabe);
-    const bool bekannteFehlerDulden = ausUmgebung("SOAK_BEKANNTE_FEHLER_DULDEN", 0) != 0;
 
     StillePlattform plattform;
     PlattformErsatz ersatz(plattform);
@@ -67,7 +66,6 @@ void SoakTest::zufallsstromHaeltDieInvarianten() {
         fenster.reset();
         fenster = std::make_unique<SoakFenster>(saat * 1000 + static_cast<std::uint64_t>(laeufe));
         ++laeufe;
-        fenster->Modell->BekannteFehlerDulden = bekannteFehlerDulden;
         beantworter.SetzeModell(fenster->Modell.get());
         QVERIFY(fenster->Zeigen());
         treiber.NeuerLauf(fenster->Haupt.get(), fenster->Modell.get());

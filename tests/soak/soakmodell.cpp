@@ -1,5 +1,7 @@
 #include "soakmodell.h"
 
+#include "../geldorakel.h"
+
 #include "beschriftung.h"
 #include "bild.h"
 #include "eingabetaste.h"
@@ -22,37 +24,7 @@
 #include <cmath>
 
 namespace {
-
-struct Stueckwert {
-    const char* Code;
-    long long Cent;
-};
-// Longest codes first, so "10C" is not read as "1C".
-constexpr Stueckwert Werte[] = {
-    {"500E", 50000}, {"200E", 20000}, {"100E", 10000}, {"50E", 5000}, {"20E", 2000},
-    {"10E", 1000},   {"5E", 500},     {"2E", 200},     {"1E", 100},   {"50C", 50},
-    {"20C", 20},     {"10C", 10},     {"5C", 5},       {"2C", 2},     {"1C", 1},
-};
-// The tray in the window's order: 1 cent first.
-constexpr long long TablettCent[15] = {1,   2,    5,    10,   20,    50,    100,  200,
-                                       500, 1000, 2000, 5000, 10000, 20000, 50000};
 constexpr int LevelGrenze[6] = {10, 50, 100, 200, 500, 1000};
-
-QString betragText(long long cent) {
-    const long long a = cent < 0 ? -cent : cent;
-    QString s = QString::number(a / 100);
-    const long long c = a % 100;
-    if (c % 10 != 0)
-        s += QStringLiteral(",%1").arg(c, 2, 10, QLatin1Char('0'));
-    else if (c != 0)
-        s += QStringLiteral(",%1").arg(c / 10);
-    return cent < 0 ? QStringLiteral("-") + s : s;
-}
-
-bool genauAufDenCent(double euro, long long cent) {
-    return std::fabs(euro * 100.0 - static_cast<double>(cent)) < 1e-3;
-}
-
 } // namespace
 
 SoakModell::SoakModell(TMainForm* fenster) : FFenster(fenster) {
@@ -61,26 +33,6 @@ SoakModell::SoakModell(TMainForm* fenster) : FFenster(fenster) {
 
 SoakModell::~SoakModell() {
     qApp->removeEventFilter(this);
-}
-
-long long SoakModell::CentVonBetrag(double euro) {
-    return std::llround(euro * 100.0);
-}
-
-long long SoakModell::CentVonName(const QString& stueckName) {
-    const int strich = stueckName.indexOf(QLatin1Char('_'));
-    if (strich < 0)
-        return -1;
-    const QString code = stueckName.mid(strich + 1);
-    for (const Stueckwert& w : Werte) {
-        if (code == QLatin1String(w.Code))
-            return w.Cent;
-    }
-    return -1;
-}
-
-QString SoakModell::SummenText(long long cent) {
-    return betragText(cent) + QStringLiteral(" €");
 }
 
 bool SoakModell::IstStueck(const QObject* o) {
@@ -93,14 +45,13 @@ bool SoakModell::IstGelegt(const TBild* stueck) {
 }
 
 long long SoakModell::FaelligeCent() const {
-    return CentVonBetrag(Zustand.KundeGibtBetrag) - CentVonBetrag(Zustand.Rechnungsbetrag);
+    return Orakel::Cent(Zustand.KundeGibtBetrag) - Orakel::Cent(Zustand.Rechnungsbetrag);
 }
 
 void SoakModell::NeueUebung() {
     ++FUebung;
     FCent = 0;
     FArbeitskopie = false;
-    FWarNegativ = false;
     // The generator writes the statistics line before it draws the new exercise
     // (with the window maximized and the line red, a pause comes between; the
     // soak types nothing during it).
@@ -135,8 +86,7 @@ bool SoakModell::eventFilter(QObject* ziel, QEvent* e) {
                 ziel->objectName(), QString::fromLatin1(ziel->metaObject()->className()));
         }
         // The program's own clicks (the push of a piece) are meant for pieces.
-        if (!e->spontaneous() && qobject_cast<QAbstractButton*>(ziel) && Fehler.isEmpty() &&
-            !BekannteFehlerDulden) {
+        if (!e->spontaneous() && qobject_cast<QAbstractButton*>(ziel) && Fehler.isEmpty()) {
             const QWidget* modal = QApplication::activeModalWidget();
             Fehler = QStringLiteral("an injected press reached the button %1 at %2,%3 (modal "
                                     "dialog open: %4)")
@@ -150,13 +100,12 @@ bool SoakModell::eventFilter(QObject* ziel, QEvent* e) {
             break;
         for (int i = 0; i < 15; ++i) {
             if (FFenster->Tablett[i] == bild && m->button() == Qt::LeftButton)
-                FCent += TablettCent[i];
+                FCent += Orakel::NennwertCent[i];
         }
         if (IstStueck(bild) && IstGelegt(bild) && m->button() == Qt::RightButton &&
             !Zustand.SchieberBewegt && !FEntfernt.contains(bild->objectName())) {
             FEntfernt.insert(bild->objectName());
-            FCent -= CentVonName(bild->objectName());
-            FWarNegativ = FWarNegativ || FCent < 0;
+            FCent -= Orakel::CentVonName(bild->objectName());
         }
         break;
     }
@@ -186,7 +135,7 @@ void SoakModell::tasteAufDerKasse(const QKeyEvent* k) {
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (mausFrei && !Zustand.SchieberAktiv)
-            FCent += TablettCent[FFenster->Tablettwahl->Index()];
+            FCent += Orakel::NennwertCent[FFenster->Tablettwahl->Index()];
         break;
     case Qt::Key_Backspace:
     case Qt::Key_Delete: {
@@ -199,8 +148,7 @@ void SoakModell::tasteAufDerKasse(const QKeyEvent* k) {
             if (!b || !IstGelegt(b) || FEntfernt.contains(name))
                 continue;
             FEntfernt.insert(name);
-            FCent -= CentVonName(name);
-            FWarNegativ = FWarNegativ || FCent < 0;
+            FCent -= Orakel::CentVonName(name);
             break;
         }
         break;
@@ -215,7 +163,8 @@ void SoakModell::MeldungGesehen(const QMessageBox* box) {
     const long long differenz = FCentBeimPruefen - faellig;
     FUrteil = differenz == 0 ? Urteil::Richtig : differenz > 0 ? Urteil::ZuViel : Urteil::ZuWenig;
     QString titel = QStringLiteral("Warnung");
-    QString text = QStringLiteral("Rückgeld ist FALSCH! ") + betragText(std::llabs(differenz)) +
+    QString text = QStringLiteral("Rückgeld ist FALSCH! ") +
+                   Orakel::BetragText(std::llabs(differenz)) +
                    (differenz > 0 ? QStringLiteral(" € zu viel!") : QStringLiteral(" € zu wenig!"));
     if (FUrteil == Urteil::Richtig) {
         titel = QStringLiteral("Information");
@@ -253,17 +202,20 @@ void SoakModell::Beantwortet(bool ja) {
 }
 
 QString SoakModell::PruefeGeld() const {
-    if (!genauAufDenCent(Zustand.RueckgeldBetrag, FCent)) {
+    if (!Orakel::AufDenCent(Zustand.RueckgeldBetrag, FCent)) {
         return QStringLiteral("change total %1 but the denominations taken less those removed "
                               "come to %2 cents")
             .arg(Zustand.RueckgeldBetrag, 0, 'g', 17)
             .arg(FCent);
     }
+    // Every piece on the learner's side was counted where it lies, so giving
+    // pieces back can never take the total below zero.
+    if (FCent < 0)
+        return QStringLiteral("the change total went below zero: %1 cents").arg(FCent);
     const QString label = FFenster->RueckgeldBetragLabel->Caption();
-    // Sums that pass below zero carry the error of a double into the text.
-    if (label != SummenText(FCent) && !(FWarNegativ && BekannteFehlerDulden))
+    if (label != Orakel::SummenText(FCent))
         return QStringLiteral("change label shows \"%1\", expected \"%2\"")
-            .arg(label, SummenText(FCent));
+            .arg(label, Orakel::SummenText(FCent));
     if (EinstellForm) {
         int an = 0;
         for (const QRadioButton* k : EinstellForm->LevelKnoepfe())
@@ -294,7 +246,7 @@ QString SoakModell::pruefeStuecke() const {
         if (!gelistet && !(FEntfernt.contains(name) && b->isHidden()))
             return QStringLiteral("piece %1 is neither listed nor removed").arg(name);
         const int uebung = FStueckUebung.value(b, -1);
-        if (uebung != FUebung && b->isVisible() && !BekannteFehlerDulden)
+        if (uebung != FUebung && b->isVisible())
             return QStringLiteral("piece %1 of exercise %2 is still on the table in exercise %3")
                 .arg(name)
                 .arg(uebung)
@@ -309,9 +261,9 @@ QString SoakModell::pruefeAuszahlung() const {
     long long gezahlt = 0;
     for (const TBild* b : FFenster->findChildren<TBild*>(Qt::FindDirectChildrenOnly)) {
         if (IstStueck(b) && !IstGelegt(b) && b->isVisible())
-            gezahlt += CentVonName(b->objectName());
+            gezahlt += Orakel::CentVonName(b->objectName());
     }
-    const long long soll = Zustand.AuszahlungFaellig ? 0 : CentVonBetrag(Zustand.KundeGibtBetrag);
+    const long long soll = Zustand.AuszahlungFaellig ? 0 : Orakel::Cent(Zustand.KundeGibtBetrag);
     const QString wie = Zustand.AuszahlungFaellig ? QStringLiteral("before the payout")
                                                   : QStringLiteral("after the payout");
     if (gezahlt != soll)
@@ -320,11 +272,11 @@ QString SoakModell::pruefeAuszahlung() const {
             .arg(gezahlt)
             .arg(soll);
     const QString label = FFenster->BetragInHandLabel->Caption();
-    if (label != SummenText(soll) && !(FArbeitskopie && BekannteFehlerDulden))
+    if (label != Orakel::SummenText(soll))
         return QStringLiteral("%1 the customer's label shows \"%2\", expected \"%3\"")
-            .arg(wie, label, SummenText(soll));
+            .arg(wie, label, Orakel::SummenText(soll));
     // After a correct answer that was not confirmed the variable is the check's working copy.
-    if (!FArbeitskopie && !genauAufDenCent(Zustand.BetragInHand, soll))
+    if (!FArbeitskopie && !Orakel::AufDenCent(Zustand.BetragInHand, soll))
         return QStringLiteral("%1 BetragInHand is %2, expected %3 cents")
             .arg(wie)
             .arg(Zustand.BetragInHand, 0, 'g', 17)

@@ -46,16 +46,7 @@ public:
     long long FaelligeCent() const;
     // A failure found while events were handled; empty while all is well.
     QString Fehler;
-    // Passes over faults known today, to look past them: a placed piece
-    // left from an earlier exercise, the customer's label after a payout
-    // that followed an unconfirmed correct answer, and the push's injected
-    // click landing on a button.
-    bool BekannteFehlerDulden = false;
 
-    static long long CentVonBetrag(double euro);
-    static long long CentVonName(const QString& stueckName); // -1 for an unknown code
-    // The running total's label text for an amount in cents: "17,35 €", "-0,1 €".
-    static QString SummenText(long long cent);
     static bool IstStueck(const QObject* o);
     static bool IstGelegt(const TBild* stueck);
 
@@ -77,7 +68,6 @@ private:
     long long FCent = 0;
     long long FCentBeimPruefen = 0;
     bool FArbeitskopie = false; // a correct answer was not confirmed in this exercise
-    bool FWarNegativ = false;   // the total went below zero in this exercise
     enum class Urteil { Keins, Richtig, ZuViel, ZuWenig } FUrteil = Urteil::Keins;
     int FUebungen = 0, FZuViel = 0, FZuWenig = 0;
     // The statistics line and its colour, read right after the generator wrote

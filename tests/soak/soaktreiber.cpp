@@ -1,5 +1,7 @@
 #include "soaktreiber.h"
 
+#include "../geldorakel.h"
+
 #include "bild.h"
 #include "dialogbeantworter.h"
 #include "mainform.h"
@@ -16,8 +18,6 @@
 #include <QtTest>
 
 namespace {
-constexpr long long TablettCent[15] = {1,   2,    5,    10,   20,    50,    100,  200,
-                                       500, 1000, 2000, 5000, 10000, 20000, 50000};
 QString knopf(Qt::MouseButton b) {
     return b == Qt::LeftButton ? QStringLiteral("left") : QStringLiteral("right");
 }
@@ -298,9 +298,9 @@ QString SoakTreiber::genauesRueckgeld() {
     long long rest = fehlt;
     std::vector<int> stuecke;
     for (int i = 14; i >= 0; --i) {
-        while (rest >= TablettCent[i] && stuecke.size() < 30) {
+        while (rest >= Orakel::NennwertCent[i] && stuecke.size() < 30) {
             stuecke.push_back(i);
-            rest -= TablettCent[i];
+            rest -= Orakel::NennwertCent[i];
         }
     }
     const bool mitTasten = FWuerfel->Chance(0.5);

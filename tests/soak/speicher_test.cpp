@@ -1,3 +1,4 @@
+#include "../geldorakel.h"
 #include "../plattformersatz.h"
 #include "bild.h"
 #include "soakfenster.h"
@@ -60,8 +61,7 @@ void SpeicherTest::residentBleibtUeberVieleUebungen() {
             f.NeuBitBtnClick(f.NeuBitBtn);
             f.Timer1Timer(f.Timer1);
             QVERIFY(!Zustand.AuszahlungFaellig);
-            QCOMPARE(SoakModell::CentVonBetrag(Zustand.BetragInHand),
-                     SoakModell::CentVonBetrag(Zustand.KundeGibtBetrag));
+            QCOMPARE(Orakel::Cent(Zustand.BetragInHand), Orakel::Cent(Zustand.KundeGibtBetrag));
             if (i % 100 == 0) {
                 QCoreApplication::processEvents();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

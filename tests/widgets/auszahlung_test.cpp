@@ -177,8 +177,9 @@ void AuszahlungTest::drehtEinenScheinEineVierteldrehungNachLinks() {
     QCOMPARE(gedreht.pixel(0, 0), schein.pixel(101, 0));     // top right to top left
     QCOMPARE(gedreht.pixel(0, 101), schein.pixel(0, 0));     // top left to bottom left
     QCOMPARE(gedreht.pixel(197, 101), schein.pixel(0, 197)); // bottom left to bottom right
-    for (int y = 0; y < 198; y += 13)
-        for (int x = 0; x < 102; x += 11)
+    // Every pixel: (x, y) becomes (y, W - 1 - x).
+    for (int y = 0; y < 198; ++y)
+        for (int x = 0; x < 102; ++x)
             QCOMPARE(gedreht.pixel(y, 101 - x), schein.pixel(x, y));
 
     // The payout piece of the 5 euro note has the turned size.

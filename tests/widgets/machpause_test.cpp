@@ -10,6 +10,7 @@ class MachPauseTest : public QObject {
 private slots:
     void neuMitIntervall1000UndStehendemTimer();
     void pauseBehaeltIhrIntervall();
+    void pauseDauertMindestensIhrIntervall();
     void ereignisseLaufenWaehrendDerPause();
     void innerePauseBeendetAuchDieAeussere();
     void innerePauseUndDerLaufendeTimer_data();
@@ -35,6 +36,19 @@ void MachPauseTest::pauseBehaeltIhrIntervall() {
     QVERIFY(!p.findChild<QTimer*>()->isActive());
     p.SetInterval(30);
     QCOMPARE(p.Interval(), 30);
+}
+
+// A lower bound only: however loaded the machine, a pause never ends early.
+void MachPauseTest::pauseDauertMindestensIhrIntervall() {
+    TMachPause p;
+    for (const int ms : {10, 100, 200, 10}) {
+        QElapsedTimer uhr;
+        uhr.start();
+        p.Pause(ms);
+        const qint64 ns = uhr.nsecsElapsed();
+        QVERIFY2(ns >= ms * 1000000LL,
+                 qPrintable(QStringLiteral("Pause(%1) took %2 ns").arg(ms).arg(ns)));
+    }
 }
 
 void MachPauseTest::ereignisseLaufenWaehrendDerPause() {

@@ -10,6 +10,7 @@
 #include "nennwerte.h"
 #include "plattform.h"
 #include "schriften.h"
+#include "standbild.h"
 #include "textfelder.h"
 #include "webseite.h"
 #include "zeitzufall.h"
@@ -161,6 +162,8 @@ void TMainForm::erzeugeKomponenten() {
     HellerGrund(RichEdit1);
     AuswahlNurMitFokus(RichEdit1);
     RichEdit1->hide();
+
+    Standbild = new TStandbild(this);
 
     MachPause1 = new TMachPause(this);
     MachPause1->setObjectName("MachPause1");

@@ -17,6 +17,7 @@ class QTimer;
 class TBeschriftung;
 class TBild;
 class TEinstellForm;
+class TStandbild;
 class TTablettwahl;
 class TMachPause;
 
@@ -73,6 +74,8 @@ public:
     QPushButton* HilfeBtn;
     QTextEdit* RichEdit1;
     TMachPause* MachPause1;
+    // Stands in for the learner's area beneath a dragged piece.
+    TStandbild* Standbild;
     QTimer* Timer1;
 
     // The tray picture of each denomination, in the order of Nennwerte.

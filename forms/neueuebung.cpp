@@ -6,6 +6,7 @@
 #include "machpaus.h"
 #include "mainform.h"
 #include "plattform.h"
+#include "standbild.h"
 #include "zeilen.h"
 #include "zufall.h"
 
@@ -64,6 +65,7 @@ void TMainForm::NeuBitBtnClick(QObject*) {
     // happen still counted in the old one: a piece made for it, or taken from the tray
     // before the totals go back to 0, is not laid on the new table.
     ++FUebungsNummer;
+    Standbild->Verwerfen();
     AlleBilderFreigeben();
 
     Zustand.BetragInHand = 0;

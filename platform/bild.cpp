@@ -4,7 +4,6 @@
 #include <QPainter>
 
 TBild::TBild(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -29,6 +28,7 @@ void TBild::SetPicture(const Bildsatz& bild) {
     FAnsichtVeraltet = true;
     if (FAutoSize && !FStretch && !Picture().isNull())
         resize(Picture().size());
+    deckendPruefen();
     update();
 }
 
@@ -36,10 +36,12 @@ void TBild::SetAutoSize(bool an) {
     FAutoSize = an;
     if (FAutoSize && !FStretch && !Picture().isNull())
         resize(Picture().size());
+    deckendPruefen();
 }
 
 void TBild::SetStretch(bool an) {
     FStretch = an;
+    deckendPruefen();
     update();
 }
 
@@ -48,7 +50,22 @@ void TBild::SetTransparent(bool an) {
         return;
     FTransparent = an;
     FAnsichtVeraltet = true;
+    deckendPruefen();
     update();
+}
+
+void TBild::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    deckendPruefen();
+}
+
+void TBild::deckendPruefen() {
+    // A picture without see-through pixels that fills the whole control hides
+    // everything beneath it, and Qt then leaves that unpainted.
+    const QImage& bild = Picture();
+    const bool deckend = !FTransparent && !bild.isNull() && !bild.hasAlphaChannel() &&
+                         (FStretch || bild.size() == size());
+    setAttribute(Qt::WA_OpaquePaintEvent, deckend);
 }
 
 void TBild::SetBounds(int links, int oben, int breite, int hoehe) {
@@ -62,12 +79,13 @@ void TBild::ansichtErzeugen(bool doppelt) {
     if (!FAnsichtDoppelt)
         bild = FBilder.Einfach();
     if (bild.isNull()) {
-        FAnsicht = QPixmap();
+        FAnsicht = QImage();
         return;
     }
     // The see-through colour is cut out before any scaling, so a coin scaled down on a
     // fractional screen blends its rim into the table, not into its white background.
-    FAnsicht = QPixmap::fromImage(FTransparent ? DurchsichtigMachen(bild) : bild);
+    // An opaque picture is drawn as it is, sharing its pixels with the set.
+    FAnsicht = FTransparent ? DurchsichtigMachen(bild) : bild;
     FAnsicht.setDevicePixelRatio(FAnsichtDoppelt ? 2 : 1);
 }
 
@@ -81,13 +99,13 @@ void TBild::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (FStretch) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(rect(), FAnsicht);
+        p.drawImage(rect(), FAnsicht);
     } else if (FAnsichtDoppelt) {
         // At its logical size: pixel for pixel at 200 %, smoothly scaled down below that.
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(QRect(QPoint(0, 0), Picture().size()), FAnsicht);
+        p.drawImage(QRect(QPoint(0, 0), Picture().size()), FAnsicht);
     } else {
-        p.drawPixmap(0, 0, FAnsicht);
+        p.drawImage(0, 0, FAnsicht);
     }
 }
 

@@ -55,18 +55,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void ansichtErzeugen(bool doppelt);
+    void deckendPruefen();
 
     Bildsatz FBilder;
     // What paintEvent draws: the picture at the density of the screen, with the see-through
     // colour cut out. Made when next painted, so a hidden control, or one whose picture or
     // transparency changes again first, never pays for it.
-    QPixmap FAnsicht;
+    QImage FAnsicht;
     bool FAnsichtVeraltet = false;
     bool FAnsichtDoppelt = false;
     bool FAutoSize = false;

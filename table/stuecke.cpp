@@ -6,6 +6,7 @@
 #include "mainform.h"
 #include "nennwerte.h"
 #include "plattform.h"
+#include "standbild.h"
 
 void StueckGreifen(QWidget* P) {
     const QPoint c = Plattform::Aktuell().GetCursorPos();
@@ -47,7 +48,10 @@ void TMainForm::myTestDown(QObject* Sender, Qt::MouseButton Button, Qt::Keyboard
     auto* stueck = static_cast<QWidget*>(Sender);
     if (Button == Qt::LeftButton) {
         StueckGreifen(stueck);
+        // Beneath the piece the area stays as it is until the release.
+        Standbild->Aufnehmen(stueck, MeineSeite->geometry());
     } else if (Button == Qt::RightButton) {
+        Standbild->Verwerfen();
         Zustand.EntfernenAngefordert = true;
         StueckGreifen(stueck);
         Zustand.StueckAktiv = false;
@@ -65,6 +69,7 @@ void TMainForm::myTestUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardMo
     if (Button != Qt::LeftButton)
         return;
     auto* stueck = static_cast<QWidget*>(Sender);
+    Standbild->Verwerfen();
     Zustand.StueckAktiv = false;
     ObenAufLegen(stueck);
 

@@ -134,12 +134,14 @@ void TastaturE2eTest::eineUebungNurMitTasten() {
     QVERIFY(XEingabe::WarteBis([&] { return t->Haupt->Tablettwahl->Index() == 14; })); // 500 euros
     tasten({QStringLiteral("Return")});
     pruefeSumme(gelegt + 500);
-    TBild* schein = t->Haupt->findChild<TBild*>(QString::fromStdString(Zustand.BildListe.back()));
+    // A piece taken back is deleted once its own handling is done.
+    const QPointer<TBild> schein =
+        t->Haupt->findChild<TBild*>(QString::fromStdString(Zustand.BildListe.back()));
     QVERIFY(schein && schein->objectName().endsWith(QStringLiteral("_500E")));
     QVERIFY(t->Haupt->MeineSeite->geometry().intersects(schein->geometry()));
     tasten({QStringLiteral("BackSpace")});
     pruefeSumme(gelegt);
-    QVERIFY(schein->isHidden());
+    QVERIFY(!schein || schein->isHidden());
     tasten({QStringLiteral("Up"), QStringLiteral("BackSpace")});
     pruefeSumme(gelegt - 0.01L);
     tasten({QStringLiteral("Return")});

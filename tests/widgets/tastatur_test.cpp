@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QCursor>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -236,7 +237,7 @@ void TastaturTest::legenWieEinAbwurfInDieMitte() {
     waehle("Euro2");
     t->Zufall->Skript({}, {13});
     taste(Qt::Key_Return);
-    TBild* muenze = letztesStueck();
+    const QPointer<TBild> muenze = letztesStueck();
     QVERIFY(muenze);
     QVERIFY(muenze->objectName().endsWith(QStringLiteral("_2E")));
     const QPoint ursprung = t->Haupt->mapToGlobal(QPoint(0, 0));
@@ -283,7 +284,7 @@ void TastaturTest::legenWieEinAbwurfInDieMitte() {
     QCursor::setPos(t->Haupt->mapToGlobal(weg));
     QTest::mousePress(t->Haupt->windowHandle(), Qt::RightButton, {}, weg);
     QTest::mouseRelease(t->Haupt->windowHandle(), Qt::RightButton, {}, weg);
-    QVERIFY(muenze->isHidden());
+    QVERIFY(!muenze || muenze->isHidden());
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("20 €"));
 }
 
@@ -295,7 +296,9 @@ void TastaturTest::zuruecknehmenNimmtDasZuletztGelegte() {
     const QPoint griff = t->Haupt->Cent50->geometry().center();
     QCursor::setPos(t->Haupt->mapToGlobal(griff));
     QTest::mouseClick(t->Haupt->windowHandle(), Qt::LeftButton, {}, griff);
-    TBild* mitDerMaus = letztesStueck();
+    // A piece taken back is deleted once its own handling is done.
+    const QPointer<TBild> mitDerMaus = letztesStueck();
+    QVERIFY(mitDerMaus);
     // Then the customer's payment: its pieces are not the learner's to take back.
     Zustand.KundeGibtBetrag = 5.5;
     Zustand.AuszahlungFaellig = true;
@@ -305,7 +308,7 @@ void TastaturTest::zuruecknehmenNimmtDasZuletztGelegte() {
 
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->Haupt->Tablettwahl));
     taste(Qt::Key_Backspace);
-    QVERIFY(mitDerMaus->isHidden());
+    QVERIFY(!mitDerMaus || mitDerMaus->isHidden());
     QCOMPARE(Zustand.RueckgeldBetrag, 0.1);
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0,1 €"));
     gehalteneTaste(Qt::Key_Delete); // a held key takes back no further piece

@@ -1,6 +1,7 @@
 #include "../geldorakel.h"
 #include "beschriftung.h"
 #include "bild.h"
+#include "standbild.h"
 #include "testfenster.h"
 
 #include <QCursor>
@@ -35,6 +36,7 @@ private slots:
     void zweiterDruckAufDenSchieberBehaeltDenNennwert();
     void schieberOhneNahmeGibtNichts();
     void nahmeWaehrendDerPauseDesGeneratorsLegtNichts();
+    void standbildUnterDemGezogenenStueckAendertKeinPixel();
 
 private:
     QPoint global(QPoint client) const { return t->Haupt->mapToGlobal(client); }
@@ -408,6 +410,52 @@ void TischTest::nahmeWaehrendDerPauseDesGeneratorsLegtNichts() {
     QCOMPARE(t->Haupt->findChildren<TBild*>(QRegularExpression("^img")).size(), 0);
     QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0 €"));
+}
+
+// While a piece is dragged, one picture stands in for everything beneath it
+// in the learner's area. The window must look exactly as without it.
+void TischTest::standbildUnterDemGezogenenStueckAendertKeinPixel() {
+    // Coins and notes piled up in the area, a coin from the middle of the pile taken.
+    for (int i : {11, 7, 3, 9, 6, 0, 14, 5, 2, 8}) {
+        const QPoint griff = t->Haupt->Tablett[i]->geometry().center();
+        druecken(griff);
+        loslassen(griff);
+    }
+    TBild* mitte = t->Haupt->findChild<TBild*>(QString::fromStdString(Zustand.BildListe[4]));
+    QVERIFY(mitte);
+    const QPoint anfass = mitte->geometry().center();
+    // What the press takes is the piece on top at that point, with later pieces above it.
+    auto* stueck = qobject_cast<TBild*>(t->Haupt->childAt(anfass));
+    QVERIFY(stueck);
+    QVERIFY(QString::fromStdString(Zustand.BildListe.back()) != stueck->objectName());
+    druecken(anfass);
+    // On a fractional scale it is not used; the layers beneath paint as ever.
+    const qreal dichte = t->Haupt->devicePixelRatioF();
+    if (dichte != qRound(dichte)) {
+        QVERIFY(!t->Haupt->Standbild->Aktiv());
+        loslassen(anfass);
+        return;
+    }
+    QVERIFY(t->Haupt->Standbild->Aktiv());
+    for (const QPoint wohin : {anfass, anfass + QPoint(37, -21), QPoint(200, 300)}) {
+        ziehen(wohin);
+        const QImage mit = t->Haupt->grab().toImage();
+        t->Haupt->Standbild->hide();
+        const QImage ohne = t->Haupt->grab().toImage();
+        t->Haupt->Standbild->show();
+        QVERIFY(mit == ohne);
+    }
+    // A piece above the dragged one stays above it.
+    const auto kinder = t->Haupt->children();
+    QVERIFY(kinder.indexOf(t->Haupt->Standbild) < kinder.indexOf(stueck));
+    loslassen(QPoint(200, 560));
+    QVERIFY(!t->Haupt->Standbild->Aktiv());
+
+    // Gone with the exercise as well, should the release never come.
+    druecken(stueck->geometry().center());
+    QVERIFY(t->Haupt->Standbild->Aktiv());
+    t->Haupt->NeuBitBtnClick(t->Haupt->NeuBitBtn);
+    QVERIFY(!t->Haupt->Standbild->Aktiv());
 }
 
 QTEST_MAIN(TischTest)

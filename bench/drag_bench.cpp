@@ -113,13 +113,16 @@ private:
 // Lays a piece of the given denomination into the learner's area the way a
 // drop from the tray does.
 TBild* placePiece(TMainForm& form, int denomination, int left, int top) {
-    const Nennwert& n = Nennwerte[denomination];
-    form.Geldschieber->SetPicture(form.Tablett[denomination]->Bilder());
-    Zustand.SchieberKennung = Suffix(n);
-    Zustand.SchieberIstSchein = n.IstSchein;
-    form.NeuesImage(left, top);
-    return form.findChild<TBild*>(QString::fromStdString(Zustand.BildListe.back()),
-                                  Qt::FindDirectChildrenOnly);
+    // Laid as with the keyboard, the program's own take and drop, then moved to its place.
+    const std::size_t before = Zustand.BildListe.size();
+    form.PerTasteLegen(denomination);
+    if (Zustand.BildListe.size() != before + 1)
+        return nullptr;
+    auto* piece = form.findChild<TBild*>(QString::fromStdString(Zustand.BildListe.back()),
+                                         Qt::FindDirectChildrenOnly);
+    if (piece)
+        piece->move(left, form.MeineSeite->y() + top);
+    return piece;
 }
 
 } // namespace
@@ -191,8 +194,8 @@ int main(int argc, char* argv[]) {
             status = 1;
             break;
         }
-        std::printf("moves=%d move_cpu_us=%.2f lost=%d\n", received, cpu / received * 1e6,
-                    driver.lost());
+        std::printf("moves=%d move_cpu_us=%s lost=%d\n", received,
+                    Fixed(cpu / received * 1e6, 2).c_str(), driver.lost());
         std::fflush(stdout);
     }
     XTestFakeButtonEvent(x, 1, False, CurrentTime);

@@ -100,7 +100,8 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "bench_payout: payout did not finish\n");
             return 1;
         }
-        std::printf("payout_ms=%.3f pieces=%zu\n", clock.elapsedMs(), Zustand.BildListe.size());
+        std::printf("payout_ms=%s pieces=%zu\n", Fixed(clock.elapsedMs(), 3).c_str(),
+                    Zustand.BildListe.size());
         std::fflush(stdout);
     }
 
@@ -116,8 +117,8 @@ int main(int argc, char* argv[]) {
         const double floor0 = OwnCpuSeconds();
         for (int i = 0; i < 10; ++i)
             RunEventsFor(200);
-        std::printf("pause_cpu_s=%.6f pause_wall_s=%.3f floor_cpu_s=%.6f\n", cpu, wall,
-                    OwnCpuSeconds() - floor0);
+        std::printf("pause_cpu_s=%s pause_wall_s=%s floor_cpu_s=%s\n", Fixed(cpu, 6).c_str(),
+                    Fixed(wall, 3).c_str(), Fixed(OwnCpuSeconds() - floor0, 6).c_str());
         std::fflush(stdout);
     }
     return 0;

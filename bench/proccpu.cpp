@@ -2,24 +2,17 @@
 
 #include <sys/resource.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include <charconv>
+#include <ctime>
 
 double ProcessCpuSeconds(pid_t pid) {
-    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    std::error_code error;
-    double total = 0;
-    bool found = false;
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream f(task.path() / "schedstat");
-        unsigned long long ns = 0;
-        if (f >> ns) {
-            total += static_cast<double>(ns) * 1e-9;
-            found = true;
-        }
-    }
-    return found ? total : -1;
+    // The process's own CPU clock counts every thread it has had, ended ones
+    // too, so two readings never go backwards.
+    clockid_t uhr{};
+    timespec t{};
+    if (clock_getcpuclockid(pid, &uhr) != 0 || clock_gettime(uhr, &t) != 0)
+        return -1;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 double OwnCpuSeconds() {
@@ -27,4 +20,11 @@ double OwnCpuSeconds() {
     getrusage(RUSAGE_SELF, &r);
     return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
            static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    const auto r =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return r.ec == std::errc() ? std::string(text, r.ptr) : std::string("nan");
 }

@@ -2,11 +2,17 @@
 
 #include <sys/types.h>
 
-// CPU time (user and system, every thread) a process has used so far, in
-// seconds, read from the scheduler's per-thread run time in /proc; -1 when
-// the process is gone. Nanosecond resolution, unlike the clock ticks of
-// /proc/<pid>/stat.
+#include <string>
+
+// CPU time (user and system) a process has used so far, in seconds, over all
+// its threads, including those that have ended; -1 when the process is gone.
+// From the process's CPU-time clock: nanosecond resolution, unlike the clock
+// ticks of /proc/<pid>/stat, and never less than an earlier reading.
 double ProcessCpuSeconds(pid_t pid);
 
 // The same for the calling process, from getrusage.
 double OwnCpuSeconds();
+
+// A figure with a decimal point and the given number of decimals, whatever
+// the locale the measured program runs in: the bench reads these back.
+std::string Fixed(double value, int decimals);

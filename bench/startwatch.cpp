@@ -221,7 +221,7 @@ int main(int argc, char* argv[]) {
 
     std::this_thread::sleep_for(std::chrono::milliseconds(o.rssAfterMs));
     const long rss = peakRssKb(child);
-    std::printf("start_ms=%.2f rss_kb=%ld", startMs, rss);
+    std::printf("start_ms=%s rss_kb=%ld", Fixed(startMs, 2).c_str(), rss);
 
     if (o.idleMs > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(o.settleMs));
@@ -230,7 +230,8 @@ int main(int argc, char* argv[]) {
         std::this_thread::sleep_for(std::chrono::milliseconds(o.idleMs));
         const double cpu1 = ProcessCpuSeconds(child);
         const double wall = std::chrono::duration<double>(Clock::now() - w0).count();
-        std::printf(" idle_cpu_s=%.6f idle_wall_s=%.3f", cpu1 - cpu0, wall);
+        std::printf(" idle_cpu_s=%s idle_wall_s=%s", Fixed(cpu1 - cpu0, 6).c_str(),
+                    Fixed(wall, 3).c_str());
     }
     std::printf("\n");
     std::fflush(stdout);

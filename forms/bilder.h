@@ -6,7 +6,11 @@
 
 // The program's embedded pictures by file name ("euro5.jpg", "cent1.bmp"), each with its
 // twice-size form ("euro5@2x.png"), which is decoded only when a dense screen first needs it.
+// Copies of one picture share its pixels.
 Bildsatz LadeProgrammbild(const QString& name);
+// Starts decoding the JPEG pictures on a thread of their own, so that they are
+// ready when the window is built. Safe to call before the application object.
+void ProgrammbilderVorladen();
 // A button glyph: the colour of its bottom-left pixel shows through.
 QIcon LadeGlyphe(const QString& name);
 // The window icon, with its background left out as for the glyphs.

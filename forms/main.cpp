@@ -1,3 +1,4 @@
+#include "bilder.h"
 #include "mainform.h"
 #include "programmstart.h"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char* argv[]) {
     ProgrammVorbereiten();
+    ProgrammbilderVorladen();
     QApplication app(argc, argv);
     ProgrammEinrichten();
     TMainForm mainForm;

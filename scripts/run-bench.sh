@@ -6,7 +6,16 @@
 #   BENCH_RUNS       runs per figure, default 7 (at least 5)
 #   BENCH_IDLE_S     length of the idle measurement, default 30 s
 #   JOBS             parallel build jobs, default 2
+#   BENCH_LANG       the locale the measured programs run in, default de_DE.UTF-8
 set -uo pipefail
+
+# The measured programs run where our users are; this script's own number
+# handling (awk, printf, sort) stays in the C locale whatever the caller has.
+user_lang="${BENCH_LANG:-de_DE.UTF-8}"
+if [ "${1:-}" = "" ]; then
+    export LC_ALL=C
+    as_user=(env -u LC_ALL -u LC_NUMERIC -u LANGUAGE LANG="$user_lang")
+fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${BENCH_BUILD_DIR:-$root/build-bench}"
@@ -61,19 +70,19 @@ fi
 values() { grep -o "$2=[-0-9.e+]*" "$1" | cut -d= -f2; }
 
 say "start-up and memory"
-"$xvfb" bash "$0" --start >"$work/start.txt" 2>"$work/start.err"
+"${as_user[@]}" "$xvfb" bash "$0" --start >"$work/start.txt" 2>"$work/start.err"
 grep '^bare' "$work/start.txt" >"$work/start-bare.txt"
 grep '^prog' "$work/start.txt" >"$work/start-prog.txt"
 
 say "payout and pauses"
-"$xvfb" "$build/bench/bench_payout" "$runs" "$runs" >"$work/payout.txt" 2>"$work/payout.err"
+"${as_user[@]}" "$xvfb" "$build/bench/bench_payout" "$runs" "$runs" >"$work/payout.txt" 2>"$work/payout.err"
 
 say "dragging"
-"$xvfb" "$build/bench/bench_drag" "$runs" 200 >"$work/drag.txt" 2>"$work/drag.err"
+"${as_user[@]}" "$xvfb" "$build/bench/bench_drag" "$runs" 200 >"$work/drag.txt" 2>"$work/drag.err"
 
 say "dragging under callgrind"
 mkdir -p "$work/cg"
-"$xvfb" valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/cg/out" \
+"${as_user[@]}" "$xvfb" valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/cg/out" \
     "$build/bench/bench_drag" "$runs" 20 >"$work/cg.txt" 2>"$work/cg.err"
 # One dump a batch, in order, beside the final dump at exit.
 : >"$work/cg-ir.txt"
@@ -84,8 +93,13 @@ while read -r moves; do
     [ -n "$ir" ] && awk -v ir="$ir" -v m="$moves" 'BEGIN {printf "%.0f\n", ir / m}' >>"$work/cg-ir.txt"
 done < <(values "$work/cg.txt" moves)
 
+say "1,000 exercises with their payouts (3 runs)"
+for _ in 1 2 3; do
+    "${as_user[@]}" "$xvfb" "$build/bench/bench_exercises" 1000
+done >"$work/exercises.txt" 2>"$work/exercises.err"
+
 say "idle ($idle_s s)"
-"$xvfb" bash "$0" --idle >"$work/idle.txt" 2>"$work/idle.err"
+"${as_user[@]}" "$xvfb" bash "$0" --idle >"$work/idle.txt" 2>"$work/idle.err"
 
 # The figures: one ratio a line in a file per row.
 paste <(values "$work/start-prog.txt" start_ms) <(values "$work/start-bare.txt" start_ms) |
@@ -95,6 +109,8 @@ paste <(values "$work/start-prog.txt" rss_kb) <(values "$work/start-bare.txt" rs
 values "$work/payout.txt" payout_ms | awk '{printf "%.6f\n", $1 / 150}' >"$work/r-payout.txt"
 values "$work/drag.txt" move_cpu_us | awk '{printf "%.8f\n", $1 / (1e6 / 60)}' >"$work/r-drag.txt"
 awk '{printf "%.8f\n", $1 / (1e9 / 60)}' "$work/cg-ir.txt" >"$work/r-cg.txt"
+paste <(values "$work/exercises.txt" hwm_last_kb) <(values "$work/exercises.txt" hwm_first_kb) |
+    awk '$2 > 0 {printf "%.6f\n", $1 / $2}' >"$work/r-long.txt"
 paste <(values "$work/idle.txt" idle_cpu_s) <(values "$work/idle.txt" idle_wall_s) |
     awk '{printf "%.8f\n", $1 / $2}' >"$work/r-idle.txt"
 paste <(values "$work/payout.txt" pause_cpu_s) <(values "$work/payout.txt" pause_wall_s) |
@@ -136,8 +152,10 @@ row() { # name file goal goal-text detail
 ms() { values "$1" "$2" | median; }
 row "start-up to first exercise / bare window" "$work/r-start.txt" 1.3 "<= 1.3" \
     "$(ms "$work/start-prog.txt" start_ms) ms vs $(ms "$work/start-bare.txt" start_ms) ms"
-row "peak RSS after first exercise / bare window" "$work/r-rss.txt" 1.5 "<= 1.5" \
+row "peak RSS after first exercise / bare window" "$work/r-rss.txt" 1.25 "<= 1.25" \
     "$(ms "$work/start-prog.txt" rss_kb) kB vs $(ms "$work/start-bare.txt" rss_kb) kB"
+row "peak RSS after 1,000 exercises / after first" "$work/r-long.txt" 1.05 "<= 1.05" \
+    "$(ms "$work/exercises.txt" hwm_last_kb) kB vs $(ms "$work/exercises.txt" hwm_first_kb) kB"
 row "payout 888,88 EUR / its pauses (150 ms)" "$work/r-payout.txt" 1.2 "<= 1.2" \
     "$(ms "$work/payout.txt" payout_ms) ms"
 row "drag, CPU per move (200 pieces) / 1/60 s" "$work/r-drag.txt" 0.0625 "<= 0.0625 (1/16)" \
@@ -152,7 +170,7 @@ echo "bench: $met of $total goals met"
 
 # Valgrind always talks; its messages matter only when no count came out.
 [ -s "$work/cg-ir.txt" ] && : >"$work/cg.err"
-for f in start payout drag cg idle; do
+for f in start payout drag cg exercises idle; do
     if [ -s "$work/$f.err" ]; then
         say "messages from $f:"
         sed 's/^/  /' "$work/$f.err" | tail -n 20 >&2

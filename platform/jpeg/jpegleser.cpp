@@ -4,6 +4,8 @@
 #include "jpegleser.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 
 #include <csetjmp>
 #include <cstdio>
@@ -123,7 +125,11 @@ QImage LadeBild(const QString& pfad, QString* fehler) {
     const bool istJpeg = pfad.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) ||
                          pfad.endsWith(QStringLiteral(".jpeg"), Qt::CaseInsensitive);
     if (!istJpeg) {
-        QImage bild(pfad);
+        // By its suffix only: a reader left to guess would load every image-format plugin
+        // installed to ask each whether it knows the picture.
+        QImageReader leser(pfad, QFileInfo(pfad).suffix().toLower().toLatin1());
+        leser.setAutoDetectImageFormat(false);
+        const QImage bild = leser.read();
         if (bild.isNull() && fehler != nullptr) {
             *fehler = QStringLiteral("Bild nicht lesbar: ") + pfad;
         }

@@ -30,8 +30,10 @@ public:
         // Qt takes the first thread that asks for its thread data as the main
         // thread; that must be this one, not the decoder.
         QThread::currentThread();
-        const QStringList namen =
+        // All but the logo, which shows only with the help and is decoded then.
+        QStringList namen =
             QDir(Ordner).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+        namen.removeAll(QStringLiteral("logo.jpg"));
         FNamen = namen;
         FLaeuft = true;
         FFaden = std::thread([this, namen] { dekodieren(namen); });

@@ -3,6 +3,7 @@
 // are looked for in the folder current at start, then in the program's own
 // data folder.
 #include "bild.h"
+#include "bilder.h"
 #include "datenordner.h"
 #include "machpaus.h"
 #include "mainform.h"
@@ -45,6 +46,8 @@ void TMainForm::FormResize(QObject*) {
         return;
     }
     hilfePlatzieren();
+    if (LogoImage->Picture().isNull())
+        LogoImage->SetPicture(LadeProgrammbild(QStringLiteral("logo.jpg")));
     LogoImage->show();
     RichEdit1->show();
 

@@ -131,7 +131,8 @@ void TMainForm::erzeugeKomponenten() {
     Geldschieber->SetTransparent(true);
     Geldschieber->hide();
 
-    LogoImage = bild(this, "LogoImage", 0, 611, QStringLiteral("logo.jpg"));
+    // Shown only with the help; its picture is decoded when the help first shows it.
+    LogoImage = bild(this, "LogoImage", 0, 611, {});
     LogoImage->hide();
 
     Memo1 = new QPlainTextEdit(this);

@@ -28,7 +28,6 @@ void TBild::SetPicture(const Bildsatz& bild) {
     FAnsichtVeraltet = true;
     if (FAutoSize && !FStretch && !Picture().isNull())
         resize(Picture().size());
-    deckendPruefen();
     update();
 }
 
@@ -36,12 +35,10 @@ void TBild::SetAutoSize(bool an) {
     FAutoSize = an;
     if (FAutoSize && !FStretch && !Picture().isNull())
         resize(Picture().size());
-    deckendPruefen();
 }
 
 void TBild::SetStretch(bool an) {
     FStretch = an;
-    deckendPruefen();
     update();
 }
 
@@ -50,22 +47,7 @@ void TBild::SetTransparent(bool an) {
         return;
     FTransparent = an;
     FAnsichtVeraltet = true;
-    deckendPruefen();
     update();
-}
-
-void TBild::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    deckendPruefen();
-}
-
-void TBild::deckendPruefen() {
-    // A picture without see-through pixels that fills the whole control hides
-    // everything beneath it, and Qt then leaves that unpainted.
-    const QImage& bild = Picture();
-    const bool deckend = !FTransparent && !bild.isNull() && !bild.hasAlphaChannel() &&
-                         (FStretch || bild.size() == size());
-    setAttribute(Qt::WA_OpaquePaintEvent, deckend);
 }
 
 void TBild::SetBounds(int links, int oben, int breite, int hoehe) {

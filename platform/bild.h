@@ -55,14 +55,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void ansichtErzeugen(bool doppelt);
-    void deckendPruefen();
 
     Bildsatz FBilder;
     // What paintEvent draws: the picture at the density of the screen, with the see-through

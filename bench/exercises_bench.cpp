@@ -4,6 +4,7 @@
 //
 //   bench_exercises [exercises]
 #include "mainform.h"
+#include "proccpu.h"
 #include "programmstart.h"
 #include "programwindow.h"
 
@@ -13,23 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
-
-namespace {
-
-// The highest resident size so far (VmHWM), in kB.
-long peakRssKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    }
-    return -1;
-}
-
-} // namespace
+#include <unistd.h>
 
 int main(int argc, char* argv[]) {
     const int exercises = argc > 1 ? std::atoi(argv[1]) : 1000;
@@ -45,7 +30,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     RunEventsFor(300);
-    const long first = peakRssKb();
+    const long first = PeakRssKb(getpid());
 
     // The rest without waiting for the timer: each new exercise, then its payout.
     form.Timer1->stop();
@@ -63,6 +48,7 @@ int main(int argc, char* argv[]) {
         }
     }
     RunEventsFor(300);
-    std::printf("exercises=%d hwm_first_kb=%ld hwm_last_kb=%ld\n", exercises, first, peakRssKb());
+    std::printf("exercises=%d hwm_first_kb=%ld hwm_last_kb=%ld\n", exercises, first,
+                PeakRssKb(getpid()));
     return 0;
 }

@@ -3,7 +3,10 @@
 #include <sys/resource.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <string>
 
 double ProcessCpuSeconds(pid_t pid) {
     // The process's own CPU clock counts every thread it has had, ended ones
@@ -27,4 +30,14 @@ std::string Fixed(double value, int decimals) {
     const auto r =
         std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     return r.ec == std::errc() ? std::string(text, r.ptr) : std::string("nan");
+}
+
+long PeakRssKb(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(f, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    return -1;
 }

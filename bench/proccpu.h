@@ -13,6 +13,9 @@ double ProcessCpuSeconds(pid_t pid);
 // The same for the calling process, from getrusage.
 double OwnCpuSeconds();
 
+// The highest resident size a process has had so far (VmHWM), in kB; -1 when it is gone.
+long PeakRssKb(pid_t pid);
+
 // A figure with a decimal point and the given number of decimals, whatever
 // the locale the measured program runs in: the bench reads these back.
 std::string Fixed(double value, int decimals);

@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -140,16 +139,6 @@ private:
     Atom netWmPid_;
 };
 
-long peakRssKb(pid_t pid) {
-    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(f, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    }
-    return -1;
-}
-
 void stop(pid_t child) {
     kill(child, SIGTERM);
     for (int i = 0; i < 200; ++i) {
@@ -220,7 +209,7 @@ int main(int argc, char* argv[]) {
     const double startMs = std::chrono::duration<double, std::milli>(*shown - t0).count();
 
     std::this_thread::sleep_for(std::chrono::milliseconds(o.rssAfterMs));
-    const long rss = peakRssKb(child);
+    const long rss = PeakRssKb(child);
     std::printf("start_ms=%s rss_kb=%ld", Fixed(startMs, 2).c_str(), rss);
 
     if (o.idleMs > 0) {

@@ -1,5 +1,6 @@
 #include "bilder.h"
 
+#include "datenordner.h"
 #include "glyphensymbol.h"
 #include "jpegleser.h"
 
@@ -31,9 +32,11 @@ public:
         // thread; that must be this one, not the decoder.
         QThread::currentThread();
         // All but the logo, which shows only with the help and is decoded then.
-        QStringList namen =
-            QDir(Ordner).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
-        namen.removeAll(QStringLiteral("logo.jpg"));
+        // A plain suffix test: a name filter would compile a regular expression.
+        QStringList namen;
+        for (const QString& name : QDir(Ordner).entryList(QDir::Files, QDir::Name))
+            if (name.endsWith(QLatin1String(".jpg")) && name != QLatin1String("logo.jpg"))
+                namen.append(name);
         FNamen = namen;
         FLaeuft = true;
         FFaden = std::thread([this, namen] { dekodieren(namen); });
@@ -80,7 +83,34 @@ Vorrat& DerVorrat() {
     return vorrat;
 }
 
+// The resource file registered as the twice-size pictures; empty while none is.
+QString& DoppelbilderDatei() {
+    static QString datei;
+    return datei;
+}
+
+// Whether the twice-size pictures can be read; on the first call that finds
+// none registered, registers the file in the program's data folder.
+bool DoppelbilderBereit() {
+    static bool versucht = false;
+    if (DoppelbilderDatei().isEmpty() && !versucht) {
+        versucht = true;
+        if (const QString ordner = ProgrammDatenordner(); !ordner.isEmpty())
+            DoppelbilderAnmelden(ordner + QStringLiteral("bilder2x.rcc"));
+    }
+    return !DoppelbilderDatei().isEmpty();
+}
+
 } // namespace
+
+bool DoppelbilderAnmelden(const QString& datei) {
+    if (!DoppelbilderDatei().isEmpty())
+        return DoppelbilderDatei() == datei;
+    if (!QResource::registerResource(datei))
+        return false;
+    DoppelbilderDatei() = datei;
+    return true;
+}
 
 void ProgrammbilderVorladen() {
     DerVorrat().Starten();
@@ -96,7 +126,9 @@ Bildsatz LadeProgrammbild(const QString& name) {
         einfach = LadeBild(Ordner + name);
     const QString doppelt =
         name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x.png");
-    const Bildsatz satz(einfach, [pfad = Ordner + doppelt] { return LadeBild(pfad); });
+    const Bildsatz satz(einfach, [pfad = Ordner + doppelt] {
+        return DoppelbilderBereit() ? LadeBild(pfad) : QImage();
+    });
     if (!satz.isNull())
         geladen.insert(name, satz);
     return satz;

@@ -8,6 +8,12 @@
 // twice-size form ("euro5@2x.png"), which is decoded only when a dense screen first needs it.
 // Copies of one picture share its pixels.
 Bildsatz LadeProgrammbild(const QString& name);
+// The twice-size forms are not embedded: they lie in a resource file of their own,
+// "bilder2x.rcc" in the program's data folder, which is opened only when the first one
+// is needed. Without it a dense screen shows the 1:1 pictures scaled up.
+// Registers `datei` as that file in place of the data folder's (tests take the build's);
+// true when it is the registered one now. Only one file is ever registered.
+bool DoppelbilderAnmelden(const QString& datei);
 // Starts decoding the JPEG pictures on a thread of their own, so that they are
 // ready when the window is built. Safe to call before the application object.
 void ProgrammbilderVorladen();

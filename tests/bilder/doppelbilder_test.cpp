@@ -1,6 +1,7 @@
 // Checks the twice-size pictures for dense screens: one beside every picture of the program,
-// embedded, lossless, exactly twice the size, the same picture when scaled back down, and coins
-// whose outline never fades into the white that is left out.
+// in the resource file the program opens for them, lossless, exactly twice the size, the same
+// picture when scaled back down, and coins whose outline never fades into the white that is left
+// out.
 #include "jpegleser.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QResource>
 #include <QString>
 
 #include <cmath>
@@ -17,6 +19,10 @@
 namespace {
 
 const QString kOrdner = QStringLiteral(BILDER_ORDNER);
+
+// The build's resource file of the twice-size pictures, as the program registers its installed one.
+const bool kDoppelbilderAngemeldet =
+    QResource::registerResource(QStringLiteral(TAMBLO_BILDER2X_DATEI));
 
 // Every picture of the program, with the bound on the mean difference (levels of 0..255 per
 // channel) between its twice-size picture scaled down and the 1:1 picture. The bounds leave room
@@ -123,9 +129,10 @@ double MittlererUnterschied(const QImage& a, const QImage& b) {
 
 class JedesDoppelbild : public ::testing::TestWithParam<Doppelbild> {};
 
-// Written as 8-bit true colour without alpha, embedded byte for byte, and exactly twice the size
-// of the 1:1 picture.
-TEST_P(JedesDoppelbild, IstVerlustfreiEingebettetUndDoppeltSoGross) {
+// Written as 8-bit true colour without alpha, in the resource file byte for byte, and exactly twice
+// the size of the 1:1 picture.
+TEST_P(JedesDoppelbild, IstVerlustfreiHinterlegtUndDoppeltSoGross) {
+    ASSERT_TRUE(kDoppelbilderAngemeldet) << TAMBLO_BILDER2X_DATEI;
     const QString name = QLatin1String(GetParam().datei);
     const QByteArray d = Lese(kOrdner + QLatin1Char('/') + Doppelt(name));
     ASSERT_GE(d.size(), 33) << "missing " << qPrintable(Doppelt(name));

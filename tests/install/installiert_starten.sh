@@ -35,7 +35,7 @@ exec_zeile=$(sed -n 's/^Exec=//p' "$starter" | head -1)
 ordner=$(sed -n 's/^Path=//p' "$starter" | head -1)
 pruefe "Path= is the help folder of this prefix ($ordner)" \
     test "$ordner" = "$prefix/share/tamblo"
-for datei in Hilfe.rtf Hilfe.pdf tamblo.html; do
+for datei in Hilfe.rtf Hilfe.pdf tamblo.html bilder2x.rcc; do
     pruefe "$datei in $ordner" test -s "$ordner/$datei"
 done
 
@@ -80,6 +80,8 @@ pruefe "its current directory is Path=" \
 for datei in Hilfe.rtf Hilfe.pdf; do
     pruefe "$datei in its current directory" test -s "/proc/$pid/cwd/$datei"
 done
+# At 100 % the twice-size pictures are never needed, and their file stays closed.
+pruefe "at 100 % bilder2x.rcc is not opened" test -z "$(grep bilder2x.rcc /proc/$pid/maps)"
 
 wmctrl -i -r "$fenster" -b add,maximized_vert,maximized_horz
 maximiert() {
@@ -155,6 +157,31 @@ hilfe_aus_leerem_ordner() { # <what> <program>
     wait "$pid" 2>/dev/null
     pid=""
 }
+# On a dense screen the installed program opens the twice-size pictures of its own data folder.
+doppelbilder_bei_200() { # <what> <program> <data folder>
+    local was="$1" programm="$2" daten="$3" leer fenster
+    leer=$(mktemp -d "$tmp/leer.XXXXXX")
+    (cd "$leer" && export QT_SCALE_FACTOR=2 && exec "$programm") >"$leer.log" 2>&1 &
+    pid=$!
+    fenster=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Tamblo V' 2>/dev/null |
+        head -1)
+    pruefe "$was at 200 %: window appears" test -n "$fenster"
+    # Opened with the first paint, which may follow the window's mapping.
+    geoeffnet() {
+        for _ in $(seq 1 50); do
+            grep -q " $(readlink -f "$daten")/bilder2x.rcc\$" "/proc/$pid/maps" && return 0
+            sleep 0.1
+        done
+        return 1
+    }
+    pruefe "$was at 200 %: $daten/bilder2x.rcc is open" geoeffnet
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=""
+}
+doppelbilder_bei_200 "installed in a prefix" "$prefix/bin/tamblo" "$prefix/share/tamblo"
+doppelbilder_bei_200 "installed with DESTDIR" "$tmp/ziel/usr/bin/tamblo" "$tmp/ziel/usr/share/tamblo"
+
 hilfe_aus_leerem_ordner "installed in a prefix" "$prefix/bin/tamblo"
 hilfe_aus_leerem_ordner "installed with DESTDIR" "$tmp/ziel/usr/bin/tamblo"
 hilfe_aus_leerem_ordner "build tree" "$build/tamblo"

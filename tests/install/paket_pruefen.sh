@@ -47,7 +47,7 @@ hat() { # <mode prefix> <path>: a file of the package with these permissions, ow
 pruefe "binary /usr/bin/tamblo" hat -rwxr-xr-x /usr/bin/tamblo
 pruefe "launcher" hat -rw-r--r-- /usr/share/applications/tamblo.desktop
 pruefe "metainfo" hat -rw-r--r-- /usr/share/metainfo/de.tamblo.Tamblo.metainfo.xml
-for datei in Hilfe.rtf Hilfe.pdf tamblo.html; do
+for datei in Hilfe.rtf Hilfe.pdf tamblo.html bilder2x.rcc; do
     pruefe "$datei" hat -rw-r--r-- "/usr/share/tamblo/$datei"
 done
 for n in 16 22 24 32 48 64 128 256; do

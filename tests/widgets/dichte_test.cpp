@@ -1,4 +1,5 @@
 #include "bild.h"
+#include "bilder.h"
 #include "bildsatz.h"
 #include "jpegleser.h"
 #include "testfenster.h"
@@ -19,6 +20,7 @@ class DichteTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void hundertProzentMachtKeinDoppelbild();
@@ -64,6 +66,10 @@ double mittlererUnterschied(const QImage& a, const QImage& b) {
 }
 
 } // namespace
+
+void DichteTest::initTestCase() {
+    QVERIFY(DoppelbilderAnmelden(QStringLiteral(TAMBLO_BILDER2X_DATEI)));
+}
 
 void DichteTest::init() {
     t = std::make_unique<Testfenster>();

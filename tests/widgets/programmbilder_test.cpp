@@ -12,6 +12,7 @@ class ProgrammbilderTest : public QObject {
 
 private slots:
     void vorgeladenGleichtDemDirektGelesenen();
+    void doppelbilderAusEigenerDatei();
 };
 
 void ProgrammbilderTest::vorgeladenGleichtDemDirektGelesenen() {
@@ -29,6 +30,24 @@ void ProgrammbilderTest::vorgeladenGleichtDemDirektGelesenen() {
         QCOMPARE(LadeProgrammbild(name).Einfach().constBits(), satz.Einfach().constBits());
         QVERIFY(satz.HatDoppelt());
     }
+}
+
+// The twice-size pictures are not embedded: they come with their resource file,
+// which is registered once and then stays the one.
+void ProgrammbilderTest::doppelbilderAusEigenerDatei() {
+    const QString cent1 = QStringLiteral(":/bilder/cent1@2x.png");
+    QVERIFY(!QFile::exists(cent1));
+    // No file in this test's data folder: a dense screen gets no twice-size picture.
+    QVERIFY(LadeProgrammbild(QStringLiteral("cent1.bmp")).Doppelt().isNull());
+    QVERIFY(!DoppelbilderAnmelden(QStringLiteral("/gibt/es/nicht/bilder2x.rcc")));
+    QVERIFY(!QFile::exists(cent1));
+
+    QVERIFY(DoppelbilderAnmelden(QStringLiteral(TAMBLO_BILDER2X_DATEI)));
+    QVERIFY(DoppelbilderAnmelden(QStringLiteral(TAMBLO_BILDER2X_DATEI)));
+    QVERIFY(!DoppelbilderAnmelden(QStringLiteral(TAMBLO_BILDER2X_DATEI ".kopie")));
+    const QImage doppelt = LadeProgrammbild(QStringLiteral("euro5.jpg")).Doppelt();
+    QCOMPARE(doppelt.size(), LadeBild(QStringLiteral(":/bilder/euro5.jpg")).size() * 2);
+    QCOMPARE(doppelt.devicePixelRatio(), 2.0);
 }
 
 QTEST_MAIN(ProgrammbilderTest)

@@ -33,6 +33,7 @@ struct Dekodierung {
     unsigned char* pixel;
     int breite;
     int hoehe;
+    size_t zeilenlaenge; // bytes a row, a multiple of 4 as QImage wants it
 };
 
 void FehlerAbbruch(j_common_ptr cinfo) {
@@ -56,7 +57,7 @@ void PixelFreigeben(void* pixel) {
     std::free(pixel);
 }
 
-// Plain C-style decoding; returns true and fills d->pixel (malloc'd, BGRX rows) on success.
+// Plain C-style decoding; returns true and fills d->pixel (malloc'd, RGB rows) on success.
 bool Dekodiere(Dekodierung* d, const unsigned char* daten, unsigned long laenge) {
     d->info.err = jpeg_std_error(&d->fehler.basis);
     d->fehler.basis.error_exit = FehlerAbbruch;
@@ -72,7 +73,7 @@ bool Dekodiere(Dekodierung* d, const unsigned char* daten, unsigned long laenge)
     }
     jpeg_mem_src(&d->info, daten, laenge);
     jpeg_read_header(&d->info, TRUE);
-    d->info.out_color_space = JCS_EXT_BGRX;
+    d->info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&d->info);
     const unsigned long breite = d->info.output_width;
     const unsigned long hoehe = d->info.output_height;
@@ -84,14 +85,15 @@ bool Dekodiere(Dekodierung* d, const unsigned char* daten, unsigned long laenge)
     }
     d->breite = static_cast<int>(breite);
     d->hoehe = static_cast<int>(hoehe);
-    d->pixel = static_cast<unsigned char*>(std::malloc(breite * hoehe * 4));
+    d->zeilenlaenge = (breite * 3 + 3) & ~size_t{3};
+    d->pixel = static_cast<unsigned char*>(std::malloc(d->zeilenlaenge * hoehe));
     if (d->pixel == nullptr) {
         std::snprintf(d->fehler.text, sizeof d->fehler.text, "zu wenig Speicher");
         jpeg_destroy_decompress(&d->info);
         return false;
     }
     while (d->info.output_scanline < d->info.output_height) {
-        JSAMPROW zeile = d->pixel + static_cast<size_t>(d->info.output_scanline) * breite * 4;
+        JSAMPROW zeile = d->pixel + static_cast<size_t>(d->info.output_scanline) * d->zeilenlaenge;
         jpeg_read_scanlines(&d->info, &zeile, 1);
     }
     jpeg_finish_decompress(&d->info);
@@ -117,8 +119,8 @@ QImage JpegDekodieren(const QByteArray& daten, QString* fehler) {
         return {};
     }
     // The image takes over the buffer and frees it when its last copy goes.
-    return QImage(d.pixel, d.breite, d.hoehe, d.breite * 4, QImage::Format_RGB32, PixelFreigeben,
-                  d.pixel);
+    return QImage(d.pixel, d.breite, d.hoehe, static_cast<qsizetype>(d.zeilenlaenge),
+                  QImage::Format_RGB888, PixelFreigeben, d.pixel);
 }
 
 QImage LadeBild(const QString& pfad, QString* fehler) {

@@ -6,7 +6,8 @@
 #include <QImage>
 #include <QString>
 
-// Decodes JPEG bytes into a QImage (Format_RGB32) with libjpeg-turbo. On broken or truncated data
+// Decodes JPEG bytes into a QImage (Format_RGB888, three bytes a pixel as the JPEG holds them, a
+// quarter less memory than 32-bit pixels) with libjpeg-turbo. On broken or truncated data
 // returns a null QImage and, if fehler != nullptr, a clear message. Never calls exit().
 QImage JpegDekodieren(const QByteArray& daten, QString* fehler = nullptr);
 

@@ -255,7 +255,7 @@ TEST(JpegLeser, DekodiertJedeNoteInIhrerGroesseUndFarbe) {
         const QImage bild = JpegDekodieren(Datei(n.datei), &fehler);
         ASSERT_FALSE(bild.isNull()) << qPrintable(fehler);
         EXPECT_TRUE(fehler.isEmpty());
-        EXPECT_EQ(bild.format(), QImage::Format_RGB32);
+        EXPECT_EQ(bild.format(), QImage::Format_RGB888);
         EXPECT_EQ(bild.size(), QSize(n.breite, n.hoehe));
         long long rot = 0;
         long long blau = 0;

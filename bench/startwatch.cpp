@@ -139,6 +139,14 @@ private:
     Atom netWmPid_;
 };
 
+// A window can go between its CreateNotify and our reading of its properties (a program that
+// ends early, a short-lived helper window); Xlib's default handler would end the watcher then.
+int KeinAbbruch(Display*, XErrorEvent* e) {
+    if (e->error_code != BadWindow)
+        std::fprintf(stderr, "bench_startwatch: X error %d ignored\n", e->error_code);
+    return 0;
+}
+
 void stop(pid_t child) {
     kill(child, SIGTERM);
     for (int i = 0; i < 200; ++i) {
@@ -160,6 +168,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "bench_startwatch: no display\n");
         return 1;
     }
+    XSetErrorHandler(KeinAbbruch);
     Watcher watcher(d);
     const Window root = DefaultRootWindow(d);
     XSelectInput(d, root, SubstructureNotifyMask);

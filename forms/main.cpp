@@ -1,13 +1,11 @@
 #include "bilder.h"
 #include "mainform.h"
 #include "programmstart.h"
-#include "schriften.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     ProgrammVorbereiten();
-    SchriftenVorladen();
     ProgrammbilderVorladen();
     QApplication app(argc, argv);
     ProgrammEinrichten();

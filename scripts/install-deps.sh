@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libjpeg62-turbo-dev libxtst-dev libfontconfig-dev
+  libjpeg62-turbo-dev libxtst-dev
   libgtest-dev libgmock-dev googletest
   clang clang-format libclang-rt-14-dev
   xvfb xauth openbox xdotool wmctrl imagemagick x11-utils

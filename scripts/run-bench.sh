@@ -26,18 +26,21 @@ xvfb="$root/scripts/with-xvfb.sh"
 
 prog_title="Tamblo V.1.51 - Level1 = bis 10 €"
 bare_title="Leeres Fenster - gemalt"
+text_title="Textfenster - gemalt"
 watch="$build/bench/bench_startwatch"
 
 # Modes that run on a display of their own (called through with-xvfb.sh).
 case "${1:-}" in
 --start)
-    # Program and bare window in turn, after one unmeasured start of each.
+    # Program, bare window and the text reference in turn, after one unmeasured start of each.
     cd "$build/share" || exit 1
     "$watch" --title "$bare_title" -- "$build/bench/bench_bare" >/dev/null || exit 1
     "$watch" --title "$prog_title" -- "$build/tamblo" >/dev/null || exit 1
+    "$watch" --title "$text_title" -- "$build/bench/bench_text" >/dev/null || exit 1
     for _ in $(seq 1 "$runs"); do
         echo "bare $("$watch" --title "$bare_title" -- "$build/bench/bench_bare")" || exit 1
         echo "prog $("$watch" --title "$prog_title" -- "$build/tamblo")" || exit 1
+        echo "text $("$watch" --title "$text_title" -- "$build/bench/bench_text")" || exit 1
     done
     exit 0
     ;;
@@ -73,6 +76,7 @@ say "start-up and memory"
 "${as_user[@]}" "$xvfb" bash "$0" --start >"$work/start.txt" 2>"$work/start.err"
 grep '^bare' "$work/start.txt" >"$work/start-bare.txt"
 grep '^prog' "$work/start.txt" >"$work/start-prog.txt"
+grep '^text' "$work/start.txt" >"$work/start-text.txt"
 
 say "payout and pauses"
 "${as_user[@]}" "$xvfb" "$build/bench/bench_payout" "$runs" "$runs" >"$work/payout.txt" 2>"$work/payout.err"
@@ -106,6 +110,10 @@ paste <(values "$work/start-prog.txt" start_ms) <(values "$work/start-bare.txt" 
     awk '{printf "%.6f\n", $1 / $2}' >"$work/r-start.txt"
 paste <(values "$work/start-prog.txt" rss_kb) <(values "$work/start-bare.txt" rss_kb) |
     awk '$2 > 0 {printf "%.6f\n", $1 / $2}' >"$work/r-rss.txt"
+paste <(values "$work/start-text.txt" start_ms) <(values "$work/start-bare.txt" start_ms) |
+    awk '{printf "%.6f\n", $1 / $2}' >"$work/r-text-start.txt"
+paste <(values "$work/start-text.txt" rss_kb) <(values "$work/start-bare.txt" rss_kb) |
+    awk '$2 > 0 {printf "%.6f\n", $1 / $2}' >"$work/r-text-rss.txt"
 values "$work/payout.txt" payout_ms | awk '{printf "%.6f\n", $1 / 150}' >"$work/r-payout.txt"
 values "$work/drag.txt" move_cpu_us | awk '{printf "%.8f\n", $1 / (1e6 / 60)}' >"$work/r-drag.txt"
 awk '{printf "%.8f\n", $1 / (1e9 / 60)}' "$work/cg-ir.txt" >"$work/r-cg.txt"
@@ -167,6 +175,22 @@ row "idle ${idle_s} s, CPU time / wall time" "$work/r-idle.txt" 0.001 "<= 0.001 
 row "pauses 10 x 200 ms, CPU time / wall time" "$work/r-pause.txt" 0.001 "<= 0.001 (0.1 %)" \
     "$(ms "$work/payout.txt" pause_cpu_s) s CPU; plain Qt timer waits: $(ms "$work/payout.txt" floor_cpu_s) s"
 echo "bench: $met of $total goals met"
+
+# References without a goal: the bare window with only the program's texts, typefaces, memo
+# and buttons (bench/textfenster.cpp), against the same bare window. They show how much of
+# the first two rows text alone takes.
+reference() { # name file detail
+    local s med min max n
+    s=$(stats "$2")
+    [ -z "$s" ] && return
+    read -r med min max n <<<"$s"
+    printf '%-44s %10.4g %10.4g %10.4g  %-16s %-7s %s (n=%s)\n' "$1" "$med" "$min" "$max" \
+        "reference" "-" "$3" "$n"
+}
+reference "text window: start-up / bare window" "$work/r-text-start.txt" \
+    "$(ms "$work/start-text.txt" start_ms) ms"
+reference "text window: peak RSS / bare window" "$work/r-text-rss.txt" \
+    "$(ms "$work/start-text.txt" rss_kb) kB"
 
 # Valgrind always talks; its messages matter only when no count came out.
 [ -s "$work/cg-ir.txt" ] && : >"$work/cg.err"

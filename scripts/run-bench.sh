@@ -139,6 +139,10 @@ median() {
 met=0
 total=0
 printf '%-44s %10s %10s %10s  %-16s %-7s %s\n' figure median min max goal result "median values"
+# One line of the table: name median min max goal-text result detail n.
+zeile() {
+    printf '%-44s %10.4g %10.4g %10.4g  %-16s %-7s %s (n=%s)\n' "$@"
+}
 row() { # name file goal goal-text detail
     local s
     s=$(stats "$2")
@@ -153,8 +157,7 @@ row() { # name file goal goal-text detail
         result=meets
         met=$((met + 1))
     fi
-    printf '%-44s %10.4g %10.4g %10.4g  %-16s %-7s %s (n=%s)\n' "$1" "$med" "$min" "$max" "$4" \
-        "$result" "$5" "$n"
+    zeile "$1" "$med" "$min" "$max" "$4" "$result" "$5" "$n"
 }
 
 ms() { values "$1" "$2" | median; }
@@ -184,8 +187,7 @@ reference() { # name file detail
     s=$(stats "$2")
     [ -z "$s" ] && return
     read -r med min max n <<<"$s"
-    printf '%-44s %10.4g %10.4g %10.4g  %-16s %-7s %s (n=%s)\n' "$1" "$med" "$min" "$max" \
-        "reference" "-" "$3" "$n"
+    zeile "$1" "$med" "$min" "$max" reference - "$3" "$n"
 }
 reference "text window: start-up / bare window" "$work/r-text-start.txt" \
     "$(ms "$work/start-text.txt" start_ms) ms"

@@ -131,14 +131,27 @@ panel_text() {
     done
     echo "$text"
 }
-hilfe_aus_leerem_ordner() { # <what> <program>
-    local was="$1" programm="$2" leer fenster text
+# Starts a program in a new empty folder, with the given VAR=value settings, as a terminal in the
+# home folder would; sets pid, and fenster to its visible window (empty when none came).
+aus_leerem_ordner_starten() { # <program> [VAR=value ...]
+    local programm="$1" leer
+    shift
     leer=$(mktemp -d "$tmp/leer.XXXXXX")
-    rm -f "$tmp/xdg-open.log"
-    (cd "$leer" && export PATH="$tmp/werkzeug:$PATH" && exec "$programm") >"$leer.log" 2>&1 &
+    (cd "$leer" && export PATH="$tmp/werkzeug:$PATH" && exec env "$@" "$programm") >"$leer.log" 2>&1 &
     pid=$!
     fenster=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Tamblo V' 2>/dev/null |
         head -1)
+}
+# Ends the program aus_leerem_ordner_starten started, if it still runs.
+programm_beenden() {
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=""
+}
+hilfe_aus_leerem_ordner() { # <what> <program>
+    local was="$1" programm="$2" fenster text
+    rm -f "$tmp/xdg-open.log"
+    aus_leerem_ordner_starten "$programm"
     pruefe "$was: window appears" test -n "$fenster"
     if [ -n "$fenster" ]; then
         # "Hilfe" lies at 593..705 x 2..30 in the tool bar.
@@ -153,18 +166,12 @@ hilfe_aus_leerem_ordner() { # <what> <program>
         wmctrl -i -c "$fenster"
         beendet
     fi
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    pid=""
+    programm_beenden
 }
 # On a dense screen the installed program opens the twice-size pictures of its own data folder.
 doppelbilder_bei_200() { # <what> <program> <data folder>
-    local was="$1" programm="$2" daten="$3" leer fenster
-    leer=$(mktemp -d "$tmp/leer.XXXXXX")
-    (cd "$leer" && export QT_SCALE_FACTOR=2 && exec "$programm") >"$leer.log" 2>&1 &
-    pid=$!
-    fenster=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Tamblo V' 2>/dev/null |
-        head -1)
+    local was="$1" programm="$2" daten="$3" fenster
+    aus_leerem_ordner_starten "$programm" QT_SCALE_FACTOR=2
     pruefe "$was at 200 %: window appears" test -n "$fenster"
     # Opened with the first paint, which may follow the window's mapping.
     geoeffnet() {
@@ -175,9 +182,7 @@ doppelbilder_bei_200() { # <what> <program> <data folder>
         return 1
     }
     pruefe "$was at 200 %: $daten/bilder2x.rcc is open" geoeffnet
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    pid=""
+    programm_beenden
 }
 doppelbilder_bei_200 "installed in a prefix" "$prefix/bin/tamblo" "$prefix/share/tamblo"
 doppelbilder_bei_200 "installed with DESTDIR" "$tmp/ziel/usr/bin/tamblo" "$tmp/ziel/usr/share/tamblo"

@@ -173,7 +173,8 @@ public:
     // would, without moving the pointer; nothing while the mouse is busy.
     void PerTasteLegen(int index);
     // Keyboard play: removes the learner's piece laid last, as a right press on
-    // it would; nothing when none is left or the mouse is busy.
+    // it would; nothing when none is left or the mouse is busy. Asked for while a
+    // piece is being made, it waits for that piece and takes it back once it lies.
     void PerTasteZuruecknehmen();
 
     // The screen height the program drops money at: the window's outer top plus
@@ -214,6 +215,8 @@ private:
     void ablageWaehlen();
     // Lays the piece at the noted place and ends the take, with its pause.
     void ablegen();
+    // The take-backs by key that waited for the piece just laid.
+    void vorgemerkteZuruecknehmen();
     void tastenspielEinrichten();
     void muenzeAuszahlen(int index);
     void scheinAuszahlen(int index);
@@ -228,6 +231,10 @@ private:
     unsigned FUebungsNummer = 0;
     // The exercise in which the take under way began: its denomination was counted there.
     unsigned FSchieberUebung = 0;
+    // Drops whose piece is being made (its pause runs), and the take-backs by key
+    // asked for meanwhile: they belong to that piece and follow once it lies.
+    int FAblagenImGange = 0;
+    int FVorgemerkteRuecknahmen = 0;
 
     std::unique_ptr<Zufall> FZufall;
 };

@@ -65,6 +65,8 @@ void TMainForm::NeuBitBtnClick(QObject*) {
     // happen still counted in the old one: a piece made for it, or taken from the tray
     // before the totals go back to 0, is not laid on the new table.
     ++FUebungsNummer;
+    // A take-back by key that waited for a piece of the old table has nothing left to take.
+    FVorgemerkteRuecknahmen = 0;
     Standbild->Verwerfen();
     AlleBilderFreigeben();
 

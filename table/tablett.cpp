@@ -117,9 +117,12 @@ void TMainForm::ablageWaehlen() {
 }
 
 void TMainForm::ablegen() {
+    ++FAblagenImGange;
     NeuesImage(Zustand.AblageLinks, Zustand.AblageOben);
+    --FAblagenImGange;
     Zustand.SchieberAktiv = false;
     Zustand.SchieberBewegt = false;
+    vorgemerkteZuruecknehmen();
     MachPause1->Pause(100);
 }
 

@@ -46,6 +46,12 @@ void TMainForm::PerTasteLegen(int index) {
 void TMainForm::PerTasteZuruecknehmen() {
     if (QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
+    // A piece is being made and not yet listed, and while the take moves the pieces
+    // ignore presses: the key is meant for the piece that is about to lie there.
+    if (FAblagenImGange > 0) {
+        ++FVorgemerkteRuecknahmen;
+        return;
+    }
     for (auto name = Zustand.BildListe.rbegin(); name != Zustand.BildListe.rend(); ++name) {
         auto* stueck = findChild<TBild*>(QString::fromStdString(*name), Qt::FindDirectChildrenOnly);
         // The learner's pieces carry mouse handlers; a removed one is hidden until it goes.
@@ -54,4 +60,12 @@ void TMainForm::PerTasteZuruecknehmen() {
         myTestDown(stueck, Qt::RightButton, Qt::NoModifier, 0, 0);
         return;
     }
+}
+
+void TMainForm::vorgemerkteZuruecknehmen() {
+    // An outer drop still making its piece takes them over when its piece lies.
+    if (FAblagenImGange > 0)
+        return;
+    for (; FVorgemerkteRuecknahmen > 0; --FVorgemerkteRuecknahmen)
+        PerTasteZuruecknehmen();
 }

@@ -244,8 +244,15 @@ def main():
     tasten("Return")
 
     # Counted: the statistics line says so, and the bridge reports the new text.
-    statistik = [a for a in mit_rolle(pyatspi.ROLE_TEXT) if name(a) == "Statistik"]
-    pruefe(len(statistik) == 1, "no text named 'Statistik'")
+    # The new exercise frees the old pieces and lays the next payment meanwhile: a walk
+    # through a tree that changes under it may miss a child, so it looks again.
+    statistik = []
+
+    def statistik_gefunden():
+        statistik[:] = [a for a in mit_rolle(pyatspi.ROLE_TEXT) if name(a) == "Statistik"]
+        return len(statistik) == 1
+
+    pruefe(warte(statistik_gefunden), "no text named 'Statistik'")
 
     def zeile():
         t = statistik[0].queryText()

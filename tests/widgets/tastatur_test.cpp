@@ -1,5 +1,6 @@
 #include "beschriftung.h"
 #include "bild.h"
+#include "machpaus.h"
 #include "tablettwahl.h"
 #include "testfenster.h"
 
@@ -8,7 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <functional>
 
 // Playing with the keyboard alone: Enter on the buttons, the tray's
 // selection mark, laying and taking back money, and what a screen reader
@@ -25,6 +30,8 @@ private slots:
     void pfeileWandernUeberAlleFuenfzehn();
     void legenWieEinAbwurfInDieMitte();
     void zuruecknehmenNimmtDasZuletztGelegte();
+    void zuruecknehmenMittenImAblegen_data();
+    void zuruecknehmenMittenImAblegen();
     void markeNurMitFokus();
     void bildschirmleserLiestDieNamen();
 
@@ -327,6 +334,138 @@ void TastaturTest::zuruecknehmenNimmtDasZuletztGelegte() {
     taste(Qt::Key_Return);
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0,1 €"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->Haupt->Tablettwahl));
+}
+
+namespace {
+// Runs a step from inside a drop under way, at the first turn of the event loop
+// in one of its two pauses: while the new piece is being made (not shown, not
+// yet listed), or once it lies and the drop's own 100 ms pause runs.
+class ImAblegen : public QObject {
+public:
+    enum Phase { StueckEntsteht, StueckLiegt };
+
+    ImAblegen(TMainForm* f, Phase phase, std::function<void(TBild* neu)> schritt)
+        : FFenster(f), FPhase(phase), FSchritt(std::move(schritt)) {
+        FPause = f->MachPause1->findChild<QTimer*>();
+        connect(&FTakt, &QTimer::timeout, this, &ImAblegen::nachsehen);
+        FTakt.start(0);
+    }
+    bool Getan() const { return FGetan; }
+
+private:
+    void nachsehen() {
+        for (TBild* b : FFenster->findChildren<TBild*>(QRegularExpression("^img"),
+                                                       Qt::FindDirectChildrenOnly)) {
+            const std::string name = b->objectName().toStdString();
+            const bool gelistet = !Zustand.BildListe.empty() && Zustand.BildListe.back() == name;
+            const bool entsteht =
+                b->isHidden() && std::find(Zustand.BildListe.begin(), Zustand.BildListe.end(),
+                                           name) == Zustand.BildListe.end();
+            const bool liegt = gelistet && b->isVisible() && FPause->isActive() &&
+                               FPause->interval() == 100 && !Zustand.SchieberAktiv;
+            if ((FPhase == StueckEntsteht && entsteht) || (FPhase == StueckLiegt && liegt)) {
+                FTakt.stop();
+                FGetan = true;
+                FSchritt(b);
+                return;
+            }
+        }
+    }
+
+    TMainForm* FFenster;
+    Phase FPhase;
+    std::function<void(TBild*)> FSchritt;
+    QTimer* FPause;
+    QTimer FTakt;
+    bool FGetan = false;
+};
+} // namespace
+
+void TastaturTest::zuruecknehmenMittenImAblegen_data() {
+    QTest::addColumn<QString>("legen");
+    QTest::addColumn<QString>("zuruecknehmen");
+    QTest::addColumn<int>("wieOft");
+    for (const char* legen : {"Maus", "Eingabetaste", "Leertaste", "Bildschirmleser"}) {
+        for (const char* zurueck : {"Rücktaste", "Entf", "Rechtsklick"})
+            QTest::addRow("%s, %s", legen, zurueck)
+                << QString::fromLatin1(legen) << QString::fromUtf8(zurueck) << 1;
+        QTest::addRow("%s, zweimal Rücktaste", legen)
+            << QString::fromLatin1(legen) << QStringLiteral("Rücktaste") << 2;
+    }
+}
+
+// A take-back asked for the moment a piece is laid, while its drop still pauses,
+// is for that piece: it goes back once it lies, and an older piece stays. A key
+// comes while the piece is being made; a right press can only reach the piece
+// once it lies. A second key takes the piece before it back too.
+void TastaturTest::zuruecknehmenMittenImAblegen() {
+    QFETCH(QString, legen);
+    QFETCH(QString, zuruecknehmen);
+    QFETCH(int, wieOft);
+    TMainForm& f = *t->Haupt;
+    zurKasse();
+    waehle("Cent10");
+    taste(Qt::Key_Return);
+    const QPointer<TBild> aelteres = letztesStueck();
+    QVERIFY(aelteres);
+    waehle("Euro1");
+
+    const bool rechtsklick = zuruecknehmen == QLatin1String("Rechtsklick");
+    const Qt::Key key = zuruecknehmen == QLatin1String("Entf") ? Qt::Key_Delete : Qt::Key_Backspace;
+    QPointer<TBild> neues;
+    ImAblegen imAblegen(&f, rechtsklick ? ImAblegen::StueckLiegt : ImAblegen::StueckEntsteht,
+                        [&](TBild* stueck) {
+                            neues = stueck;
+                            if (rechtsklick) {
+                                const QPoint p = stueck->geometry().center();
+                                QCursor::setPos(f.mapToGlobal(p));
+                                QTest::mousePress(f.windowHandle(), Qt::RightButton, {}, p);
+                                QTest::mouseRelease(f.windowHandle(), Qt::RightButton, {}, p);
+                                return;
+                            }
+                            // As the window system delivers a key: to the focused widget.
+                            for (int i = 0; i < wieOft; ++i) {
+                                QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
+                                QApplication::sendEvent(f.Tablettwahl, &druck);
+                                QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier);
+                                QApplication::sendEvent(f.Tablettwahl, &los);
+                            }
+                        });
+
+    if (legen == QLatin1String("Maus")) {
+        const QPoint griff = f.Euro1->geometry().center();
+        QCursor::setPos(f.mapToGlobal(griff));
+        QTest::mousePress(f.windowHandle(), Qt::LeftButton, {}, griff);
+        const QPoint ziel(150, 540);
+        QCursor::setPos(f.mapToGlobal(ziel));
+        QTest::mouseMove(f.windowHandle(), ziel);
+        QTest::mouseRelease(f.windowHandle(), Qt::LeftButton, {}, ziel);
+    } else if (legen == QLatin1String("Bildschirmleser")) {
+        QAccessibleInterface* kasse = QAccessible::queryAccessibleInterface(f.Tablettwahl);
+        QAccessibleInterface* eintrag = nullptr;
+        for (int i = 0; i < kasse->childCount(); ++i) {
+            if (kasse->child(i)->text(QAccessible::Name) == QLatin1String("1 Euro"))
+                eintrag = kasse->child(i);
+        }
+        QVERIFY(eintrag);
+        eintrag->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        taste(legen == QLatin1String("Leertaste") ? Qt::Key_Space : Qt::Key_Return);
+    }
+    QTRY_VERIFY(imAblegen.Getan());
+    // The drop has run to its end.
+    QTRY_VERIFY(!Zustand.SchieberAktiv && !f.MachPause1->findChild<QTimer*>()->isActive());
+
+    QVERIFY(!neues || neues->isHidden());
+    if (wieOft == 1) {
+        QVERIFY(aelteres && aelteres->isVisible());
+        QCOMPARE(Zustand.RueckgeldBetrag, 0.1);
+        QCOMPARE(f.RueckgeldBetragLabel->Caption(), QStringLiteral("0,1 €"));
+    } else {
+        QVERIFY(!aelteres || aelteres->isHidden());
+        QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+        QCOMPARE(f.RueckgeldBetragLabel->Caption(), QStringLiteral("0 €"));
+    }
 }
 
 void TastaturTest::markeNurMitFokus() {

@@ -3,27 +3,15 @@
 #include "betrag.h"
 #include "nennwerte.h"
 
-namespace {
-
-// Divides a whole number over the given values (largest first), appending
-// each denomination's index as often as its quotient; the rest goes to `rest`.
-void verteile(int betrag, std::initializer_list<std::pair<int, int>> werte, int rest,
-              std::vector<int>& folge) {
-    for (const auto& [wert, index] : werte) {
-        folge.insert(folge.end(), static_cast<size_t>(betrag / wert), index);
-        betrag %= wert;
-    }
-    folge.insert(folge.end(), static_cast<size_t>(betrag), rest);
-}
-
-} // namespace
-
 std::vector<int> Auszahlungsfolge(double betrag) {
     const EuroCent ec = ZerlegeBetrag(betrag);
+    // Whole cents taken greedily from the largest denomination down. The cents are below one
+    // euro, so the euros go to notes and euro coins and the cents to cent coins.
+    long long rest = 100LL * ec.Euro + ec.Cent;
     std::vector<int> folge;
-    verteile(ec.Euro,
-             {{500, 14}, {200, 13}, {100, 12}, {50, 11}, {20, 10}, {10, 9}, {5, 8}, {2, 7}}, 6,
-             folge);
-    verteile(ec.Cent, {{50, 5}, {20, 4}, {10, 3}, {5, 2}, {2, 1}}, 0, folge);
+    for (int i = AnzahlNennwerte - 1; i >= 0; --i) {
+        for (; rest >= Nennwerte[i].Cent; rest -= Nennwerte[i].Cent)
+            folge.push_back(i);
+    }
     return folge;
 }

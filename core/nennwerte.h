@@ -8,6 +8,7 @@
 // piece of the customer's payment lands. Holds no state.
 struct Nennwert {
     long double Wert; // in euros; the cent values are the nearest extended values
+    int Cent;         // the face value in whole cents
     const char* Code; // "1C" ... "500E"
     bool IstSchein;   // note (true) or coin (false)
     const char* Name; // tray picture: "Cent1" ... "Euro500"

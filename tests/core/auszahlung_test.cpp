@@ -46,4 +46,15 @@ TEST(Nennwerte, CodeAnfang) {
     EXPECT_EQ(Suffix(Nennwerte[8]), "_5E");
 }
 
+// The whole cents are the face values, and the euro values lie within a tiny
+// fraction of a cent of them (the cent coins as the nearest extended values).
+TEST(Nennwerte, CentSindDieNennwerte) {
+    constexpr int nennwert[AnzahlNennwerte] = {1,   2,    5,    10,   20,    50,    100,  200,
+                                               500, 1000, 2000, 5000, 10000, 20000, 50000};
+    for (int i = 0; i < AnzahlNennwerte; ++i) {
+        EXPECT_EQ(Nennwerte[i].Cent, nennwert[i]) << Nennwerte[i].Code;
+        EXPECT_NEAR(static_cast<double>(Nennwerte[i].Wert * 100), nennwert[i], 1e-9);
+    }
+}
+
 } // namespace

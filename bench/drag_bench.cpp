@@ -6,11 +6,13 @@
 //
 //   bench_drag [batches] [moves per batch]
 #include "bild.h"
+#include "geldtisch.h"
 #include "mainform.h"
 #include "nennwerte.h"
 #include "proccpu.h"
 #include "programmstart.h"
 #include "programwindow.h"
+#include "stueck.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -114,14 +116,17 @@ private:
 // drop from the tray does.
 TBild* placePiece(TMainForm& form, int denomination, int left, int top) {
     // Laid as with the keyboard, the program's own take and drop, then moved to its place.
-    const std::size_t before = Zustand.BildListe.size();
-    form.PerTasteLegen(denomination);
-    if (Zustand.BildListe.size() != before + 1)
+    const auto& liste = form.Tisch->Register().BildListe;
+    const std::size_t before = liste.size();
+    form.Tisch->PerTasteLegen(denomination);
+    // The piece lies a moment after the key.
+    if (!RunEventsUntil([&] { return !form.Tisch->AblageLaeuft(); }, 5000) ||
+        liste.size() != before + 1)
         return nullptr;
-    auto* piece = form.findChild<TBild*>(QString::fromStdString(Zustand.BildListe.back()),
-                                         Qt::FindDirectChildrenOnly);
+    auto* piece = form.Tisch->findChild<TBild*>(QString::fromStdString(liste.back()),
+                                                Qt::FindDirectChildrenOnly);
     if (piece)
-        piece->move(left, form.MeineSeite->y() + top);
+        piece->move(left, form.Tisch->DeinGeld()->y() + top);
     return piece;
 }
 
@@ -142,22 +147,22 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     TMainForm& form = window.main();
-    Zustand.AuszahlungFaellig = false;
-    form.Timer1->stop(); // nothing but the drag runs while it is measured
+    form.Uebung().AuszahlungFaellig = false;
+    form.AuszahlTimer->stop(); // nothing but the drag runs while it is measured
 
     std::mt19937 random(1951);
     for (int i = 0; i + 1 < TablePieces; ++i) {
         const int d = static_cast<int>(random() % AnzahlNennwerte);
-        const QSize size = form.Tablett[d]->Picture().size();
+        const QSize size = form.Tisch->Tablett()[d]->Picture().size();
         const int left = static_cast<int>(random() % std::max(1, AreaWidth - size.width()));
         const int top = static_cast<int>(random() % std::max(1, AreaHeight - size.height()));
         placePiece(form, d, left, top);
     }
     // The dragged one lies on top: a one-euro coin well inside the area.
+    // A coin taken last: the coin's push rules apply to the release.
     TBild* piece = placePiece(form, 6, 120, 40);
-    Zustand.IstSchein = false;
     RunEventsFor(300);
-    if (!piece || form.findChildren<TBild*>(Qt::FindDirectChildrenOnly).size() <
+    if (!piece || form.Tisch->findChildren<TStueck*>(Qt::FindDirectChildrenOnly).size() <
                       static_cast<qsizetype>(TablePieces)) {
         std::fprintf(stderr, "bench_drag: pieces missing\n");
         return 1;
@@ -175,7 +180,8 @@ int main(int argc, char* argv[]) {
     RunEventsFor(100 * slow);
     XTestFakeButtonEvent(x, 1, True, CurrentTime);
     XFlush(x);
-    if (!RunEventsUntil([&] { return driver.pressed() && Zustand.StueckAktiv; }, 3000 * slow)) {
+    if (!RunEventsUntil([&] { return driver.pressed() && form.Tisch->Zug().StueckAktiv; },
+                        3000 * slow)) {
         std::fprintf(stderr, "bench_drag: the piece was not taken\n");
         return 1;
     }

@@ -3,6 +3,7 @@
 // and after the last. A leak shows as growth. Prints one key=value line.
 //
 //   bench_exercises [exercises]
+#include "geldtisch.h"
 #include "mainform.h"
 #include "proccpu.h"
 #include "programmstart.h"
@@ -25,7 +26,9 @@ int main(int argc, char* argv[]) {
     TMainForm& form = window.main();
     // The first exercise and its payout, through the program's own timer.
     if (!window.waitForFirstExercise(20000) ||
-        !RunEventsUntil([] { return !Zustand.AuszahlungFaellig; }, 20000)) {
+        !RunEventsUntil(
+            [&] { return !form.Uebung().AuszahlungFaellig && !form.Tisch->ZahlungLaeuft(); },
+            20000)) {
         std::fprintf(stderr, "bench_exercises: no first exercise with its payout\n");
         return 1;
     }
@@ -33,11 +36,12 @@ int main(int argc, char* argv[]) {
     const long first = PeakRssKb(getpid());
 
     // The rest without waiting for the timer: each new exercise, then its payout.
-    form.Timer1->stop();
+    form.AuszahlTimer->stop();
     for (int i = 2; i <= exercises; ++i) {
         form.NeuBitBtnClick(form.NeuBitBtn);
-        form.Timer1Timer(form.Timer1);
-        if (Zustand.AuszahlungFaellig) {
+        form.AuszahlTimerTimer(form.AuszahlTimer);
+        // Its pieces come one after another, each after a short pause.
+        if (!RunEventsUntil([&] { return !form.Tisch->ZahlungLaeuft(); }, 20000)) {
             std::fprintf(stderr, "bench_exercises: payout %d did not finish\n", i);
             return 1;
         }

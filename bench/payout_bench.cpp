@@ -1,9 +1,10 @@
 // The payout of 888,88 € (fifteen pieces) through the program's own timer
 // tick, from the tick to the moment the last piece has been painted and the
-// window flushed; then the CPU time the process spends over a run of pauses
-// of the program's pause component. Prints one key=value line per run.
+// window flushed; then the CPU time the process spends over a chain of pause
+// steps of the program's pause component. Prints one key=value line per run.
 //
 //   bench_payout [payout runs] [pause runs]
+#include "geldtisch.h"
 #include "machpaus.h"
 #include "mainform.h"
 #include "proccpu.h"
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -40,12 +42,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (!loop_)
             return false;
-        if (e->type() == QEvent::Timer && watched == form_.Timer1 && start_ < 0 &&
-            Zustand.AuszahlungFaellig) {
+        const auto& liste = form_.Tisch->Register().BildListe;
+        if (e->type() == QEvent::Timer && watched == form_.AuszahlTimer && start_ < 0 &&
+            form_.Uebung().AuszahlungFaellig) {
             start_ = NowMs();
-        } else if (e->type() == QEvent::Paint && start_ >= 0 &&
-                   Zustand.BildListe.size() == Pieces &&
-                   watched->objectName().toStdString() == Zustand.BildListe.back()) {
+        } else if (e->type() == QEvent::Paint && start_ >= 0 && liste.size() == Pieces &&
+                   watched->objectName().toStdString() == liste.back()) {
             QEventLoop* loop = loop_;
             loop_ = nullptr;
             QTimer::singleShot(0, this, [this, loop] {
@@ -78,39 +80,48 @@ int main(int argc, char* argv[]) {
     }
     TMainForm& form = window.main();
     // The first exercise's own payout is not measured.
-    Zustand.AuszahlungFaellig = false;
+    form.Uebung().AuszahlungFaellig = false;
     RunEventsFor(300);
 
     PayoutClock clock(form);
     for (int run = 0; run < payoutRuns; ++run) {
-        AlleBilderFreigeben();
-        Zustand.BetragInHand = 0;
-        Zustand.KundeGibtBetrag = Amount;
+        form.Tisch->Leeren();
+        form.Uebung().KundeGibtBetrag = Amount;
         RunEventsFor(100);
         QEventLoop loop;
         QTimer timeout;
         timeout.setSingleShot(true);
         QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
         clock.arm(&loop);
-        Zustand.AuszahlungFaellig = true;
-        form.Timer1->start(); // the next tick comes one interval from now
-        timeout.start(form.Timer1->interval() + 10000);
+        form.Uebung().AuszahlungFaellig = true;
+        form.AuszahlTimer->start(); // the next tick comes one interval from now
+        timeout.start(form.AuszahlTimer->interval() + 10000);
         loop.exec();
-        if (clock.elapsedMs() < 0 || Zustand.BildListe.size() != Pieces) {
+        const std::size_t gelegt = form.Tisch->Register().BildListe.size();
+        if (clock.elapsedMs() < 0 || gelegt != Pieces) {
             std::fprintf(stderr, "bench_payout: payout did not finish\n");
             return 1;
         }
-        std::printf("payout_ms=%s pieces=%zu\n", Fixed(clock.elapsedMs(), 3).c_str(),
-                    Zustand.BildListe.size());
+        std::printf("payout_ms=%s pieces=%zu\n", Fixed(clock.elapsedMs(), 3).c_str(), gelegt);
         std::fflush(stdout);
     }
 
-    // Ten pauses of 200 ms a run; the payout timer keeps ticking as in the program.
+    // Ten pauses of 200 ms a run, one step after another as the program chains
+    // them; the payout timer keeps ticking as in the program.
+    TMachPause pause(&form);
     for (int run = 0; run < pauseRuns; ++run) {
         const double cpu0 = OwnCpuSeconds();
         const double wall0 = NowMs();
-        for (int i = 0; i < 10; ++i)
-            form.MachPause1->Pause(200);
+        QEventLoop kette;
+        int schritte = 0;
+        std::function<void()> naechster = [&] {
+            if (++schritte == 10)
+                kette.quit();
+            else
+                pause.Pause(200, naechster);
+        };
+        pause.Pause(200, naechster);
+        kette.exec();
         const double wall = (NowMs() - wall0) / 1000;
         const double cpu = OwnCpuSeconds() - cpu0;
         // The same waits as plain Qt timer waits: what any wait of this pattern costs here.

@@ -17,7 +17,7 @@ ProgramWindow::ProgramWindow() {
 ProgramWindow::~ProgramWindow() = default;
 
 bool ProgramWindow::waitForFirstExercise(int timeoutMs) {
-    return RunEventsUntil([] { return !Zustand.ErsterStart; }, timeoutMs);
+    return RunEventsUntil([this] { return !main_->Uebung().ErsterStart; }, timeoutMs);
 }
 
 bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs) {

@@ -1,41 +1,30 @@
 #include "machpaus.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
-TMachPause::TMachPause(QObject* owner) : QObject(owner), FTimer(new QTimer(this)) {
-    FTimer->setInterval(1000);
-    FTimer->setTimerType(Qt::PreciseTimer);
-    FTimer->stop();
-    connect(FTimer, &QTimer::timeout, this, &TMachPause::TimerAbgelaufen);
+TMachPause::TMachPause(QObject* owner) : QObject(owner) {}
+
+void TMachPause::Pause(int Millisekunden, std::function<void()> danach) {
+    FInterval = Millisekunden;
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    FWartende.append(timer);
+    connect(timer, &QTimer::timeout, this, [this, timer, danach = std::move(danach)] {
+        FWartende.removeOne(timer);
+        // The step may drop the component's other steps or start new ones; this
+        // timer is gone from the list already and goes once the step is done.
+        timer->deleteLater();
+        if (danach)
+            danach();
+    });
+    timer->start(Millisekunden);
 }
 
-int TMachPause::Interval() const {
-    return FTimer->interval();
-}
-
-void TMachPause::SetInterval(int millisekunden) {
-    FTimer->setInterval(millisekunden);
-}
-
-void TMachPause::Pause(int Millisekunden) {
-    if (Millisekunden != FTimer->interval())
-        FTimer->setInterval(Millisekunden);
-    Warte();
-}
-
-void TMachPause::Warte() {
-    FAbgelaufen = false;
-    // A running timer (a wait inside a wait of the same length) keeps its
-    // schedule; only a new interval, set by Pause, restarts it.
-    if (!FTimer->isActive())
-        FTimer->start();
-    // Sleeps until the next event; the timer's elapse is one.
-    while (!FAbgelaufen)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    FTimer->stop();
-}
-
-void TMachPause::TimerAbgelaufen() {
-    FAbgelaufen = true;
+void TMachPause::Abbrechen() {
+    for (QTimer* t : std::as_const(FWartende)) {
+        t->stop();
+        t->deleteLater();
+    }
+    FWartende.clear();
 }

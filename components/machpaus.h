@@ -1,16 +1,20 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+
+#include <functional>
 
 class QTimer;
 
-// A wait of a number of milliseconds during which the application keeps
-// handling its events: repaints, input and timers run inside the wait.
-// Between events the wait sleeps; it never spins the processor. A pause
-// started by a handler that runs inside another pause of the same
-// component ends both: with the same interval it waits for the running
-// timer's next elapse, with another it restarts the timer. Owns one timer;
-// shows nothing.
+// A pause between two steps of a sequence: Pause(ms, danach) returns at once,
+// and `danach` runs from the application's event loop once the milliseconds
+// have passed. Meanwhile the application goes on as usual, repainting and
+// handling input, and nothing ever waits inside a handler. A component can
+// hold several waiting steps; each runs once, in the order its time comes.
+// Abbrechen drops every waiting step of the component, so the owner of a
+// sequence ends it cleanly, and a step never outlives its component. Owns
+// one timer for each waiting step; shows nothing.
 class TMachPause : public QObject {
     Q_OBJECT
     Q_PROPERTY(int Interval READ Interval WRITE SetInterval)
@@ -18,17 +22,17 @@ class TMachPause : public QObject {
 public:
     explicit TMachPause(QObject* owner = nullptr);
 
-    int Interval() const;
-    void SetInterval(int millisekunden);
+    // The length of the last pause, in milliseconds; 1000 until the first.
+    int Interval() const { return FInterval; }
+    void SetInterval(int millisekunden) { FInterval = millisekunden; }
 
-    // Waits the given milliseconds (at least 1) while events are handled.
-    void Pause(int Millisekunden);
-    // Waits for one elapse of the timer at its current interval.
-    void Warte();
+    // Runs danach after the given milliseconds (at least 1).
+    void Pause(int Millisekunden, std::function<void()> danach);
+    // Drops every step that still waits.
+    void Abbrechen();
+    bool Wartet() const { return !FWartende.isEmpty(); }
 
 private:
-    void TimerAbgelaufen();
-
-    QTimer* FTimer; // a child: it lives exactly as long as the component
-    bool FAbgelaufen = false;
+    int FInterval = 1000;
+    QList<QTimer*> FWartende;
 };

@@ -3,12 +3,12 @@
 #include "betrag.h"
 
 const std::array<Level, 6> Levels = {{
-    {1, 10, "bis10", "Beträge bis 10 €", "Tamblo V.1.51 - Level1 = bis 10 €"},
-    {2, 50, "bis50", "Beträge bis 50 €", "Tamblo V.1.51 - Level2 = bis 50 €"},
-    {3, 100, "bis100", "Beträge bis 100 €", "Tamblo V.1.51 - Level3 = bis 100 €"},
-    {4, 200, "bis200", "Beträge bis 200 €", "Tamblo V.1.51 - Level4 = bis 200 €"},
-    {5, 500, "bis500", "Beträge bis 500 €", "Tamblo V.1.51 - Level5 = bis 500 €"},
-    {6, 1000, "bis1000", "Beträge bis 1000 €", "Tamblo V.1.51 - Level6 = bis 1000 €"},
+    {1, 10},
+    {2, 50},
+    {3, 100},
+    {4, 200},
+    {5, 500},
+    {6, 1000},
 }};
 
 int LevelSchritt(int level, int& levelZaehler) {

@@ -10,11 +10,8 @@
 // eight payment rules. Widgets show the results; nothing here touches them.
 
 struct Level {
-    int Nummer;               // 1 ... 6
-    int Grenze;               // whole euros of the invoice run from 0 to Grenze - 1
-    const char* Radio;        // name of the radio button in the settings dialog
-    const char* Beschriftung; // radio button caption
-    const char* Titel;        // main window caption
+    int Nummer; // 1 ... 6
+    int Grenze; // whole euros of the invoice run from 0 to Grenze - 1
 };
 
 extern const std::array<Level, 6> Levels;

@@ -3,18 +3,14 @@
 #include <array>
 #include <string>
 
-// The fifteen euro denominations with everything the program attaches to
-// them: value, code, coin or note, the tray picture's name and where a
-// piece of the customer's payment lands. Holds no state.
+// The fifteen euro denominations: value, code, coin or note. Where each
+// lies on the screen and what it looks like belong to the money table.
+// Holds no state.
 struct Nennwert {
     long double Wert; // in euros; the cent values are the nearest extended values
     int Cent;         // the face value in whole cents
     const char* Code; // "1C" ... "500E"
     bool IstSchein;   // note (true) or coin (false)
-    const char* Name; // tray picture: "Cent1" ... "Euro500"
-    const char* Bild; // resource file of the tray picture
-    int AuszahlLinks; // payout piece: left offset from the customer's area, plus r
-    int AuszahlOben;  // payout piece: top offset, or -1 for r
 };
 
 inline constexpr int AnzahlNennwerte = 15;
@@ -28,3 +24,9 @@ std::string Suffix(const Nennwert& n);
 // The index of the denomination whose code the text begins with, or -1.
 // Codes are tested in table order; no code begins with another one.
 int NennwertZuCodeanfang(const std::string& text);
+
+// A running total of pieces, held as a double: the value of a piece added in
+// extended precision, and one taken away (index -1: an unknown piece, nothing
+// taken) with the result rounded to whole cents, half away from zero.
+double MitStueck(double summe, int index);
+double OhneStueck(double summe, int index);

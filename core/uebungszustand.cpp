@@ -1,6 +1,6 @@
 #include "uebungszustand.h"
 
-std::string NaechsterBildname(Uebungszustand& z) {
+std::string NaechsterBildname(Stueckregister& z) {
     const std::string k = "img" + std::to_string(z.BildNummer);
     if (z.LetzterBildname.find(k) != std::string::npos)
         ++z.BildNummer;

@@ -4,16 +4,15 @@
 #include <string_view>
 #include <vector>
 
-// The exercise state of one run: amounts, counters, piece naming and the
-// piece registry, drag variables, flags and the start directory. One plain
-// record; the main window's module holds the instance and every handler
-// reads and writes it on the GUI thread.
+// The exercise on the table as the window keeps it: the invoice and what the
+// debtor hands over, the counters of judged exercises, the two flags of the
+// exercise's course and the folder that was current at start. One plain
+// record; the main window holds it. The running totals of the two areas,
+// the pieces and the drag belong to the money table.
 struct Uebungszustand {
     // Amounts in euros.
     double Rechnungsbetrag = 0;
     double KundeGibtBetrag = 0;
-    double RueckgeldBetrag = 0;
-    double BetragInHand = 0;
 
     // Counters of judged exercises.
     int AnzahlUebungen = 0;
@@ -21,35 +20,27 @@ struct Uebungszustand {
     int AnzahlZuViel = 0;
     int AnzahlZuWenig = 0;
 
-    // Pieces.
+    // The first paint has not yet started the first exercise.
+    bool ErsterStart = true;
+    // A new exercise waits for its payment to be laid out.
+    bool AuszahlungFaellig = false;
+    // The current folder at start, ending in "/".
+    std::string Verzeichnis;
+};
+
+// The names of the pieces made at run time and the list of them since the
+// last new exercise. A name is "img", a number and the "_" and code of the
+// denomination last taken from the tray or laid out in a payment.
+struct Stueckregister {
     int BildNummer = 0;
     std::string LetzterBildname;
     std::string GeldKennung;
     std::vector<std::string> BildListe;
-
-    // Dragging, in pixels.
-    int GriffX = 0, GriffY = 0;
-    int VersatzX = 0, VersatzY = 0;
-    int StueckLinks = 0, StueckOben = 0;
-    int AblageLinks = 0, AblageOben = 0;
-    bool SchieberAktiv = false;
-    bool StueckAktiv = false;
-    bool SchieberBewegt = false;
-    bool IstSchein = false;
-    // The denomination of the take under way, as it was at the grab.
-    std::string SchieberKennung;
-    bool SchieberIstSchein = false;
-
-    // Flags and the directory.
-    bool ErsterStart = true;
-    bool AuszahlungFaellig = false;
-    bool EntfernenAngefordert = false;
-    std::string Verzeichnis;
 };
 
 // The name of the next piece: "img", a number that never repeats in a run,
 // and the current GeldKennung. Advances BildNummer and LetzterBildname.
-std::string NaechsterBildname(Uebungszustand& z);
+std::string NaechsterBildname(Stueckregister& r);
 
 // Whether two piece names are the same with the letter case of A-Z ignored.
 // Every other character must match exactly, whatever the locale: "img12_1C"

@@ -13,8 +13,6 @@
 #include <QRadioButton>
 #include <QScreen>
 
-TEinstellForm* EinstellForm = nullptr;
-
 TEinstellForm::TEinstellForm(QWidget* parent) : QDialog(parent) {
     setObjectName("EinstellForm");
     setWindowTitle(QStringLiteral("Einstellung"));
@@ -23,18 +21,19 @@ TEinstellForm::TEinstellForm(QWidget* parent) : QDialog(parent) {
     setFixedSize(394, 262);
     setFont(Schrift(11, false));
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(156, 229, 75, 25);
-    Button1->setDefault(true);
-    Button1->setAutoDefault(true);
-    EingabetasteDrueckt(Button1);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    // The object names are those the dialog's controls have always had.
+    OkBtn = new QPushButton(QStringLiteral("OK"), this);
+    OkBtn->setObjectName("Button1");
+    OkBtn->setGeometry(156, 229, 75, 25);
+    OkBtn->setDefault(true);
+    OkBtn->setAutoDefault(true);
+    EingabetasteDrueckt(OkBtn);
+    connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(OkBtn); });
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Level"), this);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(24, 64, 345, 145);
-    GroupBox1->setFont(Schrift(13, true));
+    LevelGruppe = new QGroupBox(QStringLiteral("Level"), this);
+    LevelGruppe->setObjectName("GroupBox1");
+    LevelGruppe->setGeometry(24, 64, 345, 145);
+    LevelGruppe->setFont(Schrift(13, true));
 
     struct Platz {
         int links, oben, breite;
@@ -45,8 +44,9 @@ TEinstellForm::TEinstellForm(QWidget* parent) : QDialog(parent) {
     // The group keeps exactly one level checked; its ids are the levels.
     FLevelGruppe = new QButtonGroup(this);
     for (int i = 0; i < 6; ++i) {
-        auto* k = new QRadioButton(QString::fromUtf8(Levels[i].Beschriftung), GroupBox1);
-        k->setObjectName(QString::fromLatin1(Levels[i].Radio));
+        const int grenze = Levels[i].Grenze;
+        auto* k = new QRadioButton(QStringLiteral("Beträge bis %1 €").arg(grenze), LevelGruppe);
+        k->setObjectName(QStringLiteral("bis%1").arg(grenze));
         k->setGeometry(plaetze[i].links, plaetze[i].oben, plaetze[i].breite, 17);
         k->setFont(Schrift(13, true));
         FLevelGruppe->addButton(k, Levels[i].Nummer);
@@ -61,7 +61,7 @@ TEinstellForm::TEinstellForm(QWidget* parent) : QDialog(parent) {
     AutomatischHoherSchalten->setFont(Schrift(13, true));
     AutomatischHoherSchalten->setChecked(true);
 
-    setTabOrder(Button1, bis10);
+    setTabOrder(OkBtn, bis10);
     setTabOrder(bis10, bis50);
     setTabOrder(bis50, bis100);
     setTabOrder(bis100, bis200);
@@ -82,7 +82,7 @@ void TEinstellForm::SetzeLevel(int level) {
     FLevelGruppe->button(level)->setChecked(true);
 }
 
-void TEinstellForm::Button1Click(QObject*) {
+void TEinstellForm::OkBtnClick(QObject*) {
     done(QDialog::Accepted);
 }
 

@@ -21,8 +21,8 @@ class TEinstellForm : public QDialog {
 public:
     explicit TEinstellForm(QWidget* parent = nullptr);
 
-    QPushButton* Button1;
-    QGroupBox* GroupBox1;
+    QPushButton* OkBtn;
+    QGroupBox* LevelGruppe;
     QRadioButton* bis10;
     QRadioButton* bis50;
     QRadioButton* bis100;
@@ -37,7 +37,7 @@ public:
     int Level() const;
     void SetzeLevel(int level);
 
-    void Button1Click(QObject* Sender);
+    void OkBtnClick(QObject* Sender);
 
     void setVisible(bool visible) override;
 
@@ -48,5 +48,3 @@ private:
     QButtonGroup* FLevelGruppe;
     bool FSchonGezeigt = false;
 };
-
-extern TEinstellForm* EinstellForm;

@@ -3,11 +3,11 @@
 // are looked for in the folder current at start, then in the program's own
 // data folder.
 #include "bild.h"
-#include "bilder.h"
 #include "datenordner.h"
 #include "machpaus.h"
 #include "mainform.h"
 #include "plattform.h"
+#include "programmbilder.h"
 #include "rtfdokument.h"
 #include "zeilen.h"
 
@@ -22,7 +22,7 @@ const QString Fuenf(5, QLatin1Char(' '));
 
 QString TMainForm::hilfeDatei(const char* name) const {
     // The folder that was current at start first, then the program's own.
-    return ErsteFundstelle({QString::fromStdString(Zustand.Verzeichnis), Datenordner},
+    return ErsteFundstelle({QString::fromStdString(FUebung.Verzeichnis), FDatenordner},
                            QLatin1String(name));
 }
 
@@ -41,7 +41,7 @@ void TMainForm::HilfeBtnClick(QObject*) {
 void TMainForm::FormResize(QObject*) {
     Plattform& pl = Plattform::Aktuell();
     if (!pl.IsZoomed(this)) {
-        RichEdit1->hide();
+        HilfeText->hide();
         LogoImage->hide();
         return;
     }
@@ -49,41 +49,49 @@ void TMainForm::FormResize(QObject*) {
     if (LogoImage->Picture().isNull())
         LogoImage->SetPicture(LadeProgrammbild(QStringLiteral("logo.jpg")));
     LogoImage->show();
-    RichEdit1->show();
+    HilfeText->show();
 
     const QString rtf = hilfeDatei("Hilfe.rtf");
     if (QFileInfo::exists(rtf)) {
         QString fehler;
-        if (!RtfDateiLaden(rtf, RichEdit1->document(), &fehler)) {
+        if (!RtfDateiLaden(rtf, HilfeText->document(), &fehler)) {
             QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), fehler,
                             QMessageBox::Ok, this);
             box.exec();
             return;
         }
     } else {
-        ZeilenAnhaengen(RichEdit1, QStringLiteral("\r\n") + QString(15, QLatin1Char(' ')) +
+        ZeilenAnhaengen(HilfeText, QStringLiteral("\r\n") + QString(15, QLatin1Char(' ')) +
                                        QStringLiteral("Die Datei Hilfe.rtf fehlt! Deshalb kann "
                                                       "die Hilfe nicht angezeigt werden!"));
         pl.DateiOeffnen(hilfeDatei("Hilfe.pdf"));
     }
-    MachPause1->Pause(200);
-    if (MemoIstRot(Memo1))
-        ZeileEinfuegen(RichEdit1, 0, Fuenf + Zeile(Memo1, 0).trimmed());
+    // The statistics line follows a moment later, once the panel shows; a newer
+    // maximized size that comes first puts in its own line instead.
+    FHilfePause->Abbrechen();
+    FHilfePause->Pause(200, [this] { statistikInDieHilfe(); });
+}
+
+void TMainForm::statistikInDieHilfe() {
+    if (MemoIstRot(StatistikMemo))
+        ZeileEinfuegen(HilfeText, 0, Fuenf + Zeile(StatistikMemo, 0).trimmed());
     else
-        ZeileEinfuegen(RichEdit1, 1, Fuenf + Zeile(Memo1, 0));
-    ErstesZeichenWaehlen(RichEdit1);
+        ZeileEinfuegen(HilfeText, 1, Fuenf + Zeile(StatistikMemo, 0));
+    ErstesZeichenWaehlen(HilfeText);
 }
 
 void TMainForm::hilfePlatzieren() {
-    LogoImage->move(Memo1->x() + Memo1->width() / 2, Memo1->y() + Memo1->height() + 2);
-    RichEdit1->setGeometry(Memo1->x() + Memo1->width(), ToolBar1->y() + ToolBar1->height() - 2,
-                           Plattform::Aktuell().FensterBreite(this) - Memo1->width(), 676);
+    LogoImage->move(StatistikMemo->x() + StatistikMemo->width() / 2,
+                    StatistikMemo->y() + StatistikMemo->height() + 2);
+    HilfeText->setGeometry(StatistikMemo->x() + StatistikMemo->width(),
+                           Werkzeugleiste->y() + Werkzeugleiste->height() - 2,
+                           Plattform::Aktuell().FensterBreite(this) - StatistikMemo->width(), 676);
 }
 
 void TMainForm::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     // The frame of a maximized window can change after its size did.
-    if (RichEdit1->isVisible())
+    if (HilfeText->isVisible())
         hilfePlatzieren();
 }
 

@@ -2,13 +2,13 @@
 #include "beschriftung.h"
 #include "betrag.h"
 #include "einstellp.h"
+#include "geldtisch.h"
 #include "generator.h"
 #include "machpaus.h"
 #include "mainform.h"
 #include "plattform.h"
-#include "standbild.h"
+#include "tamblo_version.h"
 #include "zeilen.h"
-#include "zufall.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -24,6 +24,13 @@ void setzeSchriftfarbe(QPlainTextEdit* memo, const QColor& farbe) {
     p.setColor(QPalette::Text, farbe);
     memo->setPalette(p);
 }
+
+QString levelTitel(const Level& level) {
+    return QStringLiteral("Tamblo V.%1 - Level%2 = bis %3 €")
+        .arg(QLatin1String(TambloVersion))
+        .arg(level.Nummer)
+        .arg(level.Grenze);
+}
 } // namespace
 
 bool MemoIstRot(const QPlainTextEdit* memo) {
@@ -31,61 +38,60 @@ bool MemoIstRot(const QPlainTextEdit* memo) {
 }
 
 void TMainForm::NeuBitBtnClick(QObject*) {
-    Zustand.AuszahlungFaellig = false;
+    FUebung.AuszahlungFaellig = false;
+    // A run still waiting in its pause gives way to this one.
+    FStatistikPause->Abbrechen();
 
-    if (EinstellForm->AutomatischHoherSchalten->isChecked()) {
-        if (const int neu = LevelSchritt(EinstellForm->Level(), Zustand.LevelZaehler))
-            EinstellForm->SetzeLevel(neu);
+    if (FEinstellForm->AutomatischHoherSchalten->isChecked()) {
+        if (const int neu = LevelSchritt(FEinstellForm->Level(), FUebung.LevelZaehler))
+            FEinstellForm->SetzeLevel(neu);
     }
 
-    if (Zustand.AnzahlUebungen > 0) {
+    if (FUebung.AnzahlUebungen > 0) {
         const Statistikzeile zeile =
-            StatistikZeile(Zustand.AnzahlUebungen, Zustand.AnzahlZuViel, Zustand.AnzahlZuWenig);
-        setzeSchriftfarbe(Memo1, zeile.Rot ? Rot : Schwarz);
-        Memo1->setPlainText(QString::fromStdString(zeile.Text));
-        ErstesZeichenWaehlen(Memo1);
+            StatistikZeile(FUebung.AnzahlUebungen, FUebung.AnzahlZuViel, FUebung.AnzahlZuWenig);
+        setzeSchriftfarbe(StatistikMemo, zeile.Rot ? Rot : Schwarz);
+        StatistikMemo->setPlainText(QString::fromStdString(zeile.Text));
+        ErstesZeichenWaehlen(StatistikMemo);
     }
 
     if (Plattform::Aktuell().IsZoomed(this)) {
-        const QString zeile = Zeile(Memo1, 0).trimmed();
-        if (!Memo1->toPlainText().trimmed().isEmpty()) {
+        const QString zeile = Zeile(StatistikMemo, 0).trimmed();
+        if (!StatistikMemo->toPlainText().trimmed().isEmpty()) {
             const QString fuenf(5, QLatin1Char(' '));
-            if (MemoIstRot(Memo1)) {
-                ZeileErsetzen(RichEdit1, 0, fuenf + zeile);
-                MachPause1->Pause(100);
-                ZeileErsetzen(RichEdit1, 1, fuenf);
-            } else {
-                ZeileErsetzen(RichEdit1, 1, fuenf + zeile);
+            if (MemoIstRot(StatistikMemo)) {
+                // The red line stands alone in the panel's first line; a moment later the
+                // second line is blanked, and only then does the table change.
+                ZeileErsetzen(HilfeText, 0, fuenf + zeile);
+                FStatistikPause->Pause(100, [this, fuenf] {
+                    ZeileErsetzen(HilfeText, 1, fuenf);
+                    ErstesZeichenWaehlen(HilfeText);
+                    uebungAuslegen();
+                });
+                return;
             }
+            ZeileErsetzen(HilfeText, 1, fuenf + zeile);
         }
-        ErstesZeichenWaehlen(RichEdit1);
+        ErstesZeichenWaehlen(HilfeText);
     }
+    uebungAuslegen();
+}
 
-    // From here on the table belongs to the new exercise. Whatever the pause above let
-    // happen still counted in the old one: a piece made for it, or taken from the tray
-    // before the totals go back to 0, is not laid on the new table.
-    ++FUebungsNummer;
-    // A take-back by key that waited for a piece of the old table has nothing left to take.
-    FVorgemerkteRuecknahmen = 0;
-    Standbild->Verwerfen();
-    AlleBilderFreigeben();
+void TMainForm::uebungAuslegen() {
+    // The pieces of the last exercise go, both totals show 0.
+    Tisch->Leeren();
 
-    Zustand.BetragInHand = 0;
-    BetragInHandLabel->SetCaption(QString::fromStdString(SummenText(0)));
-    Zustand.RueckgeldBetrag = 0;
-    RueckgeldBetragLabel->SetCaption(QString::fromStdString(SummenText(0)));
-
-    const Level& level = Levels[EinstellForm->Level() - 1];
+    const Level& level = Levels[FEinstellForm->Level() - 1];
     const Rechnung rechnung = ZieheRechnung(Zufallsquelle(), level.Grenze);
-    setWindowTitle(QString::fromUtf8(level.Titel));
-    Zustand.Rechnungsbetrag = rechnung.Betrag;
+    setWindowTitle(levelTitel(level));
+    FUebung.Rechnungsbetrag = rechnung.Betrag;
     RechnungsbetragLabel->SetCaption(QString::fromStdString(AnzeigeText(rechnung.Text)));
 
     const int regel = Zufallsquelle().Random(8);
-    const Zahlung zahlung = BerechneZahlung(Zustand.Rechnungsbetrag, regel);
-    Zustand.KundeGibtBetrag = zahlung.Betrag;
+    const Zahlung zahlung = BerechneZahlung(FUebung.Rechnungsbetrag, regel);
+    FUebung.KundeGibtBetrag = zahlung.Betrag;
     KundeGibtBetragLabel->SetCaption(QString::fromStdString(zahlung.Anzeige));
 
-    Zustand.AuszahlungFaellig = true;
+    FUebung.AuszahlungFaellig = true;
     PruefenBtn->setFocus();
 }

@@ -1,10 +1,10 @@
 // The check of the learner's change.
 #include "eingabetaste.h"
+#include "geldtisch.h"
 #include "mainform.h"
 #include "pruefung.h"
 
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -37,26 +37,26 @@ void warne(QWidget* eltern, const std::string& text) {
 void TMainForm::PruefenBtnClick(QObject* Sender) {
     // The check works on its own copy of the change: the customer's total
     // may still be growing behind the dialogs.
-    const double g = Zustand.RueckgeldBetrag;
-    const double r = Zustand.Rechnungsbetrag;
-    const double k = Zustand.KundeGibtBetrag;
+    const double g = Tisch->Rueckgeld();
+    const double r = FUebung.Rechnungsbetrag;
+    const double k = FUebung.KundeGibtBetrag;
 
     if (RueckgeldStimmt(g, r, k)) {
         if (!frageNeueUebung(this))
             return;
-        ++Zustand.AnzahlUebungen;
-        ++Zustand.LevelZaehler;
+        ++FUebung.AnzahlUebungen;
+        ++FUebung.LevelZaehler;
     }
     if (RueckgeldZuViel(g, r, k)) {
-        ++Zustand.AnzahlUebungen;
-        ++Zustand.LevelZaehler;
-        ++Zustand.AnzahlZuViel;
+        ++FUebung.AnzahlUebungen;
+        ++FUebung.LevelZaehler;
+        ++FUebung.AnzahlZuViel;
         warne(this, ZuVielText(RueckgeldDifferenz(g, r, k)));
     }
     if (RueckgeldZuWenig(g, r, k)) {
-        ++Zustand.AnzahlUebungen;
-        ++Zustand.LevelZaehler;
-        ++Zustand.AnzahlZuWenig;
+        ++FUebung.AnzahlUebungen;
+        ++FUebung.LevelZaehler;
+        ++FUebung.AnzahlZuWenig;
         warne(this, ZuWenigText(RueckgeldDifferenz(g, r, k)));
     }
     NeuBitBtnClick(Sender);

@@ -2,7 +2,6 @@
 
 #include "datenordner.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 QUrl Webseite() {
@@ -13,6 +12,5 @@ QUrl Webseite() {
     const QString seite = ordner + QStringLiteral("tamblo.html");
     if (!ordner.isEmpty() && QFileInfo::exists(seite))
         return QUrl::fromLocalFile(QFileInfo(seite).canonicalFilePath());
-    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
-                               QStringLiteral("/" TAMBLO_DATEN_RELATIV "/tamblo.html"));
+    return QUrl::fromLocalFile(InstallierterDatenordner() + QStringLiteral("tamblo.html"));
 }

@@ -16,19 +16,19 @@ mkdir -p "$out/corpus"
 
 cxx="${CLANGXX:-clang++}"
 binary="$out/rtf_fuzz"
-sources=("$root/fuzz/rtf_fuzz.cpp" "$root/platform/rtf/rtfleser.cpp")
+sources=("$root/fuzz/rtf_fuzz.cpp" "$root/formats/rtf/rtfleser.cpp")
 # Rebuild only when a source is newer than the binary.
 rebuild=1
 if [ -x "$binary" ]; then
     rebuild=0
-    for s in "${sources[@]}" "$root/platform/rtf/rtfleser.h" "$root/platform/rtf/rtfmodell.h"; do
+    for s in "${sources[@]}" "$root/formats/rtf/rtfleser.h" "$root/formats/rtf/rtfmodell.h"; do
         [ "$s" -nt "$binary" ] && rebuild=1
     done
 fi
 if [ "$rebuild" = 1 ]; then
     "$cxx" -std=c++20 -g -O1 -fno-omit-frame-pointer \
         -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-        -Wall -Wextra -Werror -I "$root/platform/rtf" \
+        -Wall -Wextra -Werror -I "$root/formats/rtf" \
         "${sources[@]}" -o "$binary.tmp"
     mv "$binary.tmp" "$binary"
 fi

@@ -5,7 +5,7 @@
 namespace {
 
 TEST(NaechsterBildname, ZaehltUeberAlleArtenUndUebungenHoch) {
-    Uebungszustand z;
+    Stueckregister z;
     z.GeldKennung = "_2E";
     EXPECT_EQ(NaechsterBildname(z), "img0_2E");
     z.GeldKennung = "_50C";

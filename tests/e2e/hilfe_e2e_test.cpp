@@ -21,7 +21,7 @@ private:
     static void starten(Testfenster& t) {
         t.Haupt->show();
         QVERIFY(QTest::qWaitForWindowExposed(t.Haupt.get()));
-        QVERIFY(XEingabe::WarteBis([] { return !Zustand.ErsterStart; }));
+        QVERIFY(XEingabe::WarteBis([&] { return !t.Uebung().ErsterStart; }));
     }
 };
 
@@ -33,21 +33,21 @@ void HilfeE2eTest::hilfeKnopfMaximiertUndStelltWiederHer() {
     QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->frameGeometry().top() == 1; }));
     QVERIFY(qAbs(t.Haupt->frameGeometry().center().x() - 960) <= 2);
     XEingabe::Und(XEingabe::KlickMitte(t.Haupt->HilfeBtn));
-    QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->RichEdit1->isVisible(); }));
+    QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->HilfeText->isVisible(); }));
     QVERIFY(t.Haupt->isMaximized());
-    QVERIFY(t.Haupt->RichEdit1->toPlainText().startsWith(QStringLiteral("Tamblo – Hilfe")));
-    QVERIFY(!t.Haupt->RichEdit1->toPlainText().contains(QStringLiteral("fehlt")));
-    QCOMPARE(t.Haupt->RichEdit1->x(), 726);
+    QVERIFY(t.Haupt->HilfeText->toPlainText().startsWith(QStringLiteral("Tamblo – Hilfe")));
+    QVERIFY(!t.Haupt->HilfeText->toPlainText().contains(QStringLiteral("fehlt")));
+    QCOMPARE(t.Haupt->HilfeText->x(), 726);
     // The frame of the maximized window may still be on its way.
     QVERIFY(XEingabe::WarteBis(
-        [&] { return t.Haupt->RichEdit1->width() == t.Haupt->frameGeometry().width() - 727; }));
+        [&] { return t.Haupt->HilfeText->width() == t.Haupt->frameGeometry().width() - 727; }));
     QVERIFY(t.Haupt->LogoImage->isVisible());
     QCOMPARE(t.Haupt->LogoImage->pos(), QPoint(362, 709));
-    QCOMPARE(t.Haupt->ToolBar1->width(), t.Haupt->width());
+    QCOMPARE(t.Haupt->Werkzeugleiste->width(), t.Haupt->width());
 
     XEingabe::Und(XEingabe::KlickMitte(t.Haupt->HilfeBtn));
     QVERIFY(XEingabe::WarteBis([&] { return !t.Haupt->isMaximized(); }));
-    QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->RichEdit1->isHidden(); }));
+    QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->HilfeText->isHidden(); }));
     QVERIFY(t.Haupt->LogoImage->isHidden());
     QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->size() == QSize(726, 708); }));
 }
@@ -57,10 +57,13 @@ void HilfeE2eTest::titelleisteMaximiertAuchMitPanel() {
     starten(t);
     QProcess::execute(QStringLiteral("wmctrl"), {"-i", "-r", QString::number(t.Haupt->winId()),
                                                  "-b", "add,maximized_vert,maximized_horz"});
-    QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->RichEdit1->isVisible(); }));
-    QVERIFY(t.Haupt->RichEdit1->toPlainText().startsWith(QStringLiteral("Tamblo – Hilfe")));
-    // The line after the title holds the (still empty) statistics line.
-    QCOMPARE(t.Haupt->RichEdit1->document()->findBlockByNumber(1).text(), QStringLiteral("     "));
+    QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->HilfeText->isVisible(); }));
+    QVERIFY(t.Haupt->HilfeText->toPlainText().startsWith(QStringLiteral("Tamblo – Hilfe")));
+    // The line after the title holds the (still empty) statistics line, a moment later.
+    QVERIFY(XEingabe::WarteBis([&] {
+        return t.Haupt->HilfeText->document()->findBlockByNumber(1).text() ==
+               QStringLiteral("     ");
+    }));
 }
 
 void HilfeE2eTest::ohneHilfedateienMeldetDasPanel() {
@@ -71,9 +74,9 @@ void HilfeE2eTest::ohneHilfedateienMeldetDasPanel() {
     QDir::setCurrent(vorher);
     starten(t);
     XEingabe::Und(XEingabe::KlickMitte(t.Haupt->HilfeBtn));
-    QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->RichEdit1->isVisible(); }));
+    QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->HilfeText->isVisible(); }));
     QVERIFY(XEingabe::WarteBis([&] {
-        return t.Haupt->RichEdit1->toPlainText().contains(
+        return t.Haupt->HilfeText->toPlainText().contains(
             QStringLiteral("Die Datei Hilfe.rtf fehlt! Deshalb kann die Hilfe nicht angezeigt "
                            "werden!"));
     }));

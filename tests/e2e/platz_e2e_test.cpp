@@ -43,7 +43,7 @@ private:
 void PlatzE2eTest::hauptfensterMittigMitRahmen() {
     Testfenster t;
     ZentriertZeigen(*t.Haupt);
-    QVERIFY(XEingabe::WarteBis([] { return !Zustand.ErsterStart; }));
+    QVERIFY(XEingabe::WarteBis([&] { return !t.Uebung().ErsterStart; }));
     const QRect aussen = ruhigeAussengeometrie(t.Haupt.get());
     QVERIFY(aussen.width() > 726); // openbox adds a frame
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
@@ -59,26 +59,27 @@ void PlatzE2eTest::dialogMittigMitRahmenUndDannWoErWar() {
     QRect erstesMal, zweitesMal;
     const QPoint verschoben(100, 120);
     int oeffnungen = 0;
+    TEinstellForm* einstellung = t.Haupt->EinstellForm();
     // Looks at the dialog while it is open; the first time it moves it elsewhere.
     QTimer::singleShot(0, this, [&] {
-        erstesMal = ruhigeAussengeometrie(EinstellForm);
-        EinstellForm->move(verschoben);
+        erstesMal = ruhigeAussengeometrie(einstellung);
+        einstellung->move(verschoben);
         XEingabe::WarteBis(
-            [&] { return ruhigeAussengeometrie(EinstellForm).topLeft() == verschoben; });
+            [&] { return ruhigeAussengeometrie(einstellung).topLeft() == verschoben; });
         ++oeffnungen;
-        EinstellForm->Button1->click();
+        einstellung->OkBtn->click();
     });
-    t.Haupt->BitBtn1->click();
+    t.Haupt->EinstellungBtn->click();
     QCOMPARE(oeffnungen, 1);
     QCOMPARE(erstesMal.left(), bildschirm.left() + (bildschirm.width() - erstesMal.width()) / 2);
     QCOMPARE(erstesMal.top(), bildschirm.top() + (bildschirm.height() - erstesMal.height()) / 2);
 
     QTimer::singleShot(0, this, [&] {
-        zweitesMal = ruhigeAussengeometrie(EinstellForm);
+        zweitesMal = ruhigeAussengeometrie(einstellung);
         ++oeffnungen;
-        EinstellForm->Button1->click();
+        einstellung->OkBtn->click();
     });
-    t.Haupt->BitBtn1->click();
+    t.Haupt->EinstellungBtn->click();
     QCOMPARE(oeffnungen, 2);
     QCOMPARE(zweitesMal.topLeft(), verschoben);
 }

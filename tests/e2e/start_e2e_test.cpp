@@ -1,6 +1,6 @@
+#include "../geldorakel.h"
 #include "../widgets/testfenster.h"
 #include "beschriftung.h"
-#include "betrag.h"
 #include "xeingabe.h"
 
 #include <QPushButton>
@@ -17,10 +17,10 @@ private slots:
 namespace {
 // The payout of an exercise draws its offsets from the same random source
 // as the next exercise: a test scripts the next draws only once it is done.
-bool AuszahlungFertig() {
-    return XEingabe::WarteBis([] {
-        return !Zustand.AuszahlungFaellig &&
-               RundeStellen(2, Zustand.BetragInHand) == RundeStellen(2, Zustand.KundeGibtBetrag);
+bool AuszahlungFertig(Testfenster& t) {
+    return XEingabe::WarteBis([&] {
+        return !t.Uebung().AuszahlungFaellig && !t.Tisch()->ZahlungLaeuft() &&
+               Orakel::Cent(t.Tisch()->ImHand()) == Orakel::Cent(t.Uebung().KundeGibtBetrag);
     });
 }
 } // namespace
@@ -31,7 +31,7 @@ void StartE2eTest::stufeUeberDenDialogWechseln() {
     t.Zufall->Skript({0.25}, {3, 1, 30});
     t.Haupt->show();
     QVERIFY(QTest::qWaitForWindowExposed(t.Haupt.get()));
-    QVERIFY(XEingabe::WarteBis([] { return !Zustand.ErsterStart; }));
+    QVERIFY(XEingabe::WarteBis([&] { return !t.Uebung().ErsterStart; }));
     QCOMPARE(t.Haupt->windowTitle(), QStringLiteral("Tamblo V.1.51 - Level1 = bis 10 €"));
     QCOMPARE(t.Haupt->RechnungsbetragLabel->Caption(), QStringLiteral("  3,25 €  "));
     // The first paint put the window at the top of the screen.
@@ -40,10 +40,10 @@ void StartE2eTest::stufeUeberDenDialogWechseln() {
     QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->frameGeometry().left() == 2; }));
 
     // "Einstellung", then "Beträge bis 500 €", then Enter.
-    QVERIFY(AuszahlungFertig());
+    QVERIFY(AuszahlungFertig(t));
     // 123,5 € under rule 2: 125 € as 100, 20 and 5 euros.
     t.Zufall->Skript({0.5}, {123, 2, 30, 30, 30});
-    QStringList skript = XEingabe::KlickMitte(t.Haupt->BitBtn1);
+    QStringList skript = XEingabe::KlickMitte(t.Haupt->EinstellungBtn);
     skript << QStringLiteral("search") << QStringLiteral("--sync") << QStringLiteral("--name")
            << QStringLiteral("^Einstellung$") << QStringLiteral("mousemove")
            << QStringLiteral("--window") << QStringLiteral("%1") << QStringLiteral("48")
@@ -54,17 +54,19 @@ void StartE2eTest::stufeUeberDenDialogWechseln() {
     QVERIFY(XEingabe::WarteBis([&] {
         return t.Haupt->windowTitle() == QStringLiteral("Tamblo V.1.51 - Level5 = bis 500 €");
     }));
-    QVERIFY(EinstellForm->bis500->isChecked());
+    QVERIFY(t.Haupt->EinstellForm()->bis500->isChecked());
     QCOMPARE(t.Haupt->RechnungsbetragLabel->Caption(), QStringLiteral("  123,5 €  "));
 
     // "Neue Übung" draws the next exercise.
-    QVERIFY(AuszahlungFertig());
+    QVERIFY(AuszahlungFertig(t));
     // 42,75 € under rule 1: 45 € as 20, 20 and 5 euros.
     t.Zufall->Skript({0.75}, {42, 1, 30, 30, 30});
     XEingabe::Und(XEingabe::KlickMitte(t.Haupt->NeuBitBtn));
     QVERIFY(XEingabe::WarteBis(
         [&] { return t.Haupt->RechnungsbetragLabel->Caption() == QStringLiteral("  42,75 €  "); }));
     QCOMPARE(t.Haupt->KundeGibtBetragLabel->Caption(), QStringLiteral("  45 €  "));
+    QVERIFY(AuszahlungFertig(t));
+    QCOMPARE(t.Haupt->BetragInHandLabel->Caption(), QStringLiteral("45 €"));
 }
 
 QTEST_MAIN(StartE2eTest)

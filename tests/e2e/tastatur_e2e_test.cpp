@@ -1,8 +1,7 @@
+#include "../geldorakel.h"
 #include "../widgets/testfenster.h"
 #include "beschriftung.h"
-#include "betrag.h"
 #include "bild.h"
-#include "nennwerte.h"
 #include "tablettwahl.h"
 #include "xeingabe.h"
 
@@ -26,7 +25,7 @@ private slots:
 private:
     void tasten(const QStringList& namen);
     void legen(const char* name);
-    void pruefeSumme(long double erwartet) const;
+    void pruefeSumme(long long cent) const;
     std::unique_ptr<Testfenster> t;
 };
 
@@ -43,11 +42,9 @@ void TastaturE2eTest::tasten(const QStringList& namen) {
         namen);
 }
 
-void TastaturE2eTest::pruefeSumme(long double erwartet) const {
-    QVERIFY(XEingabe::WarteBis(
-        [&] { return RundeStellen(2, Zustand.RueckgeldBetrag) == RundeStellen(2, erwartet); }));
-    QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(),
-             QString::fromStdString(SummenText(erwartet)));
+void TastaturE2eTest::pruefeSumme(long long cent) const {
+    QVERIFY(XEingabe::WarteBis([&] { return Orakel::AufDenCent(t->Tisch()->Rueckgeld(), cent); }));
+    QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), Orakel::SummenText(cent));
 }
 
 // Selects a denomination with the keys and lays it with Enter.
@@ -64,24 +61,23 @@ void TastaturE2eTest::legen(const char* name) {
     QVERIFY(!folge.isEmpty());
     tasten(folge);
     QVERIFY(XEingabe::WarteBis([&] {
-        return t->Haupt->Tablett[t->Haupt->Tablettwahl->Index()]->objectName() ==
+        return t->Tisch()->Tablett()[t->Tisch()->Tablettwahl()->Index()]->objectName() ==
                QLatin1String(name);
     }));
-    const auto vorher = Zustand.BildListe.size();
+    const auto& liste = t->Tisch()->Register().BildListe;
+    const auto vorher = liste.size();
     tasten({QStringLiteral("Return")});
     QVERIFY(XEingabe::WarteBis(
-        [&] { return Zustand.BildListe.size() == vorher + 1 && !Zustand.SchieberAktiv; }));
-    for (const Nennwert& n : Nennwerte) {
-        if (qstrcmp(n.Name, name) == 0)
-            QVERIFY(Zustand.BildListe.back().ends_with(Suffix(n)));
-    }
+        [&] { return liste.size() == vorher + 1 && !t->Tisch()->Zug().SchieberAktiv; }));
+    const int gewaehlt = t->Tisch()->Tablettwahl()->Index();
+    QVERIFY(liste.back().ends_with(std::string("_") + Orakel::NennwertCode[gewaehlt]));
 }
 
 void TastaturE2eTest::eineUebungNurMitTasten() {
     t = std::make_unique<Testfenster>();
     // Level 2, invoice 12,37 €, paid with 15 € (a 10 and a 5 euro note, laid out
     // at offsets 10 + 30): 2,63 € change. The drops draw freely after that.
-    EinstellForm->bis50->setChecked(true);
+    t->Haupt->EinstellForm()->bis50->setChecked(true);
     t->Zufall->Skript({0.378}, {12, 1, 30, 30});
     // The pointer rests outside the window; keys must not move it.
     XEingabe::Und({QStringLiteral("mousemove"), QStringLiteral("1200"), QStringLiteral("1000")});
@@ -89,10 +85,11 @@ void TastaturE2eTest::eineUebungNurMitTasten() {
     t->Haupt->show();
     QVERIFY(QTest::qWaitForWindowExposed(t->Haupt.get()));
     QVERIFY(XEingabe::WarteBis([&] { return t->Haupt->isActiveWindow(); }));
-    QVERIFY(XEingabe::WarteBis([] { return !Zustand.ErsterStart; }));
+    QVERIFY(XEingabe::WarteBis([&] { return !t->Uebung().ErsterStart; }));
     QCOMPARE(t->Haupt->KundeGibtBetragLabel->Caption(), QStringLiteral("  15 €  "));
-    QVERIFY(XEingabe::WarteBis([] {
-        return !Zustand.AuszahlungFaellig && Zustand.BetragInHand == Zustand.KundeGibtBetrag;
+    QVERIFY(XEingabe::WarteBis([&] {
+        return !t->Uebung().AuszahlungFaellig && !t->Tisch()->ZahlungLaeuft() &&
+               Orakel::AufDenCent(t->Tisch()->ImHand(), 1500);
     }));
     QVERIFY(t->Zufall->SkriptLeer());
     t->Zufall->Frei();
@@ -101,27 +98,26 @@ void TastaturE2eTest::eineUebungNurMitTasten() {
     // One step back from "Dem Schuldner geben" is the tray.
     tasten({QStringLiteral("shift+Tab")});
     QVERIFY(XEingabe::WarteBis([&] {
-        return QApplication::focusWidget() == static_cast<QWidget*>(t->Haupt->Tablettwahl);
+        return QApplication::focusWidget() == static_cast<QWidget*>(t->Tisch()->Tablettwahl());
     }));
-    long double gelegt = 0;
+    long long gelegt = 0;
     const struct {
         const char* Name;
-        long double Wert;
-    } stuecke[] = {
-        {"Euro2", 2}, {"Cent50", 0.5L}, {"Cent10", 0.1L}, {"Cent2", 0.02L}, {"Cent1", 0.01L}};
+        long long Cent;
+    } stuecke[] = {{"Euro2", 200}, {"Cent50", 50}, {"Cent10", 10}, {"Cent2", 2}, {"Cent1", 1}};
     for (const auto& s : stuecke) {
         legen(s.Name);
-        gelegt += s.Wert;
+        gelegt += s.Cent;
         pruefeSumme(gelegt);
     }
     const QStringList imFeld = [&] {
         QStringList namen;
-        for (const std::string& n : Zustand.BildListe) {
-            auto* b = t->Haupt->findChild<TBild*>(QString::fromStdString(n));
-            if (b && b->OnMouseDown && b->isVisible()) {
+        for (const std::string& n : t->Tisch()->Register().BildListe) {
+            TStueck* b = t->Stueck(n);
+            if (b && b->IstRueckgeld() && b->isVisible()) {
                 namen << QString::fromStdString(n).section(QLatin1Char('_'), 1);
                 // Every piece lies in the learner's area.
-                if (!t->Haupt->MeineSeite->geometry().intersects(b->geometry()))
+                if (!t->Tisch()->DeinGeld()->geometry().intersects(b->geometry()))
                     namen << QStringLiteral("outside");
             }
         }
@@ -131,19 +127,19 @@ void TastaturE2eTest::eineUebungNurMitTasten() {
 
     // A note below 1 cent by mistake, taken back; then the cent taken back and laid again.
     tasten({QStringLiteral("Down")});
-    QVERIFY(XEingabe::WarteBis([&] { return t->Haupt->Tablettwahl->Index() == 14; })); // 500 euros
+    QVERIFY(
+        XEingabe::WarteBis([&] { return t->Tisch()->Tablettwahl()->Index() == 14; })); // 500 euros
     tasten({QStringLiteral("Return")});
-    pruefeSumme(gelegt + 500);
+    pruefeSumme(gelegt + 50000);
     // A piece taken back is deleted once its own handling is done.
-    const QPointer<TBild> schein =
-        t->Haupt->findChild<TBild*>(QString::fromStdString(Zustand.BildListe.back()));
+    const QPointer<TBild> schein = t->LetztesStueck();
     QVERIFY(schein && schein->objectName().endsWith(QStringLiteral("_500E")));
-    QVERIFY(t->Haupt->MeineSeite->geometry().intersects(schein->geometry()));
+    QVERIFY(t->Tisch()->DeinGeld()->geometry().intersects(schein->geometry()));
     tasten({QStringLiteral("BackSpace")});
     pruefeSumme(gelegt);
     QVERIFY(!schein || schein->isHidden());
     tasten({QStringLiteral("Up"), QStringLiteral("BackSpace")});
-    pruefeSumme(gelegt - 0.01L);
+    pruefeSumme(gelegt - 1);
     tasten({QStringLiteral("Return")});
     pruefeSumme(gelegt);
     QCOMPARE(QCursor::pos(), zeiger);
@@ -167,15 +163,15 @@ void TastaturE2eTest::eineUebungNurMitTasten() {
                         "xdotool search --sync --name '^Information$' windowactivate --sync && "
                         "xdotool key Return")
              .arg(offen)});
-    QVERIFY(XEingabe::WarteBis([] { return Zustand.AnzahlUebungen == 1; }, 20000));
-    QCOMPARE(Zustand.AnzahlZuViel + Zustand.AnzahlZuWenig, 0);
+    QVERIFY(XEingabe::WarteBis([&] { return t->Uebung().AnzahlUebungen == 1; }, 20000));
+    QCOMPARE(t->Uebung().AnzahlZuViel + t->Uebung().AnzahlZuWenig, 0);
     QVERIFY(XEingabe::WarteBis([&] { return antwort.isNull(); }));
     QFile gefunden(offen);
     QVERIFY(gefunden.open(QIODevice::ReadOnly));
     QVERIFY2(!gefunden.readAll().trimmed().isEmpty(), "the repeats of Enter closed the dialog");
-    QCOMPARE(Zustand.LevelZaehler, 1);
-    QCOMPARE(t->Haupt->Memo1->toPlainText(), QStringLiteral(" Du hast 1 Übung gemacht."));
-    QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+    QCOMPARE(t->Uebung().LevelZaehler, 1);
+    QCOMPARE(t->Haupt->StatistikMemo->toPlainText(), QStringLiteral(" Du hast 1 Übung gemacht."));
+    QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
     QVERIFY(XEingabe::WarteBis([&] {
         return QApplication::focusWidget() == static_cast<QWidget*>(t->Haupt->PruefenBtn);
     }));

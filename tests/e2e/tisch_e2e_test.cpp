@@ -39,7 +39,7 @@ void TischE2eTest::init() {
     t = std::make_unique<Testfenster>();
     t->Haupt->show();
     QVERIFY(QTest::qWaitForWindowExposed(t->Haupt.get()));
-    QVERIFY(XEingabe::WarteBis([] { return !Zustand.ErsterStart; }));
+    QVERIFY(XEingabe::WarteBis([&] { return !t->Uebung().ErsterStart; }));
     QVERIFY(XEingabe::WarteBis([&] { return t->Haupt->frameGeometry().top() == 1; }));
     // A run on a scaled screen must really be scaled.
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
@@ -53,27 +53,27 @@ void TischE2eTest::cleanup() {
 
 QList<TBild*> TischE2eTest::stuecke() const {
     QList<TBild*> liste;
-    for (TBild* b : t->Haupt->findChildren<TBild*>(Qt::FindDirectChildrenOnly)) {
-        if (b->objectName().startsWith(QStringLiteral("img")) && b->isVisible())
-            liste << b;
+    for (TStueck* s : t->Tisch()->findChildren<TStueck*>(Qt::FindDirectChildrenOnly)) {
+        if (s->isVisible())
+            liste << s;
     }
     return liste;
 }
 
 void TischE2eTest::pruefeSumme() const {
-    QVERIFY(Orakel::AufDenCent(Zustand.RueckgeldBetrag, genommen));
+    QVERIFY(Orakel::AufDenCent(t->Tisch()->Rueckgeld(), genommen));
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), Orakel::SummenText(genommen));
 }
 
 // Presses on the tray picture's visible right edge, drags into the learner's
 // area and lets go, as a learner does.
 void TischE2eTest::nehmen(int index) {
-    TBild* tablett = t->Haupt->Tablett[index];
+    TBild* tablett = t->Tisch()->Tablett()[index];
     const QPoint griffImFenster(tablett->geometry().right() - 8, tablett->geometry().center().y());
     const QPoint griff = t->Haupt->mapToGlobal(griffImFenster);
     letzterGriff = griffImFenster - tablett->pos();
     const QPoint ziel = t->Haupt->mapToGlobal(QPoint(150, 560));
-    const auto vorher = Zustand.BildListe.size();
+    const auto vorher = t->Tisch()->Register().BildListe.size();
     // A hand takes a moment between pressing and moving; the program reads
     // the cursor when it handles the press.
     XEingabe::Und(XEingabe::Zeiger(griff) + QStringList{"mousedown", "1"});
@@ -83,11 +83,12 @@ void TischE2eTest::nehmen(int index) {
     XEingabe::Und(XEingabe::Zeiger(ziel));
     XEingabe::Warte(50);
     XEingabe::Und({"mouseup", "1"});
-    QVERIFY(XEingabe::WarteBis([&] { return Zustand.BildListe.size() == vorher + 1; }));
+    QVERIFY(
+        XEingabe::WarteBis([&] { return t->Tisch()->Register().BildListe.size() == vorher + 1; }));
     // The cursor goes back to the grab point about a tenth of a second later.
     QVERIFY(XEingabe::WarteBis([&] { return QCursor::pos() == griff; }));
     genommen += Orakel::NennwertCent[index];
-    QCOMPARE(Orakel::CentVonName(QString::fromStdString(Zustand.BildListe.back())),
+    QCOMPARE(Orakel::CentVonName(QString::fromStdString(t->Tisch()->Register().BildListe.back())),
              Orakel::NennwertCent[index]);
 }
 
@@ -95,10 +96,10 @@ namespace {
 // Waits until the payment of the current exercise lies in the customer's
 // area. The timer takes it within a second; the wait is generous, for a
 // busy machine.
-bool zahlungLiegt() {
-    return XEingabe::WarteBis([] {
-        return !Zustand.AuszahlungFaellig &&
-               Orakel::AufDenCent(Zustand.BetragInHand, Orakel::Cent(Zustand.KundeGibtBetrag));
+bool zahlungLiegt(Testfenster& t) {
+    return XEingabe::WarteBis([&] {
+        return !t.Uebung().AuszahlungFaellig && !t.Tisch()->ZahlungLaeuft() &&
+               Orakel::AufDenCent(t.Tisch()->ImHand(), Orakel::Cent(t.Uebung().KundeGibtBetrag));
     });
 }
 } // namespace
@@ -106,16 +107,16 @@ bool zahlungLiegt() {
 void TischE2eTest::zahlungLiegtNachEinerSekunde() {
     for (int runde = 0; runde < 3; ++runde) {
         XEingabe::Und(XEingabe::KlickMitte(t->Haupt->NeuBitBtn));
-        QVERIFY(zahlungLiegt());
-        const long long zahlung = Orakel::Cent(Zustand.KundeGibtBetrag);
-        QVERIFY(Orakel::AufDenCent(Zustand.KundeGibtBetrag, zahlung));
+        QVERIFY(zahlungLiegt(*t));
+        const long long zahlung = Orakel::Cent(t->Uebung().KundeGibtBetrag);
+        QVERIFY(Orakel::AufDenCent(t->Uebung().KundeGibtBetrag, zahlung));
         QCOMPARE(t->Haupt->BetragInHandLabel->Caption(), Orakel::SummenText(zahlung));
         long long summe = 0;
         for (TBild* s : stuecke()) {
             const long long wert = Orakel::CentVonName(s->objectName());
             QVERIFY(wert > 0);
             summe += wert;
-            QVERIFY(t->Haupt->MeineSeite2->geometry().intersects(s->geometry()));
+            QVERIFY(t->Tisch()->GeldVomSchuldner()->geometry().intersects(s->geometry()));
         }
         QCOMPARE(summe, zahlung);
         QCOMPARE(stuecke().size(), static_cast<qsizetype>(Orakel::Stueckelung(zahlung).size()));
@@ -123,18 +124,16 @@ void TischE2eTest::zahlungLiegtNachEinerSekunde() {
 }
 
 void TischE2eTest::jedeMuenzeUndJederScheinVomTablett() {
-    QVERIFY(zahlungLiegt());
+    QVERIFY(zahlungLiegt(*t));
     for (int i = 0; i < 15; ++i) {
         nehmen(i);
-        TBild* stueck = t->Haupt->findChild<TBild*>(
-            QString::fromStdString(Zustand.BildListe.back()), Qt::FindDirectChildrenOnly);
+        TBild* stueck = t->LetztesStueck();
         QVERIFY(stueck);
         pruefeImBereich(stueck);
         pruefeSumme();
     }
     // A right click on a placed piece gives it back: the 500 euro note lies on top.
-    TBild* stueck = t->Haupt->findChild<TBild*>(QString::fromStdString(Zustand.BildListe.back()),
-                                                Qt::FindDirectChildrenOnly);
+    TBild* stueck = t->LetztesStueck();
     QVERIFY(stueck);
     rechtsklick(stueck);
     genommen -= 50000;
@@ -146,7 +145,7 @@ void TischE2eTest::jedeMuenzeUndJederScheinVomTablett() {
 // drop height, the window's outer top plus the area's middle (which depends on
 // how high the window manager draws the title bar).
 void TischE2eTest::pruefeImBereich(const TBild* stueck) const {
-    const QRect bereich = t->Haupt->MeineSeite->geometry();
+    const QRect bereich = t->Tisch()->DeinGeld()->geometry();
     const char* name = qPrintable(stueck->objectName());
     if (stueck->Transparent()) {
         QVERIFY2(bereich.contains(stueck->geometry()), name);
@@ -169,10 +168,9 @@ void TischE2eTest::rechtsklick(const TBild* stueck) {
 // A placed coin dragged up and to the right out of the learner's area is
 // pushed back into it with the cursor; a right click then takes it away.
 void TischE2eTest::stueckWirdZurueckgeschobenUndWeggeklickt() {
-    QVERIFY(zahlungLiegt());
+    QVERIFY(zahlungLiegt(*t));
     nehmen(6);
-    TBild* stueck = t->Haupt->findChild<TBild*>(QString::fromStdString(Zustand.BildListe.back()),
-                                                Qt::FindDirectChildrenOnly);
+    TBild* stueck = t->LetztesStueck();
     QVERIFY(stueck);
     pruefeImBereich(stueck);
     const QPoint griffImStueck = stueck->geometry().center() - stueck->pos();
@@ -188,8 +186,8 @@ void TischE2eTest::stueckWirdZurueckgeschobenUndWeggeklickt() {
     QVERIFY(XEingabe::WarteBis([&] { return stueck->x() > 297 && stueck->y() < 427; }));
     XEingabe::Und({"mouseup", "1"});
     QVERIFY(XEingabe::WarteBis([&] {
-        return !Zustand.StueckAktiv &&
-               t->Haupt->MeineSeite->geometry().contains(stueck->geometry());
+        return !t->Tisch()->Zug().StueckAktiv &&
+               t->Tisch()->DeinGeld()->geometry().contains(stueck->geometry());
     }));
     // The pushes moved cursor and coin together: the grabbed point of the coin is still under
     // the cursor, to the pixel.
@@ -201,19 +199,19 @@ void TischE2eTest::stueckWirdZurueckgeschobenUndWeggeklickt() {
 }
 
 void TischE2eTest::eineUebungLoesen() {
-    QVERIFY(zahlungLiegt());
+    QVERIFY(zahlungLiegt(*t));
     const long long faellig =
-        Orakel::Cent(Zustand.KundeGibtBetrag) - Orakel::Cent(Zustand.Rechnungsbetrag);
+        Orakel::Cent(t->Uebung().KundeGibtBetrag) - Orakel::Cent(t->Uebung().Rechnungsbetrag);
     for (int index : Orakel::Stueckelung(faellig)) {
         nehmen(index);
         pruefeSumme();
     }
     XEingabe::Los(XEingabe::KlickMitte(t->Haupt->PruefenBtn) +
                   QStringList{"search", "--sync", "--name", "^Information$", "key", "Return"});
-    QVERIFY(XEingabe::WarteBis([] { return Zustand.AnzahlUebungen == 1; }));
-    QCOMPARE(Zustand.AnzahlZuViel + Zustand.AnzahlZuWenig, 0);
-    QCOMPARE(t->Haupt->Memo1->toPlainText(), QStringLiteral(" Du hast 1 Übung gemacht."));
-    QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+    QVERIFY(XEingabe::WarteBis([&] { return t->Uebung().AnzahlUebungen == 1; }));
+    QCOMPARE(t->Uebung().AnzahlZuViel + t->Uebung().AnzahlZuWenig, 0);
+    QCOMPARE(t->Haupt->StatistikMemo->toPlainText(), QStringLiteral(" Du hast 1 Übung gemacht."));
+    QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
 }
 
 QTEST_MAIN(TischE2eTest)

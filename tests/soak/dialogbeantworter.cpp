@@ -35,8 +35,8 @@ void DialogBeantworter::nachsehen() {
     FBeschaeftigt = true;
     if (auto* box = qobject_cast<QMessageBox*>(modal))
         meldungBeantworten(box);
-    else if (modal == EinstellForm)
-        einstellungBeantworten();
+    else if (auto* einstellung = qobject_cast<TEinstellForm*>(modal))
+        einstellungBeantworten(einstellung);
     else
         modal->close();
     FBeschaeftigt = false;
@@ -74,9 +74,8 @@ void DialogBeantworter::meldungBeantworten(QMessageBox* box) {
         FModell->Beantwortet(bestaetigt);
 }
 
-void DialogBeantworter::einstellungBeantworten() {
+void DialogBeantworter::einstellungBeantworten(TEinstellForm* d) {
     ++Einstellungen;
-    TEinstellForm* d = EinstellForm;
     if (FWuerfel.Chance(0.3)) {
         // Escape closes nothing in this dialog.
         QTest::keyClick(d, Qt::Key_Escape);
@@ -97,7 +96,7 @@ void DialogBeantworter::einstellungBeantworten() {
         return;
     const int wahl = FWuerfel.Bis(10);
     if (wahl < 5) {
-        QTest::mouseClick(d->Button1, Qt::LeftButton);
+        QTest::mouseClick(d->OkBtn, Qt::LeftButton);
         LetzteEinstellung = Einstellung::Ok;
     } else if (wahl < 7) {
         QTest::keyClick(d, Qt::Key_Return);

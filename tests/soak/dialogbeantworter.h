@@ -4,6 +4,7 @@
 #include <QString>
 
 class QMessageBox;
+class TEinstellForm;
 class QTimer;
 class SoakModell;
 class Wuerfel;
@@ -33,7 +34,7 @@ public:
 private:
     void nachsehen();
     void meldungBeantworten(QMessageBox* box);
-    void einstellungBeantworten();
+    void einstellungBeantworten(TEinstellForm* dialog);
 
     Wuerfel& FWuerfel;
     SoakModell* FModell = nullptr;

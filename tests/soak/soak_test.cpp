@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <string>
 
 // A seeded stream of random input on the real main window, with the
 // invariants of the money table checked after every event. A failure
@@ -23,9 +24,17 @@ private slots:
 
 namespace {
 
+// A whole number above 0 from the environment, the default when the variable is
+// unset; 0 when it holds anything else, which the test refuses.
 std::uint64_t ausUmgebung(const char* name, std::uint64_t vorgabe) {
     const char* wert = std::getenv(name);
-    return wert && *wert ? std::strtoull(wert, nullptr, 10) : vorgabe;
+    if (!wert)
+        return vorgabe;
+    const std::string text(wert);
+    if (text.empty() || text.size() > 18 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::stoull(text);
 }
 
 // The offscreen platform cannot grab the mouse for real; Qt's own grab,
@@ -42,6 +51,9 @@ void ausgabe(QtMsgType typ, const QMessageLogContext& ort, const QString& text) 
 void SoakTest::zufallsstromHaeltDieInvarianten() {
     const std::uint64_t saat = ausUmgebung("SOAK_SEED", 20240611);
     const std::uint64_t anzahl = ausUmgebung("SOAK_EVENTS", 2000);
+    // A run of no events, or of a number nobody meant, would pass having tested nothing.
+    if (saat == 0 || anzahl == 0)
+        QFAIL("SOAK_SEED and SOAK_EVENTS must be whole numbers above 0");
     qInfo("soak: seed %llu, %llu events", static_cast<unsigned long long>(saat),
           static_cast<unsigned long long>(anzahl));
 
@@ -123,13 +135,20 @@ void SoakTest::zufallsstromHaeltDieInvarianten() {
           beantworter.Meldungen, beantworter.Einstellungen, treiber.Schuebe,
           treiber.Schubereignisse, plattform.Dateien, plattform.Adressen);
     fenster.reset();
-    // A run that reached none of the dialogs or bursts would prove little.
-    if (anzahl >= 2000) {
-        QVERIFY(uebungen > 20);
-        QVERIFY(beantworter.Meldungen > 10);
-        QVERIFY(beantworter.Einstellungen > 3);
-        QVERIFY(treiber.Schubereignisse > 50);
-    }
+    // A run that reached none of the dialogs or bursts would prove little: it reaches
+    // more than these, in proportion to its length (2,000 events: 20 exercises, 10
+    // message boxes, 3 settings dialogs and 50 burst events).
+    const auto mehrAls = [anzahl](int wert, int je2000) {
+        const auto boden = static_cast<int>(static_cast<std::uint64_t>(je2000) * anzahl / 2000);
+        return boden == 0 || wert > boden;
+    };
+    QVERIFY2(mehrAls(uebungen, 20), qPrintable(QString::number(uebungen)));
+    QVERIFY2(mehrAls(beantworter.Meldungen, 10),
+             qPrintable(QString::number(beantworter.Meldungen)));
+    QVERIFY2(mehrAls(beantworter.Einstellungen, 3),
+             qPrintable(QString::number(beantworter.Einstellungen)));
+    QVERIFY2(mehrAls(treiber.Schubereignisse, 50),
+             qPrintable(QString::number(treiber.Schubereignisse)));
 }
 
 QTEST_MAIN(SoakTest)

@@ -10,7 +10,7 @@
 #include <memory>
 
 // One life of the main window in a soak: the window (with its settings
-// dialog) as the program creates it, a fresh exercise state, a seeded
+// dialog) as the program creates it, a seeded
 // random source, and the model that watches them. The window's timer is
 // stopped: the soak ticks it itself, so a seed repeats the same run.
 struct SoakFenster {
@@ -18,11 +18,10 @@ struct SoakFenster {
     std::unique_ptr<SoakModell> Modell;
 
     explicit SoakFenster(std::uint64_t saat) {
-        Zustand = Uebungszustand{};
         auto zufall = std::make_unique<SoakZufall>(saat);
         SoakZufall* z = zufall.get();
         Haupt = std::make_unique<TMainForm>(nullptr, std::move(zufall));
-        Haupt->Timer1->stop();
+        Haupt->AuszahlTimer->stop();
         Modell = std::make_unique<SoakModell>(Haupt.get());
         SoakModell* m = Modell.get();
         z->BeiNeuerUebung([m] { m->NeueUebung(); });
@@ -37,6 +36,6 @@ struct SoakFenster {
         Haupt->show();
         if (!QTest::qWaitForWindowExposed(Haupt.get()))
             return false;
-        return QTest::qWaitFor([] { return !Zustand.ErsterStart; });
+        return QTest::qWaitFor([this] { return !Haupt->Uebung().ErsterStart; });
     }
 };

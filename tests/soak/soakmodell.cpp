@@ -6,8 +6,9 @@
 #include "bild.h"
 #include "eingabetaste.h"
 #include "einstellp.h"
-#include "generator.h"
+#include "geldtisch.h"
 #include "mainform.h"
+#include "stueck.h"
 #include "tablettwahl.h"
 
 #include <QAbstractButton>
@@ -25,10 +26,36 @@
 
 namespace {
 constexpr int LevelGrenze[6] = {10, 50, 100, 200, 500, 1000};
+
+// The statistics line after n judged exercises, v with too much and w with too
+// little change, and whether it is red: the texts as the program must write them.
+std::pair<QString, bool> erwarteteStatistik(int n, int v, int w) {
+    const QString zuViel = QStringLiteral("%1 mal ZU VIEL").arg(v);
+    const QString zuWenig = QStringLiteral("%1 mal ZU WENIG").arg(w);
+    if (v > 0 && w > 0)
+        return {QStringLiteral("   Du hast %1 Übungen gemacht. Dabei %2 und %3 dem Kunden gegeben!")
+                    .arg(n)
+                    .arg(zuViel, zuWenig),
+                true};
+    if (v > 0 || w > 0)
+        return {QStringLiteral("                     Du hast %1 Übungen gemacht. Dabei %2 dem "
+                               "Kunden gegeben!")
+                    .arg(n)
+                    .arg(v > 0 ? zuViel : zuWenig),
+                true};
+    return {n == 1 ? QStringLiteral(" Du hast 1 Übung gemacht.")
+                   : QStringLiteral(" Du hast %1 Übungen gemacht.").arg(n),
+            false};
+}
 } // namespace
 
 SoakModell::SoakModell(TMainForm* fenster) : FFenster(fenster) {
     qApp->installEventFilter(this);
+    // The moment a dropped piece lies: the take-backs asked for meanwhile are its.
+    connect(fenster->Tisch, &TGeldtisch::StueckGelegt, this, [this] {
+        for (; FVorgemerkt > 0; --FVorgemerkt)
+            zuletztGelegtesZurueck();
+    });
 }
 
 SoakModell::~SoakModell() {
@@ -36,30 +63,31 @@ SoakModell::~SoakModell() {
 }
 
 bool SoakModell::IstStueck(const QObject* o) {
-    return o->objectName().startsWith(QLatin1String("img")) && qobject_cast<const TBild*>(o);
+    return qobject_cast<const TStueck*>(o) != nullptr;
 }
 
 bool SoakModell::IstGelegt(const TBild* stueck) {
-    // The learner's pieces carry mouse handlers; the customer's have none.
-    return static_cast<bool>(stueck->OnMouseDown);
+    const auto* s = qobject_cast<const TStueck*>(stueck);
+    return s && s->IstRueckgeld();
 }
 
 long long SoakModell::FaelligeCent() const {
-    return Orakel::Cent(Zustand.KundeGibtBetrag) - Orakel::Cent(Zustand.Rechnungsbetrag);
+    return Orakel::Cent(FFenster->Uebung().KundeGibtBetrag) -
+           Orakel::Cent(FFenster->Uebung().Rechnungsbetrag);
 }
 
 void SoakModell::NeueUebung() {
     ++FUebung;
     FCent = 0;
-    FArbeitskopie = false;
+    FVorgemerkt = 0;
     // The generator writes the statistics line before it draws the new exercise
     // (with the window maximized and the line red, a pause comes between; the
     // soak types nothing during it).
-    FStatistikText = FFenster->Memo1->toPlainText();
-    FStatistikFarbe = FFenster->Memo1->palette().color(QPalette::Text);
+    FStatistikText = FFenster->StatistikMemo->toPlainText();
+    FStatistikFarbe = FFenster->StatistikMemo->palette().color(QPalette::Text);
     FLevel = 0;
-    if (EinstellForm) {
-        const auto knoepfe = EinstellForm->LevelKnoepfe();
+    if (const TEinstellForm* einstellung = FFenster->EinstellForm()) {
+        const auto knoepfe = einstellung->LevelKnoepfe();
         for (int i = 0; i < 6; ++i) {
             if (knoepfe[i]->isChecked())
                 FLevel = i + 1;
@@ -70,11 +98,11 @@ void SoakModell::NeueUebung() {
 bool SoakModell::eventFilter(QObject* ziel, QEvent* e) {
     switch (e->type()) {
     case QEvent::ChildAdded:
-        if (ziel == FFenster)
+        if (ziel == FFenster->Tisch)
             FStueckUebung.insert(static_cast<QChildEvent*>(e)->child(), FUebung);
         break;
     case QEvent::ChildRemoved:
-        if (ziel == FFenster)
+        if (ziel == FFenster->Tisch)
             FStueckUebung.remove(static_cast<QChildEvent*>(e)->child());
         break;
     case QEvent::MouseButtonPress:
@@ -96,21 +124,21 @@ bool SoakModell::eventFilter(QObject* ziel, QEvent* e) {
                          .arg(modal ? modal->windowTitle() : QStringLiteral("none"));
         }
         auto* bild = qobject_cast<TBild*>(ziel);
-        if (!bild || bild->parent() != FFenster)
+        if (!bild || bild->parent() != FFenster->Tisch)
             break;
         for (int i = 0; i < 15; ++i) {
-            if (FFenster->Tablett[i] == bild && m->button() == Qt::LeftButton)
+            if (FFenster->Tisch->Tablett()[i] == bild && m->button() == Qt::LeftButton)
                 FCent += Orakel::NennwertCent[i];
         }
-        if (IstStueck(bild) && IstGelegt(bild) && m->button() == Qt::RightButton &&
-            !Zustand.SchieberBewegt && !FEntfernt.contains(bild->objectName())) {
+        if (IstGelegt(bild) && m->button() == Qt::RightButton &&
+            !FFenster->Tisch->Zug().SchieberBewegt && !FEntfernt.contains(bild->objectName())) {
             FEntfernt.insert(bild->objectName());
             FCent -= Orakel::CentVonName(bild->objectName());
         }
         break;
     }
     case QEvent::KeyPress:
-        if (ziel == FFenster->Tablettwahl)
+        if (ziel == FFenster->Tisch->Tablettwahl())
             tasteAufDerKasse(static_cast<QKeyEvent*>(e));
         [[fallthrough]];
     case QEvent::MouseButtonRelease:
@@ -134,27 +162,36 @@ void SoakModell::tasteAufDerKasse(const QKeyEvent* k) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (mausFrei && !Zustand.SchieberAktiv)
-            FCent += Orakel::NennwertCent[FFenster->Tablettwahl->Index()];
+        if (mausFrei && !FFenster->Tisch->Zug().SchieberAktiv)
+            FCent += Orakel::NennwertCent[FFenster->Tisch->Tablettwahl()->Index()];
         break;
     case Qt::Key_Backspace:
-    case Qt::Key_Delete: {
-        if (!mausFrei || Zustand.SchieberBewegt)
+    case Qt::Key_Delete:
+        if (!mausFrei)
             break;
-        // The learner's piece laid last that still lies on the table.
-        for (auto n = Zustand.BildListe.rbegin(); n != Zustand.BildListe.rend(); ++n) {
-            const QString name = QString::fromStdString(*n);
-            const auto* b = FFenster->findChild<TBild*>(name, Qt::FindDirectChildrenOnly);
-            if (!b || !IstGelegt(b) || FEntfernt.contains(name))
-                continue;
-            FEntfernt.insert(name);
-            FCent -= Orakel::CentVonName(name);
-            break;
-        }
+        // While a dropped piece is being made, neither listed nor shown, the key waits
+        // for it; otherwise it presses the piece laid last, which ignores presses
+        // while a take moves.
+        if (FFenster->Tisch->StueckEntsteht())
+            ++FVorgemerkt;
+        else if (!FFenster->Tisch->Zug().SchieberBewegt)
+            zuletztGelegtesZurueck();
         break;
-    }
     default:
         break;
+    }
+}
+
+void SoakModell::zuletztGelegtesZurueck() {
+    const auto& liste = FFenster->Tisch->Register().BildListe;
+    for (auto n = liste.rbegin(); n != liste.rend(); ++n) {
+        const QString name = QString::fromStdString(*n);
+        const auto* b = FFenster->Tisch->findChild<TBild*>(name, Qt::FindDirectChildrenOnly);
+        if (!b || !IstGelegt(b) || FEntfernt.contains(name))
+            continue;
+        FEntfernt.insert(name);
+        FCent -= Orakel::CentVonName(name);
+        return;
     }
 }
 
@@ -184,8 +221,6 @@ void SoakModell::Beantwortet(bool ja) {
     case Urteil::Richtig:
         if (ja)
             ++FUebungen;
-        else
-            FArbeitskopie = true;
         break;
     case Urteil::ZuViel:
         ++FUebungen;
@@ -202,10 +237,10 @@ void SoakModell::Beantwortet(bool ja) {
 }
 
 QString SoakModell::PruefeGeld() const {
-    if (!Orakel::AufDenCent(Zustand.RueckgeldBetrag, FCent)) {
+    if (!Orakel::AufDenCent(FFenster->Tisch->Rueckgeld(), FCent)) {
         return QStringLiteral("change total %1 but the denominations taken less those removed "
                               "come to %2 cents")
-            .arg(Zustand.RueckgeldBetrag, 0, 'g', 17)
+            .arg(FFenster->Tisch->Rueckgeld(), 0, 'g', 17)
             .arg(FCent);
     }
     // Every piece on the learner's side was counted where it lies, so giving
@@ -216,9 +251,9 @@ QString SoakModell::PruefeGeld() const {
     if (label != Orakel::SummenText(FCent))
         return QStringLiteral("change label shows \"%1\", expected \"%2\"")
             .arg(label, Orakel::SummenText(FCent));
-    if (EinstellForm) {
+    if (const TEinstellForm* einstellung = FFenster->EinstellForm()) {
         int an = 0;
-        for (const QRadioButton* k : EinstellForm->LevelKnoepfe())
+        for (const QRadioButton* k : einstellung->LevelKnoepfe())
             an += k->isChecked() ? 1 : 0;
         if (an != 1)
             return QStringLiteral("%1 level radio buttons are checked").arg(an);
@@ -236,13 +271,11 @@ QString SoakModell::PruefeAlles() const {
 }
 
 QString SoakModell::pruefeStuecke() const {
-    const auto kinder = FFenster->findChildren<TBild*>(Qt::FindDirectChildrenOnly);
-    for (const TBild* b : kinder) {
-        if (!IstStueck(b))
-            continue;
+    const auto& liste = FFenster->Tisch->Register().BildListe;
+    for (const TStueck* b : FFenster->Tisch->findChildren<TStueck*>(Qt::FindDirectChildrenOnly)) {
         const QString name = b->objectName();
-        const bool gelistet = std::find(Zustand.BildListe.begin(), Zustand.BildListe.end(),
-                                        name.toStdString()) != Zustand.BildListe.end();
+        const bool gelistet =
+            std::find(liste.begin(), liste.end(), name.toStdString()) != liste.end();
         if (!gelistet && !(FEntfernt.contains(name) && b->isHidden()))
             return QStringLiteral("piece %1 is neither listed nor removed").arg(name);
         const int uebung = FStueckUebung.value(b, -1);
@@ -259,13 +292,14 @@ QString SoakModell::pruefeAuszahlung() const {
     if (FUebung == 0)
         return {};
     long long gezahlt = 0;
-    for (const TBild* b : FFenster->findChildren<TBild*>(Qt::FindDirectChildrenOnly)) {
-        if (IstStueck(b) && !IstGelegt(b) && b->isVisible())
+    for (const TStueck* b : FFenster->Tisch->findChildren<TStueck*>(Qt::FindDirectChildrenOnly)) {
+        if (!b->IstRueckgeld() && b->isVisible())
             gezahlt += Orakel::CentVonName(b->objectName());
     }
-    const long long soll = Zustand.AuszahlungFaellig ? 0 : Orakel::Cent(Zustand.KundeGibtBetrag);
-    const QString wie = Zustand.AuszahlungFaellig ? QStringLiteral("before the payout")
-                                                  : QStringLiteral("after the payout");
+    const Uebungszustand& u = FFenster->Uebung();
+    const long long soll = u.AuszahlungFaellig ? 0 : Orakel::Cent(u.KundeGibtBetrag);
+    const QString wie = u.AuszahlungFaellig ? QStringLiteral("before the payout")
+                                            : QStringLiteral("after the payout");
     if (gezahlt != soll)
         return QStringLiteral("%1 the customer's pieces come to %2 cents, expected %3")
             .arg(wie)
@@ -275,11 +309,10 @@ QString SoakModell::pruefeAuszahlung() const {
     if (label != Orakel::SummenText(soll))
         return QStringLiteral("%1 the customer's label shows \"%2\", expected \"%3\"")
             .arg(wie, label, Orakel::SummenText(soll));
-    // After a correct answer that was not confirmed the variable is the check's working copy.
-    if (!FArbeitskopie && !Orakel::AufDenCent(Zustand.BetragInHand, soll))
-        return QStringLiteral("%1 BetragInHand is %2, expected %3 cents")
+    if (!Orakel::AufDenCent(FFenster->Tisch->ImHand(), soll))
+        return QStringLiteral("%1 the customer's total is %2, expected %3 cents")
             .arg(wie)
-            .arg(Zustand.BetragInHand, 0, 'g', 17)
+            .arg(FFenster->Tisch->ImHand(), 0, 'g', 17)
             .arg(soll);
     return {};
 }
@@ -299,12 +332,12 @@ QString SoakModell::pruefeLevel() const {
 }
 
 QString SoakModell::pruefeStatistik() const {
-    if (Zustand.AnzahlUebungen != FUebungen || Zustand.AnzahlZuViel != FZuViel ||
-        Zustand.AnzahlZuWenig != FZuWenig) {
+    const Uebungszustand& u = FFenster->Uebung();
+    if (u.AnzahlUebungen != FUebungen || u.AnzahlZuViel != FZuViel || u.AnzahlZuWenig != FZuWenig) {
         return QStringLiteral("counters %1/%2/%3 (judged/too much/too little), expected %4/%5/%6")
-            .arg(Zustand.AnzahlUebungen)
-            .arg(Zustand.AnzahlZuViel)
-            .arg(Zustand.AnzahlZuWenig)
+            .arg(u.AnzahlUebungen)
+            .arg(u.AnzahlZuViel)
+            .arg(u.AnzahlZuWenig)
             .arg(FUebungen)
             .arg(FZuViel)
             .arg(FZuWenig);
@@ -312,16 +345,15 @@ QString SoakModell::pruefeStatistik() const {
     if (FUebungen == 0) {
         // No line is written before the first judged exercise. The soak's keys
         // put at most spaces and line breaks into the editable memo.
-        const QString text = FFenster->Memo1->toPlainText();
+        const QString text = FFenster->StatistikMemo->toPlainText();
         return text.trimmed().isEmpty()
                    ? QString()
                    : QStringLiteral("statistics line \"%1\" before any check").arg(text);
     }
-    const Statistikzeile zeile = StatistikZeile(FUebungen, FZuViel, FZuWenig);
-    if (FStatistikText != QString::fromStdString(zeile.Text))
-        return QStringLiteral("statistics line \"%1\", expected \"%2\"")
-            .arg(FStatistikText, QString::fromStdString(zeile.Text));
-    if (FStatistikFarbe != (zeile.Rot ? QColor(255, 0, 0) : QColor(0, 0, 0)))
+    const auto [zeile, rot] = erwarteteStatistik(FUebungen, FZuViel, FZuWenig);
+    if (FStatistikText != zeile)
+        return QStringLiteral("statistics line \"%1\", expected \"%2\"").arg(FStatistikText, zeile);
+    if (FStatistikFarbe != (rot ? QColor(255, 0, 0) : QColor(0, 0, 0)))
         return QStringLiteral("statistics line in %1").arg(FStatistikFarbe.name());
     return {};
 }

@@ -10,14 +10,17 @@ class QKeyEvent;
 class QMessageBox;
 class TBild;
 class TMainForm;
+class TStueck;
 
 // The soak's own account of what its events did to the money table, and
 // the invariants checked against the program's state. It watches every
 // mouse press the widgets receive (real or injected): a left press on a
 // tray picture takes that denomination, a right press on a placed piece
 // while no take is moving removes it; and every key on the tray's
-// selection. The program's random source reports each new exercise, which
-// starts the account afresh. Drives nothing.
+// selection. A take-back by key that comes while a dropped piece is being
+// made is meant for that piece, and counts once it lies. The program's random
+// source reports each new exercise, which starts the account afresh. Drives
+// nothing.
 class SoakModell : public QObject {
     Q_OBJECT
 
@@ -48,6 +51,7 @@ public:
     QString Fehler;
 
     static bool IstStueck(const QObject* o);
+    // A piece of the learner's, not of the customer's payment.
     static bool IstGelegt(const TBild* stueck);
 
 protected:
@@ -57,6 +61,8 @@ private:
     // A key on the tray: Return and Space take the selected denomination,
     // Backspace and Delete give back the learner's piece laid last.
     void tasteAufDerKasse(const QKeyEvent* k);
+    // Takes the learner's piece laid last that still lies off the account.
+    void zuletztGelegtesZurueck();
     QString pruefeStuecke() const;
     QString pruefeAuszahlung() const;
     QString pruefeLevel() const;
@@ -67,7 +73,7 @@ private:
     int FLevel = 0; // the level checked when the current exercise was drawn
     long long FCent = 0;
     long long FCentBeimPruefen = 0;
-    bool FArbeitskopie = false; // a correct answer was not confirmed in this exercise
+    int FVorgemerkt = 0; // take-backs by key waiting for the piece being made
     enum class Urteil { Keins, Richtig, ZuViel, ZuWenig } FUrteil = Urteil::Keins;
     int FUebungen = 0, FZuViel = 0, FZuWenig = 0;
     // The statistics line and its colour, read right after the generator wrote

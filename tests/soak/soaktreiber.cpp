@@ -4,8 +4,11 @@
 
 #include "bild.h"
 #include "dialogbeantworter.h"
+#include "geldtisch.h"
+#include "machpaus.h"
 #include "mainform.h"
 #include "soakmodell.h"
+#include "stueck.h"
 #include "wuerfel.h"
 
 #include <QApplication>
@@ -56,21 +59,21 @@ QPoint SoakTreiber::imWidget(const QWidget* w) {
 
 QPoint SoakTreiber::tablettPunkt(int index) const {
     // The right edge: the fanned notes lie partly under one another.
-    const QRect r = FFenster->Tablett[index]->geometry();
+    const QRect r = FFenster->Tisch->Tablett()[index]->geometry();
     return {r.right() - 8, r.center().y()};
 }
 
 QPoint SoakTreiber::zielPunkt(QString* was) {
     QList<TBild*> gelegt, gezahlt;
-    for (TBild* b : FFenster->findChildren<TBild*>(Qt::FindDirectChildrenOnly)) {
-        if (SoakModell::IstStueck(b) && b->isVisible())
-            (SoakModell::IstGelegt(b) ? gelegt : gezahlt).append(b);
+    for (TStueck* b : FFenster->Tisch->findChildren<TStueck*>(Qt::FindDirectChildrenOnly)) {
+        if (b->isVisible())
+            (b->IstRueckgeld() ? gelegt : gezahlt).append(b);
     }
     const int k = FWuerfel->Bis(100);
     if (k < 30) {
         const int i = FWuerfel->Bis(15);
-        *was = QStringLiteral(" on tray %1").arg(FFenster->Tablett[i]->objectName());
-        return imWidget(FFenster->Tablett[i]);
+        *was = QStringLiteral(" on tray %1").arg(FFenster->Tisch->Tablett()[i]->objectName());
+        return imWidget(FFenster->Tisch->Tablett()[i]);
     }
     if (k < 52 && !gelegt.isEmpty()) {
         TBild* b = gelegt[FWuerfel->Bis(gelegt.size())];
@@ -84,15 +87,15 @@ QPoint SoakTreiber::zielPunkt(QString* was) {
     }
     if (k < 70) {
         *was = QStringLiteral(" on MeineSeite");
-        return imWidget(FFenster->MeineSeite);
+        return imWidget(FFenster->Tisch->DeinGeld());
     }
     if (k < 75) {
         *was = QStringLiteral(" on MeineSeite2");
-        return imWidget(FFenster->MeineSeite2);
+        return imWidget(FFenster->Tisch->GeldVomSchuldner());
     }
-    if (k < 82 && FFenster->Geldschieber->isVisible()) {
+    if (k < 82 && FFenster->Tisch->Geldschieber()->isVisible()) {
         *was = QStringLiteral(" on the proxy");
-        return imWidget(FFenster->Geldschieber);
+        return imWidget(FFenster->Tisch->Geldschieber());
     }
     *was = QStringLiteral(" anywhere");
     return {FWuerfel->Bis(FFenster->width()), FWuerfel->Bis(FFenster->height())};
@@ -135,8 +138,9 @@ QString SoakTreiber::mausSchritt() {
             Qt::MouseButton b = gehalten(Qt::LeftButton) ? Qt::LeftButton : Qt::RightButton;
             if (gehalten(Qt::RightButton) && FWuerfel->Chance(0.5))
                 b = Qt::RightButton;
-            // A drop pauses: input may arrive meanwhile.
-            if (b == Qt::LeftButton && Zustand.SchieberAktiv && FWuerfel->Chance(0.25))
+            // A drop pauses before its piece shows: input may arrive meanwhile.
+            if (b == Qt::LeftButton && FFenster->Tisch->Zug().SchieberAktiv &&
+                FWuerfel->Chance(0.25))
                 schubPlanen(130);
             return loslassen(p, b) + was;
         }
@@ -168,6 +172,8 @@ QString SoakTreiber::knopfSchritt(QWidget* knopfWidget, const QString& name) {
     const bool menue = QApplication::activePopupWidget() != nullptr;
     cursor(p);
     QTest::mouseClick(FFenster->windowHandle(), Qt::LeftButton, {}, p);
+    // The generator may pause before it draws the new exercise.
+    warten(false);
     if (menue || Schubereignisse != schubVorher || !FModell->Fehler.isEmpty())
         return QStringLiteral("click ") + name;
 
@@ -175,7 +181,7 @@ QString SoakTreiber::knopfSchritt(QWidget* knopfWidget, const QString& name) {
     int erwartet = -1;
     if (knopfWidget == FFenster->NeuBitBtn)
         erwartet = 1;
-    else if (knopfWidget == FFenster->BitBtn1)
+    else if (knopfWidget == FFenster->EinstellungBtn)
         erwartet = FBeantworter.LetzteEinstellung == DialogBeantworter::Einstellung::Ok ? 1 : 0;
     else if (knopfWidget == FFenster->PruefenBtn && FBeantworter.Meldungen != meldungenVorher)
         erwartet = FBeantworter.LetzteAbgelehnt ? 0 : 1;
@@ -190,9 +196,10 @@ QString SoakTreiber::knopfSchritt(QWidget* knopfWidget, const QString& name) {
                 .arg(FModell->Uebung() - uebungVorher)
                 .arg(erwartet)
                 .arg(griff ? griff->objectName() : QStringLiteral("none"))
-                .arg(Zustand.SchieberAktiv ? QStringLiteral("yes") : QStringLiteral("no"))
-                .arg(FFenster->Geldschieber->isVisible() ? QStringLiteral("shown")
-                                                         : QStringLiteral("hidden"))
+                .arg(FFenster->Tisch->Zug().SchieberAktiv ? QStringLiteral("yes")
+                                                          : QStringLiteral("no"))
+                .arg(FFenster->Tisch->Geldschieber()->isVisible() ? QStringLiteral("shown")
+                                                                  : QStringLiteral("hidden"))
                 .arg(FModell->LetzterDruck);
     }
     return QStringLiteral("click ") + name;
@@ -224,7 +231,7 @@ QString SoakTreiber::tasteSchritt() {
         {Qt::Key_Delete, {}, "Delete"},
     };
     if (FGehalten == Qt::NoButton && FWuerfel->Chance(0.25)) {
-        const QPoint p = imWidget(FFenster->Memo1);
+        const QPoint p = imWidget(FFenster->StatistikMemo);
         cursor(p);
         QTest::mouseClick(FFenster->windowHandle(), Qt::LeftButton, {}, p);
     }
@@ -312,7 +319,7 @@ QString SoakTreiber::genauesRueckgeld() {
             cursor(p);
             QTest::mouseClick(FFenster->windowHandle(), Qt::LeftButton, {}, p);
             return QStringLiteral("take %1 at %2")
-                .arg(FFenster->Tablett[i]->objectName(), punkt(p));
+                .arg(FFenster->Tisch->Tablett()[i]->objectName(), punkt(p));
         });
     }
     if (FWuerfel->Chance(0.8)) {
@@ -336,16 +343,16 @@ QString SoakTreiber::Schritt() {
     if (w < 680)
         return mausSchritt();
     if (w < 760) {
-        // A payout pauses after every piece.
-        if (Zustand.AuszahlungFaellig && FWuerfel->Chance(0.4))
+        // A payout pauses before every piece.
+        if (FFenster->Uebung().AuszahlungFaellig && FWuerfel->Chance(0.4))
             schubPlanen(80);
-        FFenster->Timer1Timer(FFenster->Timer1);
+        FFenster->AuszahlTimerTimer(FFenster->AuszahlTimer);
         return QStringLiteral("timer tick");
     }
     if (w < 790)
         return knopfSchritt(FFenster->NeuBitBtn, QStringLiteral("Neue Übung"));
     if (w < 810)
-        return knopfSchritt(FFenster->BitBtn1, QStringLiteral("Einstellung"));
+        return knopfSchritt(FFenster->EinstellungBtn, QStringLiteral("Einstellung"));
     if (w < 818)
         return knopfSchritt(FFenster->zuTrelmoBtn, QStringLiteral("Webseite"));
     if (w < 822)
@@ -386,7 +393,7 @@ void SoakTreiber::schubEreignis() {
     if (w < 55) {
         was = mausSchritt();
     } else if (w < 75) {
-        FFenster->Timer1Timer(FFenster->Timer1);
+        FFenster->AuszahlTimerTimer(FFenster->AuszahlTimer);
         was = QStringLiteral("timer tick");
     } else if (w < 85) {
         knopfWidget = FFenster->NeuBitBtn;
@@ -417,11 +424,24 @@ void SoakTreiber::schubEreignis() {
         NachSchubEreignis(was);
 }
 
-void SoakTreiber::Ausklingen() {
+void SoakTreiber::warten(bool schuebe) {
     QElapsedTimer uhr;
     uhr.start();
-    while (FOffeneSchuebe > 0 && uhr.elapsed() < 10000)
+    // Every step that waits in a pause: a drop's piece and its cursor's way back, the
+    // payout's pieces, the generator's and the help view's pauses; the bursts as well.
+    const auto wartet = [this, schuebe] {
+        if (schuebe && FOffeneSchuebe > 0)
+            return true;
+        const QList<TMachPause*> pausen = FFenster->findChildren<TMachPause*>();
+        return std::any_of(pausen.cbegin(), pausen.cend(),
+                           [](const TMachPause* p) { return p->Wartet(); });
+    };
+    while (wartet() && uhr.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void SoakTreiber::Ausklingen() {
+    warten(true);
     // A push of a released piece injects a click that may push again: a
     // child's next input comes after such a chain has run out.
     for (int i = 0; i < 25; ++i) {

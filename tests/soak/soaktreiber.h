@@ -60,6 +60,8 @@ private:
     QPoint tablettPunkt(int index) const;
     void cursor(QPoint p);
     void schubPlanen(int hoechstensMs);
+    // Lets every step that waits in a pause run, and the bursts too when asked.
+    void warten(bool schuebe);
     void schubEreignis();
     bool gehalten(Qt::MouseButton b) const { return (FGehalten & b) != 0; }
 

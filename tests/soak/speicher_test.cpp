@@ -1,8 +1,10 @@
 #include "../geldorakel.h"
 #include "../plattformersatz.h"
 #include "bild.h"
+#include "geldtisch.h"
 #include "soakfenster.h"
 #include "stilleplattform.h"
+#include "stueck.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -59,9 +61,12 @@ void SpeicherTest::residentBleibtUeberVieleUebungen() {
         TMainForm& f = *fenster.Haupt;
         for (int i = 1; i <= anzahl; ++i) {
             f.NeuBitBtnClick(f.NeuBitBtn);
-            f.Timer1Timer(f.Timer1);
-            QVERIFY(!Zustand.AuszahlungFaellig);
-            QCOMPARE(Orakel::Cent(Zustand.BetragInHand), Orakel::Cent(Zustand.KundeGibtBetrag));
+            f.AuszahlTimerTimer(f.AuszahlTimer);
+            // The payout lays its pieces one after another, each after a short pause.
+            while (f.Tisch->ZahlungLaeuft())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QVERIFY(!f.Uebung().AuszahlungFaellig);
+            QCOMPARE(Orakel::Cent(f.Tisch->ImHand()), Orakel::Cent(f.Uebung().KundeGibtBetrag));
             if (i % 100 == 0) {
                 QCoreApplication::processEvents();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -70,9 +75,9 @@ void SpeicherTest::residentBleibtUeberVieleUebungen() {
                 nachBasis = resident();
         }
         amEnde = resident();
-        // Only the last payout's pieces are on the window.
-        QCOMPARE(f.findChildren<TBild*>(QRegularExpression("^img")).size(),
-                 static_cast<qsizetype>(Zustand.BildListe.size()));
+        // Only the last payout's pieces are on the table.
+        QCOMPARE(f.Tisch->findChildren<TStueck*>().size(),
+                 static_cast<qsizetype>(f.Tisch->Register().BildListe.size()));
     }
     qInfo("resident size: %ld kB after %d exercises, %ld kB after %d (%+ld kB), %.1f s", nachBasis,
           basis, amEnde, anzahl, amEnde - nachBasis, uhr.elapsed() / 1000.0);

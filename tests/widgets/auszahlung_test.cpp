@@ -26,36 +26,29 @@ private slots:
 
 private:
     void auszahlen(double betrag);
-    QList<TBild*> stuecke() const;
+    QList<TStueck*> stuecke() const;
     std::unique_ptr<Testfenster> t;
 };
 
 void AuszahlungTest::init() {
     t = std::make_unique<Testfenster>();
-    t->Zeigen();
-    t->Haupt->Timer1->stop(); // the tests tick by hand
-    Zustand.AuszahlungFaellig = false;
+    t->ZeigenOhneZahlung(); // the tests tick by hand
 }
 
 void AuszahlungTest::cleanup() {
     t.reset();
 }
 
+// The payment laid out on a cleared table, to its last piece.
 void AuszahlungTest::auszahlen(double betrag) {
-    AlleBilderFreigeben();
-    Zustand.BetragInHand = 0;
-    Zustand.KundeGibtBetrag = betrag;
-    Zustand.AuszahlungFaellig = true;
-    t->Haupt->Timer1Timer(t->Haupt->Timer1);
+    t->Tisch()->Leeren();
+    t->Uebung().KundeGibtBetrag = betrag;
+    t->Uebung().AuszahlungFaellig = true;
+    t->ZahlungAuslegen();
 }
 
-QList<TBild*> AuszahlungTest::stuecke() const {
-    QList<TBild*> liste;
-    for (TBild* b : t->Haupt->findChildren<TBild*>(Qt::FindDirectChildrenOnly)) {
-        if (b->objectName().startsWith(QStringLiteral("img")))
-            liste.push_back(b);
-    }
-    return liste;
+QList<TStueck*> AuszahlungTest::stuecke() const {
+    return t->Tisch()->findChildren<TStueck*>(Qt::FindDirectChildrenOnly);
 }
 
 void AuszahlungTest::stueckeInDerRichtigenFolge_data() {
@@ -75,33 +68,32 @@ void AuszahlungTest::stueckeInDerRichtigenFolge() {
     QFETCH(double, betrag);
     QFETCH(QStringList, codes);
     QFETCH(QString, summe);
-    const int erste = Zustand.BildNummer + (Zustand.LetzterBildname.empty() ? 0 : 1);
+    const int erste = t->Tisch()->Register().BildNummer +
+                      (t->Tisch()->Register().LetzterBildname.empty() ? 0 : 1);
     auszahlen(betrag);
-    QCOMPARE(static_cast<int>(Zustand.BildListe.size()), codes.size());
+    QCOMPARE(static_cast<int>(t->Tisch()->Register().BildListe.size()), codes.size());
     for (int i = 0; i < codes.size(); ++i) {
         const QString name = QStringLiteral("img%1_%2").arg(erste + i).arg(codes[i]);
-        QCOMPARE(QString::fromStdString(Zustand.BildListe[i]), name);
-        auto* stueck = t->Haupt->findChild<TBild*>(name, Qt::FindDirectChildrenOnly);
+        QCOMPARE(QString::fromStdString(t->Tisch()->Register().BildListe[i]), name);
+        auto* stueck = t->Tisch()->findChild<TStueck*>(name, Qt::FindDirectChildrenOnly);
         QVERIFY(stueck);
         QVERIFY(stueck->isVisible());
         const bool muenze = codes[i].endsWith('C') || codes[i] == "1E" || codes[i] == "2E";
         QCOMPARE(stueck->Transparent(), muenze);
     }
-    QCOMPARE(Zustand.BetragInHand, betrag);
+    QCOMPARE(t->Tisch()->ImHand(), betrag);
     QCOMPARE(t->Haupt->BetragInHandLabel->Caption(), summe);
-    QVERIFY(t->Haupt->Geldschieber->isHidden());
-    QVERIFY(!Zustand.AuszahlungFaellig);
-    // Later pieces lie above earlier ones, all of them above the pictures
-    // of the window and beneath the memo and the buttons.
-    const auto kinder = t->Haupt->children();
-    int vorher = kinder.indexOf(t->Haupt->LogoImage);
-    for (const std::string& name : Zustand.BildListe) {
-        const int hier = kinder.indexOf(
-            t->Haupt->findChild<TBild*>(QString::fromStdString(name), Qt::FindDirectChildrenOnly));
+    QVERIFY(t->Tisch()->Geldschieber()->isHidden());
+    QVERIFY(!t->Uebung().AuszahlungFaellig);
+    // Later pieces lie above earlier ones, all of them above the pictures and
+    // the proxy of the table (which lies beneath the memo and the buttons).
+    const auto kinder = t->Tisch()->children();
+    int vorher = kinder.indexOf(t->Tisch()->Geldschieber());
+    for (const std::string& name : t->Tisch()->Register().BildListe) {
+        const int hier = kinder.indexOf(t->Stueck(name));
         QVERIFY(hier > vorher);
         vorher = hier;
     }
-    QVERIFY(vorher < kinder.indexOf(t->Haupt->Memo1));
 }
 
 void AuszahlungTest::laufendeSummeNachJedemStueck() {
@@ -122,7 +114,7 @@ void AuszahlungTest::laufendeSummeNachJedemStueck() {
 }
 
 void AuszahlungTest::versatzGrenzen() {
-    QCOMPARE(t->Haupt->MeineSeite2->pos(), QPoint(375, 477));
+    QCOMPARE(t->Tisch()->GeldVomSchuldner()->pos(), QPoint(375, 477));
     for (int runde = 0; runde < 3; ++runde) {
         // One offset for each of the sixteen pieces, the extremes among them.
         t->Zufall->Skript({}, {0, 59, 17, 0, 59, 33, 5, 0, 59, 0, 59, 12, 0, 59, 47, 1});
@@ -130,7 +122,7 @@ void AuszahlungTest::versatzGrenzen() {
         QVERIFY(t->Zufall->SkriptLeer());
         // 1388,88 €: two 500 € notes, one 200 € and one 100 €, and eight coins.
         int muenzen = 0, fuenfhunderter = 0, zweihunderter = 0, hunderter = 0;
-        for (TBild* s : stuecke()) {
+        for (TStueck* s : stuecke()) {
             const QString name = s->objectName();
             const QString code = name.mid(name.indexOf(QLatin1Char('_')) + 1);
             if (code.endsWith(QLatin1Char('C')) || code == QLatin1String("1E") ||
@@ -161,10 +153,10 @@ void AuszahlungTest::versatzGrenzen() {
 void AuszahlungTest::zweiTicksLegenEinmal() {
     auszahlen(70);
     QCOMPARE(stuecke().size(), 2);
-    t->Haupt->Timer1Timer(t->Haupt->Timer1);
-    t->Haupt->Timer1Timer(t->Haupt->Timer1);
+    t->Haupt->AuszahlTimerTimer(t->Haupt->AuszahlTimer);
+    t->Haupt->AuszahlTimerTimer(t->Haupt->AuszahlTimer);
     QCOMPARE(stuecke().size(), 2);
-    QCOMPARE(Zustand.BetragInHand, 70.0);
+    QCOMPARE(t->Tisch()->ImHand(), 70.0);
 }
 
 void AuszahlungTest::drehtEinenScheinEineVierteldrehungNachLinks() {
@@ -193,32 +185,39 @@ void AuszahlungTest::drehtEinenScheinEineVierteldrehungNachLinks() {
 void AuszahlungTest::tablettScheineStehenDanachWiederAufrecht() {
     QList<QImage> vorher;
     QList<QSize> groessen;
-    for (TBild* b : t->Haupt->Tablett) {
+    for (TBild* b : t->Tisch()->Tablett()) {
         vorher << b->Picture();
         groessen << b->size();
     }
     auszahlen(888.88);
     for (int i = 0; i < 15; ++i) {
-        QCOMPARE(t->Haupt->Tablett[i]->Picture(), vorher[i]);
-        QCOMPARE(t->Haupt->Tablett[i]->size(), groessen[i]);
+        QCOMPARE(t->Tisch()->Tablett()[i]->Picture(), vorher[i]);
+        QCOMPARE(t->Tisch()->Tablett()[i]->size(), groessen[i]);
     }
 }
 
 void AuszahlungTest::auszahlungsStueckeReagierenNichtAufDieMaus() {
     auszahlen(2.1);
-    Zustand.RueckgeldBetrag = 1.5;
-    for (TBild* s : stuecke()) {
+    t->Tisch()->PerTasteLegen(3); // 10 cents of the learner's
+    t->AblageAbwarten();
+    QList<TStueck*> gezahlt;
+    for (TStueck* s : stuecke()) {
+        if (!s->IstRueckgeld())
+            gezahlt << s;
+    }
+    QCOMPARE(gezahlt.size(), 2);
+    for (TStueck* s : gezahlt) {
         QTest::mouseClick(s, Qt::RightButton, {}, QPoint(5, 5));
         QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(s->isVisible());
     }
-    QCOMPARE(stuecke().size(), 2);
-    QCOMPARE(Zustand.RueckgeldBetrag, 1.5);
+    QCOMPARE(stuecke().size(), 3);
+    QCOMPARE(t->Tisch()->Rueckgeld(), 0.1);
 }
 
 void AuszahlungTest::neueUebungBeendetEineLaufendeAuszahlung() {
     QList<QImage> tablett;
-    for (TBild* b : t->Haupt->Tablett)
+    for (TBild* b : t->Tisch()->Tablett())
         tablett << b->Picture();
     bool geklickt = false;
     QTimer::singleShot(35, [&] {
@@ -229,14 +228,14 @@ void AuszahlungTest::neueUebungBeendetEineLaufendeAuszahlung() {
     QVERIFY(geklickt);
     // Nothing of the old payment remains; the new one waits for its tick.
     QCOMPARE(stuecke().size(), 0);
-    QVERIFY(Zustand.BildListe.empty());
-    QCOMPARE(Zustand.BetragInHand, 0.0);
+    QVERIFY(t->Tisch()->Register().BildListe.empty());
+    QCOMPARE(t->Tisch()->ImHand(), 0.0);
     QCOMPARE(t->Haupt->BetragInHandLabel->Caption(), QStringLiteral("0 €"));
-    QVERIFY(Zustand.AuszahlungFaellig);
+    QVERIFY(t->Uebung().AuszahlungFaellig);
     for (int i = 0; i < 15; ++i)
-        QCOMPARE(t->Haupt->Tablett[i]->Picture(), tablett[i]);
-    t->Haupt->Timer1Timer(t->Haupt->Timer1);
-    QCOMPARE(Zustand.BetragInHand, Zustand.KundeGibtBetrag);
+        QCOMPARE(t->Tisch()->Tablett()[i]->Picture(), tablett[i]);
+    t->ZahlungAuslegen();
+    QCOMPARE(t->Tisch()->ImHand(), t->Uebung().KundeGibtBetrag);
     QVERIFY(!stuecke().isEmpty());
 }
 

@@ -1,7 +1,7 @@
 #include "bild.h"
-#include "bilder.h"
 #include "bildsatz.h"
 #include "jpegleser.h"
+#include "programmbilder.h"
 #include "testfenster.h"
 
 #include <QCursor>
@@ -37,10 +37,6 @@ private:
     // A take of the tray picture with a press and a release where it lies.
     TBild* nehmen(int index);
     void auszahlen(double betrag);
-    TBild* stueck(const std::string& name) const {
-        return t->Haupt->findChild<TBild*>(QString::fromStdString(name),
-                                           Qt::FindDirectChildrenOnly);
-    }
 
     std::unique_ptr<Testfenster> t;
 };
@@ -73,9 +69,7 @@ void DichteTest::initTestCase() {
 
 void DichteTest::init() {
     t = std::make_unique<Testfenster>();
-    t->Zeigen();
-    t->Haupt->Timer1->stop();
-    Zustand.AuszahlungFaellig = false;
+    t->ZeigenOhneZahlung();
 }
 
 void DichteTest::cleanup() {
@@ -83,25 +77,18 @@ void DichteTest::cleanup() {
 }
 
 TBild* DichteTest::nehmen(int index) {
-    TBild* tablett = t->Haupt->Tablett[index];
+    TBild* tablett = t->Tisch()->Tablett()[index];
     QCursor::setPos(t->Haupt->mapToGlobal(tablett->geometry().center()));
-    using Handler = void (TMainForm::*)(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int);
-    static constexpr Handler handler[15] = {
-        &TMainForm::Cent1MouseDown,   &TMainForm::Cent2MouseDown,   &TMainForm::Cent5MouseDown,
-        &TMainForm::Cent10MouseDown,  &TMainForm::Cent20MouseDown,  &TMainForm::Cent50MouseDown,
-        &TMainForm::Euro1MouseDown,   &TMainForm::Euro2MouseDown,   &TMainForm::Euro5MouseDown,
-        &TMainForm::Euro10MouseDown,  &TMainForm::Euro20MouseDown,  &TMainForm::Euro50MouseDown,
-        &TMainForm::Euro100MouseDown, &TMainForm::Euro200MouseDown, &TMainForm::Euro500MouseDown,
-    };
-    (t->Haupt.get()->*handler[index])(tablett, Qt::LeftButton, {}, 0, 0);
-    t->Haupt->GeldschieberMouseUp(t->Haupt->Geldschieber, Qt::LeftButton, {}, 0, 0);
-    return stueck(Zustand.BildListe.back());
+    t->Tisch()->TablettMouseDown(index, Qt::LeftButton);
+    t->Tisch()->GeldschieberMouseUp(t->Tisch()->Geldschieber(), Qt::LeftButton);
+    t->AblageAbwarten();
+    return t->LetztesStueck();
 }
 
 void DichteTest::auszahlen(double betrag) {
-    Zustand.KundeGibtBetrag = betrag;
-    Zustand.AuszahlungFaellig = true;
-    t->Haupt->Timer1Timer(t->Haupt->Timer1);
+    t->Uebung().KundeGibtBetrag = betrag;
+    t->Uebung().AuszahlungFaellig = true;
+    t->ZahlungAuslegen();
 }
 
 void DichteTest::hundertProzentMachtKeinDoppelbild() {
@@ -119,7 +106,7 @@ void DichteTest::hundertProzentMachtKeinDoppelbild() {
         QVERIFY2(!b->Bilder().DoppeltGemacht(), qPrintable(b->objectName()));
     // They all could have had one: the twice-size pictures are there, just not made.
     for (const QList<TBild*>& bilder :
-         {QList<TBild*>(t->Haupt->Tablett.begin(), t->Haupt->Tablett.end()), genommen}) {
+         {QList<TBild*>(t->Tisch()->Tablett().begin(), t->Tisch()->Tablett().end()), genommen}) {
         for (TBild* b : bilder) {
             QVERIFY(b);
             QVERIFY2(b->Bilder().HatDoppelt(), qPrintable(b->objectName()));
@@ -138,18 +125,20 @@ void DichteTest::maltPixelGenauInDerDichteDesBildschirms() {
     // A tray note at its natural size, opaque.
     const QImage euro50 = datei("euro50", "euro50.jpg");
     QCOMPARE(euro50.size(), QSize(101, 184) * faktor);
-    QCOMPARE(t->Haupt->Euro50->grab().toImage().convertToFormat(QImage::Format_RGB32), euro50);
+    QCOMPARE(t->Tisch()->Tablett()[11]->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             euro50);
 
     // A tray coin on the white window: its left-out white shows the same white. So does the
     // proxy that a press lays exactly over it.
     const QImage cent50 = datei("cent50", "cent50.bmp");
-    QCOMPARE(fensterBild(t->Haupt->Cent50->geometry()), cent50);
-    QCursor::setPos(t->Haupt->mapToGlobal(t->Haupt->Cent50->geometry().center()));
-    t->Haupt->Cent50MouseDown(t->Haupt->Cent50, Qt::LeftButton, {}, 0, 0);
-    QVERIFY(t->Haupt->Geldschieber->isVisible());
-    QCOMPARE(t->Haupt->Geldschieber->geometry(), t->Haupt->Cent50->geometry());
-    QCOMPARE(fensterBild(t->Haupt->Geldschieber->geometry()), cent50);
-    t->Haupt->GeldschieberMouseUp(t->Haupt->Geldschieber, Qt::LeftButton, {}, 0, 0);
+    QCOMPARE(fensterBild(t->Tisch()->Tablett()[5]->geometry()), cent50);
+    QCursor::setPos(t->Haupt->mapToGlobal(t->Tisch()->Tablett()[5]->geometry().center()));
+    t->Tisch()->TablettMouseDown(5, Qt::LeftButton);
+    QVERIFY(t->Tisch()->Geldschieber()->isVisible());
+    QCOMPARE(t->Tisch()->Geldschieber()->geometry(), t->Tisch()->Tablett()[5]->geometry());
+    QCOMPARE(fensterBild(t->Tisch()->Geldschieber()->geometry()), cent50);
+    t->Tisch()->GeldschieberMouseUp(t->Tisch()->Geldschieber(), Qt::LeftButton);
+    t->AblageAbwarten();
 
     // A button glyph, its magenta left out.
     const QImage hilfe = datei("hilfe", "hilfe.bmp");
@@ -170,7 +159,7 @@ void DichteTest::maltPixelGenauInDerDichteDesBildschirms() {
     // A placed coin on the learner's area: the coin where it is not white, the area elsewhere.
     TBild* muenze = nehmen(6);
     QVERIFY(muenze);
-    QVERIFY(t->Haupt->MeineSeite->geometry().contains(muenze->geometry()));
+    QVERIFY(t->Tisch()->DeinGeld()->geometry().contains(muenze->geometry()));
     const QImage euro1 = datei("euro1", "euro1.bmp");
     const QImage mit = fensterBild(muenze->geometry());
     muenze->hide();
@@ -191,9 +180,9 @@ void DichteTest::maltPixelGenauInDerDichteDesBildschirms() {
     QVERIFY(ohne.pixel(0, 0) != qRgb(255, 255, 255)); // the area, not the window, lies beneath
 
     // A payout note, turned a quarter anticlockwise: Qt's own exact turn is the reference.
-    AlleBilderFreigeben();
+    t->Tisch()->Leeren();
     auszahlen(5);
-    TBild* schein = stueck(Zustand.BildListe.back());
+    TBild* schein = t->LetztesStueck();
     QVERIFY(schein);
     const QImage gedreht = datei("euro5", "euro5.jpg").transformed(QTransform().rotate(-90));
     QCOMPARE(gedreht.size(), QSize(198, 102) * faktor);
@@ -203,7 +192,8 @@ void DichteTest::maltPixelGenauInDerDichteDesBildschirms() {
 void DichteTest::zwischenstufenVerkleinernDasDoppelbild() {
     if (dichte() == qRound(dichte()))
         QSKIP("runs at 125 % and 150 %");
-    const QImage gemalt = t->Haupt->Euro50->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage gemalt =
+        t->Tisch()->Tablett()[11]->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const auto auf = [&](const char* name) {
         return programmbild(name).scaled(gemalt.size(), Qt::IgnoreAspectRatio,
                                          Qt::SmoothTransformation);

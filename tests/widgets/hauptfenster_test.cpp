@@ -1,6 +1,5 @@
 #include "beschriftung.h"
 #include "bild.h"
-#include "generator.h"
 #include "testfenster.h"
 
 #include <QCheckBox>
@@ -39,8 +38,8 @@ void HauptfensterTest::ersteUebungBeimErstenZeichnen() {
     QCOMPARE(t.Haupt->KundeGibtBetragLabel->Caption(), QStringLiteral("  5 €  "));
     QCOMPARE(t.Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0 €"));
     QCOMPARE(t.Haupt->BetragInHandLabel->Caption(), QStringLiteral("0 €"));
-    QVERIFY(t.Haupt->Memo1->toPlainText().isEmpty());
-    QVERIFY(Zustand.AuszahlungFaellig);
+    QVERIFY(t.Haupt->StatistikMemo->toPlainText().isEmpty());
+    QVERIFY(t.Uebung().AuszahlungFaellig);
     QCOMPARE(QApplication::focusWidget(), t.Haupt->PruefenBtn);
     const int ziehungen = t.Zufall->Ziehungen;
     QCOMPARE(ziehungen, 3);
@@ -53,6 +52,12 @@ void HauptfensterTest::ersteUebungBeimErstenZeichnen() {
     QTest::qWait(50);
     QCOMPARE(t.Zufall->Ziehungen, ziehungen);
     QCOMPARE(t.Haupt->RechnungsbetragLabel->Caption(), QStringLiteral("  4,37 €  "));
+
+    // The payment: the note 40 + 30 right of the customer's area, 30 below its top.
+    t.ZahlungAuslegen();
+    QCOMPARE(t.Haupt->BetragInHandLabel->Caption(), QStringLiteral("5 €"));
+    QVERIFY(t.LetztesStueck());
+    QCOMPARE(t.LetztesStueck()->pos(), QPoint(375 + 40 + 30, 477 + 30));
 }
 
 void HauptfensterTest::layoutWieVorgegeben() {
@@ -65,45 +70,63 @@ void HauptfensterTest::layoutWieVorgegeben() {
         QRect r;
     };
     const Platz plaetze[] = {
-        {f.Trennung1, {2, 127, 720, 8}},    {f.MeineSeite2, {375, 477, 367, 162}},
-        {f.Euro5, {376, 235, 102, 184}},    {f.Euro10, {256, 235, 98, 184}},
-        {f.Euro20, {136, 235, 101, 184}},   {f.Euro50, {16, 235, 101, 184}},
-        {f.Euro500, {608, 235, 102, 199}},  {f.Euro200, {568, 235, 101, 188}},
-        {f.Euro100, {520, 235, 102, 182}},  {f.Cent1, {632, 157, 55, 53}},
-        {f.Cent2, {565, 156, 56, 58}},      {f.Cent5, {484, 150, 68, 68}},
-        {f.Cent10, {404, 151, 62, 64}},     {f.Cent20, {325, 152, 58, 61}},
-        {f.Cent50, {226, 144, 74, 75}},     {f.Euro1, {124, 144, 75, 78}},
-        {f.Euro2, {24, 142, 79, 82}},       {f.MeineSeite, {0, 477, 377, 162}},
-        {f.Memo1, {-1, 682, 727, 25}},      {f.PruefenBtn, {48, 642, 201, 33}},
-        {f.ToolBar1, {0, 0, 726, 33}},      {f.BeendenBtn, {25, 2, 112, 28}},
-        {f.NeuBitBtn, {161, 2, 128, 28}},   {f.BitBtn1, {313, 2, 120, 28}},
-        {f.zuTrelmoBtn, {457, 2, 112, 28}}, {f.HilfeBtn, {593, 2, 112, 28}},
+        {f.Tisch->findChild<TBild*>(QStringLiteral("Trennung1")), {2, 127, 720, 8}},
+        {f.Tisch->GeldVomSchuldner(), {375, 477, 367, 162}},
+        {f.Tisch->Tablett()[8], {376, 235, 102, 184}},
+        {f.Tisch->Tablett()[9], {256, 235, 98, 184}},
+        {f.Tisch->Tablett()[10], {136, 235, 101, 184}},
+        {f.Tisch->Tablett()[11], {16, 235, 101, 184}},
+        {f.Tisch->Tablett()[14], {608, 235, 102, 199}},
+        {f.Tisch->Tablett()[13], {568, 235, 101, 188}},
+        {f.Tisch->Tablett()[12], {520, 235, 102, 182}},
+        {f.Tisch->Tablett()[0], {632, 157, 55, 53}},
+        {f.Tisch->Tablett()[1], {565, 156, 56, 58}},
+        {f.Tisch->Tablett()[2], {484, 150, 68, 68}},
+        {f.Tisch->Tablett()[3], {404, 151, 62, 64}},
+        {f.Tisch->Tablett()[4], {325, 152, 58, 61}},
+        {f.Tisch->Tablett()[5], {226, 144, 74, 75}},
+        {f.Tisch->Tablett()[6], {124, 144, 75, 78}},
+        {f.Tisch->Tablett()[7], {24, 142, 79, 82}},
+        {f.Tisch->DeinGeld(), {0, 477, 377, 162}},
+        {f.StatistikMemo, {-1, 682, 727, 25}},
+        {f.PruefenBtn, {48, 642, 201, 33}},
+        {f.Werkzeugleiste, {0, 0, 726, 33}},
+        {f.BeendenBtn, {25, 2, 112, 28}},
+        {f.NeuBitBtn, {161, 2, 128, 28}},
+        {f.EinstellungBtn, {313, 2, 120, 28}},
+        {f.zuTrelmoBtn, {457, 2, 112, 28}},
+        {f.HilfeBtn, {593, 2, 112, 28}},
     };
     for (const Platz& p : plaetze)
         QCOMPARE(p.w->geometry(), p.r);
-    QCOMPARE(f.Label1->pos(), QPoint(44, 454));
-    QCOMPARE(f.Label1->text(), QStringLiteral("Rückgeld für Schuldner:"));
-    QCOMPARE(f.Label2->text(), QStringLiteral("Er hat dir Geld gegeben: "));
-    QCOMPARE(f.Label3->text(), QStringLiteral("Jemand schuldet dir:"));
-    QCOMPARE(f.Label4->text(), QStringLiteral("Schuldner gibt dir:"));
+    QCOMPARE(f.RueckgeldTitel->pos(), QPoint(44, 454));
+    QCOMPARE(f.RueckgeldTitel->text(), QStringLiteral("Rückgeld für Schuldner:"));
+    QCOMPARE(f.ImHandTitel->text(), QStringLiteral("Er hat dir Geld gegeben: "));
+    QCOMPARE(f.RechnungTitel->text(), QStringLiteral("Jemand schuldet dir:"));
+    QCOMPARE(f.KundeGibtTitel->text(), QStringLiteral("Schuldner gibt dir:"));
     QCOMPARE(f.HilfeBtn->text(), QStringLiteral("  Hilfe       "));
     QCOMPARE(f.BeendenBtn->toolTip(), QStringLiteral("Beendet das Programm"));
     QVERIFY(!f.zuTrelmoBtn->toolTip().isEmpty());
-    QVERIFY(f.Geldschieber->isHidden());
+    QVERIFY(f.Tisch->Geldschieber()->isHidden());
     QVERIFY(f.LogoImage->isHidden());
-    QVERIFY(f.RichEdit1->isHidden());
+    QVERIFY(f.HilfeText->isHidden());
     QCOMPARE(f.RechnungsbetragLabel->font().pixelSize(), 32);
     QVERIFY(f.RechnungsbetragLabel->font().bold());
-    QCOMPARE(f.Label1->font().pixelSize(), 16);
+    QCOMPARE(f.RueckgeldTitel->font().pixelSize(), 16);
     QCOMPARE(f.PruefenBtn->font().pixelSize(), 13);
     QVERIFY(!f.PruefenBtn->icon().isNull());
     QCOMPARE(f.PruefenBtn->iconSize(), QSize(32, 29));
-    QCOMPARE(f.Timer1->interval(), 1000);
-    QVERIFY(f.Timer1->isActive());
-    // Buttons, memo and tool bar lie above every picture.
+    QCOMPARE(f.AuszahlTimer->interval(), 1000);
+    QVERIFY(f.AuszahlTimer->isActive());
+    // Buttons, memo and tool bar lie above every picture and piece of the money
+    // table; the labels and the logo beneath it, so that a dragged piece passes
+    // above them.
     const auto kinder = f.children();
-    QVERIFY(kinder.indexOf(f.Memo1) > kinder.indexOf(f.LogoImage));
-    QVERIFY(kinder.indexOf(f.ToolBar1) > kinder.indexOf(f.Geldschieber));
+    QVERIFY(kinder.indexOf(f.StatistikMemo) > kinder.indexOf(f.Tisch));
+    QVERIFY(kinder.indexOf(f.Werkzeugleiste) > kinder.indexOf(f.Tisch));
+    QVERIFY(kinder.indexOf(f.KundeGibtBetragLabel) < kinder.indexOf(f.Tisch));
+    QVERIFY(kinder.indexOf(f.LogoImage) < kinder.indexOf(f.Tisch));
+    QCOMPARE(f.Tisch->geometry(), f.rect());
     // Tab order: check button, then the tool bar from right to left, then the memo.
     const auto naechster = [](QWidget* w) {
         do
@@ -113,48 +136,50 @@ void HauptfensterTest::layoutWieVorgegeben() {
     };
     QCOMPARE(naechster(f.PruefenBtn), static_cast<QWidget*>(f.HilfeBtn));
     QCOMPARE(naechster(f.HilfeBtn), static_cast<QWidget*>(f.zuTrelmoBtn));
-    QCOMPARE(naechster(f.zuTrelmoBtn), static_cast<QWidget*>(f.BitBtn1));
+    QCOMPARE(naechster(f.zuTrelmoBtn), static_cast<QWidget*>(f.EinstellungBtn));
     QCOMPARE(naechster(f.NeuBitBtn), static_cast<QWidget*>(f.BeendenBtn));
-    QCOMPARE(naechster(f.BeendenBtn), static_cast<QWidget*>(f.Memo1));
+    QCOMPARE(naechster(f.BeendenBtn), static_cast<QWidget*>(f.StatistikMemo));
 }
 
 void HauptfensterTest::einstellungWechseltLevelUndTitel() {
     Testfenster t;
     t.Zeigen();
     const int vorher = t.Zufall->Ziehungen;
+    TEinstellForm* einstellung = t.Haupt->EinstellForm();
     auto* timer = new QTimer(t.Haupt.get());
-    QObject::connect(timer, &QTimer::timeout, [timer] {
-        if (QApplication::activeModalWidget() == EinstellForm) {
+    QObject::connect(timer, &QTimer::timeout, [timer, einstellung] {
+        if (QApplication::activeModalWidget() == einstellung) {
             timer->stop();
-            EinstellForm->bis500->click();
-            QTest::keyClick(EinstellForm, Qt::Key_Return);
+            einstellung->bis500->click();
+            QTest::keyClick(einstellung, Qt::Key_Return);
         }
     });
     timer->start(10);
-    t.Haupt->BitBtn1->click();
+    t.Haupt->EinstellungBtn->click();
     QCOMPARE(t.Haupt->windowTitle(), QStringLiteral("Tamblo V.1.51 - Level5 = bis 500 €"));
     QCOMPARE(t.Zufall->Ziehungen, vorher + 3);
-    QVERIFY(EinstellForm->isHidden());
+    QVERIFY(einstellung->isHidden());
 }
 
 void HauptfensterTest::einstellungSchliessenOhneOkStartetNichts() {
     Testfenster t;
     t.Zeigen();
-    EinstellForm->AutomatischHoherSchalten->setChecked(false);
+    TEinstellForm* einstellung = t.Haupt->EinstellForm();
+    einstellung->AutomatischHoherSchalten->setChecked(false);
     const int vorher = t.Zufall->Ziehungen;
     auto* timer = new QTimer(t.Haupt.get());
-    QObject::connect(timer, &QTimer::timeout, [timer] {
-        if (QApplication::activeModalWidget() == EinstellForm) {
+    QObject::connect(timer, &QTimer::timeout, [timer, einstellung] {
+        if (QApplication::activeModalWidget() == einstellung) {
             timer->stop();
-            EinstellForm->bis500->click();
-            EinstellForm->close(); // the title bar's close box
+            einstellung->bis500->click();
+            einstellung->close(); // the title bar's close box
         }
     });
     timer->start(10);
-    t.Haupt->BitBtn1Click(t.Haupt->BitBtn1);
+    t.Haupt->EinstellungBtnClick(t.Haupt->EinstellungBtn);
     QCOMPARE(t.Zufall->Ziehungen, vorher);
     QCOMPARE(t.Haupt->windowTitle(), QStringLiteral("Tamblo V.1.51 - Level1 = bis 10 €"));
-    QVERIFY(EinstellForm->bis500->isChecked());
+    QVERIFY(einstellung->bis500->isChecked());
     t.Haupt->NeuBitBtn->click();
     QCOMPARE(t.Haupt->windowTitle(), QStringLiteral("Tamblo V.1.51 - Level5 = bis 500 €"));
 }
@@ -163,75 +188,83 @@ void HauptfensterTest::escapeSchliesstDenDialogNicht() {
     Testfenster t;
     t.Zeigen();
     bool nachEscapeOffen = false;
+    TEinstellForm* einstellung = t.Haupt->EinstellForm();
     auto* timer = new QTimer(t.Haupt.get());
-    QObject::connect(timer, &QTimer::timeout, [timer, &nachEscapeOffen] {
-        if (QApplication::activeModalWidget() == EinstellForm) {
+    QObject::connect(timer, &QTimer::timeout, [timer, einstellung, &nachEscapeOffen] {
+        if (QApplication::activeModalWidget() == einstellung) {
             timer->stop();
-            QTest::keyClick(EinstellForm, Qt::Key_Escape);
+            QTest::keyClick(einstellung, Qt::Key_Escape);
             QApplication::processEvents();
-            nachEscapeOffen = EinstellForm->isVisible();
-            EinstellForm->Button1->click();
+            nachEscapeOffen = einstellung->isVisible();
+            einstellung->OkBtn->click();
         }
     });
     timer->start(10);
-    t.Haupt->BitBtn1Click(t.Haupt->BitBtn1);
+    t.Haupt->EinstellungBtnClick(t.Haupt->EinstellungBtn);
     QVERIFY(nachEscapeOffen);
 }
 
 void HauptfensterTest::automatischerSchrittUeber31Uebungen() {
     Testfenster t;
     t.Zeigen();
-    QVERIFY(EinstellForm->AutomatischHoherSchalten->isChecked());
+    TEinstellForm* einstellung = t.Haupt->EinstellForm();
+    QVERIFY(einstellung->AutomatischHoherSchalten->isChecked());
+    const char* const titel[] = {
+        "Tamblo V.1.51 - Level1 = bis 10 €",  "Tamblo V.1.51 - Level2 = bis 50 €",
+        "Tamblo V.1.51 - Level3 = bis 100 €", "Tamblo V.1.51 - Level4 = bis 200 €",
+        "Tamblo V.1.51 - Level5 = bis 500 €", "Tamblo V.1.51 - Level6 = bis 1000 €",
+    };
     // The first exercise is drawn at level 1; each judged one counts.
     for (int uebung = 2; uebung <= 31; ++uebung) {
-        ++Zustand.AnzahlUebungen;
-        ++Zustand.LevelZaehler;
+        ++t.Uebung().AnzahlUebungen;
+        ++t.Uebung().LevelZaehler;
         t.Haupt->NeuBitBtnClick(t.Haupt->PruefenBtn);
         const int erwartet = uebung <= 30 ? (uebung - 1) / 5 + 1 : 1;
-        QCOMPARE(EinstellForm->Level(), erwartet);
-        QCOMPARE(t.Haupt->windowTitle(), QString::fromUtf8(Levels[erwartet - 1].Titel));
+        QCOMPARE(einstellung->Level(), erwartet);
+        QCOMPARE(t.Haupt->windowTitle(), QString::fromUtf8(titel[erwartet - 1]));
         if (uebung == 31)
-            QCOMPARE(Zustand.LevelZaehler, 0);
+            QCOMPARE(t.Uebung().LevelZaehler, 0);
     }
     // Clicks on "Neue Übung" do not advance the counter.
     t.Haupt->NeuBitBtn->click();
     t.Haupt->NeuBitBtn->click();
-    QCOMPARE(Zustand.LevelZaehler, 0);
-    QCOMPARE(EinstellForm->Level(), 1);
+    QCOMPARE(t.Uebung().LevelZaehler, 0);
+    QCOMPARE(einstellung->Level(), 1);
 }
 
 void HauptfensterTest::ohneAutomatikZaehltDerZaehlerWeiter() {
     Testfenster t;
     t.Zeigen();
-    EinstellForm->AutomatischHoherSchalten->setChecked(false);
-    EinstellForm->SetzeLevel(4);
-    Zustand.LevelZaehler = 35;
+    TEinstellForm* einstellung = t.Haupt->EinstellForm();
+    einstellung->AutomatischHoherSchalten->setChecked(false);
+    einstellung->SetzeLevel(4);
+    t.Uebung().LevelZaehler = 35;
     t.Haupt->NeuBitBtnClick(t.Haupt->NeuBitBtn);
-    QCOMPARE(EinstellForm->Level(), 4);
-    QCOMPARE(Zustand.LevelZaehler, 35);
-    EinstellForm->AutomatischHoherSchalten->setChecked(true);
+    QCOMPARE(einstellung->Level(), 4);
+    QCOMPARE(t.Uebung().LevelZaehler, 35);
+    einstellung->AutomatischHoherSchalten->setChecked(true);
     t.Haupt->NeuBitBtnClick(t.Haupt->NeuBitBtn);
-    QCOMPARE(EinstellForm->Level(), 1);
-    QCOMPARE(Zustand.LevelZaehler, 0);
+    QCOMPARE(einstellung->Level(), 1);
+    QCOMPARE(t.Uebung().LevelZaehler, 0);
 }
 
 void HauptfensterTest::statistikzeileTexteUndFarbe() {
     Testfenster t;
     t.Zeigen();
-    Zustand.AnzahlUebungen = 1;
+    t.Uebung().AnzahlUebungen = 1;
     t.Haupt->NeuBitBtnClick(t.Haupt->NeuBitBtn);
-    QCOMPARE(t.Haupt->Memo1->toPlainText(), QStringLiteral(" Du hast 1 Übung gemacht."));
-    QVERIFY(!MemoIstRot(t.Haupt->Memo1));
-    QCOMPARE(t.Haupt->Memo1->palette().color(QPalette::Text), QColor(0, 0, 0));
-    QCOMPARE(t.Haupt->Memo1->textCursor().selectionStart(), 0);
-    QCOMPARE(t.Haupt->Memo1->textCursor().selectionEnd(), 1);
-    Zustand.AnzahlUebungen = 3;
-    Zustand.AnzahlZuViel = 1;
+    QCOMPARE(t.Haupt->StatistikMemo->toPlainText(), QStringLiteral(" Du hast 1 Übung gemacht."));
+    QVERIFY(!MemoIstRot(t.Haupt->StatistikMemo));
+    QCOMPARE(t.Haupt->StatistikMemo->palette().color(QPalette::Text), QColor(0, 0, 0));
+    QCOMPARE(t.Haupt->StatistikMemo->textCursor().selectionStart(), 0);
+    QCOMPARE(t.Haupt->StatistikMemo->textCursor().selectionEnd(), 1);
+    t.Uebung().AnzahlUebungen = 3;
+    t.Uebung().AnzahlZuViel = 1;
     t.Haupt->NeuBitBtnClick(t.Haupt->NeuBitBtn);
-    QCOMPARE(t.Haupt->Memo1->toPlainText(),
+    QCOMPARE(t.Haupt->StatistikMemo->toPlainText(),
              QStringLiteral("                     Du hast 3 Übungen gemacht. Dabei 1 mal ZU "
                             "VIEL dem Kunden gegeben!"));
-    QCOMPARE(t.Haupt->Memo1->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(t.Haupt->StatistikMemo->palette().color(QPalette::Text), QColor(255, 0, 0));
 }
 
 void HauptfensterTest::beendenSchliesstDasFenster() {

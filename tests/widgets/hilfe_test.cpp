@@ -49,8 +49,7 @@ void HilfeTest::init() {
     plattform = std::make_unique<TestPlattform>();
     ersatz = std::make_unique<PlattformErsatz>(*plattform);
     t = std::make_unique<Testfenster>();
-    t->Zeigen();
-    t->Haupt->Timer1->stop();
+    t->ZeigenOhneZahlung();
 }
 
 void HilfeTest::cleanup() {
@@ -69,7 +68,7 @@ void HilfeTest::verzeichnis(bool mitRtf, const QByteArray& rtf) {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(rtf);
     }
-    Zustand.Verzeichnis = pfad.toStdString();
+    t->Uebung().Verzeichnis = pfad.toStdString();
 }
 
 void HilfeTest::klickTabelle_data() {
@@ -89,7 +88,7 @@ void HilfeTest::klickTabelle() {
     QFETCH(bool, maximiert);
     QFETCH(int, bildschirm);
     QFETCH(QStringList, auftraege);
-    Zustand.Verzeichnis = "/hilfe/";
+    t->Uebung().Verzeichnis = "/hilfe/";
     pl().Maximiert = maximiert;
     pl().Breite = bildschirm;
     pl().Auftraege.clear();
@@ -102,7 +101,8 @@ void HilfeTest::panelMitHilfetextUndStatistik() {
     pl().Maximiert = true;
     pl().Fenster = 1920;
     t->Haupt->FormResize(t->Haupt.get());
-    QTextEdit* panel = t->Haupt->RichEdit1;
+    t->PausenAbwarten();
+    QTextEdit* panel = t->Haupt->HilfeText;
     QVERIFY(panel->isVisible());
     QCOMPARE(panel->geometry(), QRect(726, 31, 1920 - 727, 676));
     QVERIFY(t->Haupt->LogoImage->isVisible());
@@ -114,9 +114,11 @@ void HilfeTest::panelMitHilfetextUndStatistik() {
     QVERIFY(pl().Auftraege.isEmpty());
 
     // A black line keeps its own leading space; maximizing again reloads the file.
-    Zustand.AnzahlUebungen = 2;
+    t->Uebung().AnzahlUebungen = 2;
     t->Haupt->NeuBitBtnClick(t->Haupt->NeuBitBtn);
+    t->PausenAbwarten();
     t->Haupt->FormResize(t->Haupt.get());
+    t->PausenAbwarten();
     QCOMPARE(Zeile(panel, 0), QStringLiteral("Tamblo Hilfe"));
     QCOMPARE(Zeile(panel, 1), QStringLiteral("      Du hast 2 Übungen gemacht."));
     QCOMPARE(Zeile(panel, 2), QStringLiteral("Zweite Zeile"));
@@ -125,12 +127,14 @@ void HilfeTest::panelMitHilfetextUndStatistik() {
 
 void HilfeTest::roteStatistikKommtGetrimmtNachOben() {
     verzeichnis(true);
-    Zustand.AnzahlUebungen = 3;
-    Zustand.AnzahlZuWenig = 1;
+    t->Uebung().AnzahlUebungen = 3;
+    t->Uebung().AnzahlZuWenig = 1;
     t->Haupt->NeuBitBtnClick(t->Haupt->NeuBitBtn);
+    t->PausenAbwarten();
     pl().Maximiert = true;
     t->Haupt->FormResize(t->Haupt.get());
-    QTextEdit* panel = t->Haupt->RichEdit1;
+    t->PausenAbwarten();
+    QTextEdit* panel = t->Haupt->HilfeText;
     QCOMPARE(
         Zeile(panel, 0),
         QStringLiteral("     Du hast 3 Übungen gemacht. Dabei 1 mal ZU WENIG dem Kunden gegeben!"));
@@ -144,15 +148,17 @@ void HilfeTest::fehlendeDateiWirdImPanelGemeldet() {
                             QStringLiteral("Die Datei Hilfe.rtf fehlt! Deshalb kann die Hilfe "
                                            "nicht angezeigt werden!");
     t->Haupt->FormResize(t->Haupt.get());
-    QTextEdit* panel = t->Haupt->RichEdit1;
+    t->PausenAbwarten();
+    QTextEdit* panel = t->Haupt->HilfeText;
     QCOMPARE(Zeile(panel, 0), QString());
     QCOMPARE(Zeile(panel, 1), QStringLiteral("     "));
     QCOMPARE(Zeile(panel, 2), meldung);
-    QCOMPARE(pl().Auftraege,
-             QStringList{QStringLiteral("öffnen ") + QString::fromStdString(Zustand.Verzeichnis) +
-                         QStringLiteral("Hilfe.pdf")});
+    QCOMPARE(pl().Auftraege, QStringList{QStringLiteral("öffnen ") +
+                                         QString::fromStdString(t->Uebung().Verzeichnis) +
+                                         QStringLiteral("Hilfe.pdf")});
     // Every further maximizing appends the message once more.
     t->Haupt->FormResize(t->Haupt.get());
+    t->PausenAbwarten();
     QCOMPARE(panel->toPlainText().count(QStringLiteral("Hilfe.rtf fehlt")), 2);
     QCOMPARE(pl().Auftraege.size(), 2);
 }
@@ -207,15 +213,16 @@ void HilfeTest::hilfeWirdInBeidenOrdnernGesucht() {
     const QString arbeitsordner = ordnerMit(imArbeitsordner, "Hilfe A");
     const QString datenordner =
         imDatenordner == QLatin1String("-") ? QString() : ordnerMit(imDatenordner, "Hilfe D");
-    Zustand.Verzeichnis = arbeitsordner.toStdString();
-    t->Haupt->Datenordner = datenordner;
+    t->Uebung().Verzeichnis = arbeitsordner.toStdString();
+    t->Haupt->SetzeDatenordner(datenordner);
     const QString pdf = QStringLiteral("öffnen ") +
                         (pdfAusDemDatenordner ? datenordner : arbeitsordner) +
                         QStringLiteral("Hilfe.pdf");
 
     pl().Maximiert = true;
     t->Haupt->FormResize(t->Haupt.get());
-    QTextEdit* panel = t->Haupt->RichEdit1;
+    t->PausenAbwarten();
+    QTextEdit* panel = t->Haupt->HilfeText;
     const bool gemeldet = panel->toPlainText().contains(QStringLiteral("Hilfe.rtf fehlt!"));
     QCOMPARE(gemeldet, ersteZeile.isEmpty());
     QCOMPARE(Zeile(panel, 0), ersteZeile);
@@ -235,37 +242,43 @@ void HilfeTest::kaputteDateiGibtEineFehlermeldung() {
     QString text, titel;
     AntworteDialog(QStringLiteral("OK"), &text, &titel);
     t->Haupt->FormResize(t->Haupt.get());
+    t->PausenAbwarten();
     QCOMPARE(titel, QStringLiteral("Fehler"));
     QVERIFY(!text.isEmpty());
-    QVERIFY(t->Haupt->RichEdit1->isVisible());
-    QVERIFY(t->Haupt->RichEdit1->toPlainText().isEmpty()); // no statistics line this time
+    QVERIFY(t->Haupt->HilfeText->isVisible());
+    QVERIFY(t->Haupt->HilfeText->toPlainText().isEmpty()); // no statistics line this time
 }
 
 void HilfeTest::nichtMaximiertVerstecktDasPanel() {
     verzeichnis(true);
     pl().Maximiert = true;
     t->Haupt->FormResize(t->Haupt.get());
-    const QString inhalt = t->Haupt->RichEdit1->toPlainText();
+    t->PausenAbwarten();
+    const QString inhalt = t->Haupt->HilfeText->toPlainText();
     pl().Maximiert = false;
     t->Haupt->FormResize(t->Haupt.get());
-    QVERIFY(t->Haupt->RichEdit1->isHidden());
+    t->PausenAbwarten();
+    QVERIFY(t->Haupt->HilfeText->isHidden());
     QVERIFY(t->Haupt->LogoImage->isHidden());
-    QCOMPARE(t->Haupt->RichEdit1->toPlainText(), inhalt);
+    QCOMPARE(t->Haupt->HilfeText->toPlainText(), inhalt);
 }
 
 void HilfeTest::neueUebungSchreibtDieStatistikInsPanel() {
     verzeichnis(true);
     pl().Maximiert = true;
     t->Haupt->FormResize(t->Haupt.get());
-    QTextEdit* panel = t->Haupt->RichEdit1;
-    Zustand.AnzahlUebungen = 1;
+    t->PausenAbwarten();
+    QTextEdit* panel = t->Haupt->HilfeText;
+    t->Uebung().AnzahlUebungen = 1;
     t->Haupt->NeuBitBtnClick(t->Haupt->NeuBitBtn);
+    t->PausenAbwarten();
     QCOMPARE(Zeile(panel, 1), QStringLiteral("     Du hast 1 Übung gemacht."));
     QCOMPARE(Zeile(panel, 0), QStringLiteral("Tamblo Hilfe"));
     // Red: line 0 gets the line, line 1 is blanked after the pause.
-    Zustand.AnzahlUebungen = 2;
-    Zustand.AnzahlZuViel = 1;
+    t->Uebung().AnzahlUebungen = 2;
+    t->Uebung().AnzahlZuViel = 1;
     t->Haupt->NeuBitBtnClick(t->Haupt->NeuBitBtn);
+    t->PausenAbwarten();
     QCOMPARE(
         Zeile(panel, 0),
         QStringLiteral("     Du hast 2 Übungen gemacht. Dabei 1 mal ZU VIEL dem Kunden gegeben!"));
@@ -279,18 +292,18 @@ void HilfeTest::wurzelverzeichnisBleibtEinSchraegstrich() {
     QDir::setCurrent(QStringLiteral("/"));
     t->Haupt->FormCreate(t->Haupt.get());
     QDir::setCurrent(vorher);
-    QCOMPARE(QString::fromStdString(Zustand.Verzeichnis), QStringLiteral("/"));
+    QCOMPARE(QString::fromStdString(t->Uebung().Verzeichnis), QStringLiteral("/"));
     t->Haupt->FormCreate(t->Haupt.get());
-    QCOMPARE(QString::fromStdString(Zustand.Verzeichnis), vorher + QStringLiteral("/"));
+    QCOMPARE(QString::fromStdString(t->Uebung().Verzeichnis), vorher + QStringLiteral("/"));
 }
 
 void HilfeTest::webKnopfOeffnetDieSeiteUeberDasProgramm() {
-    const double vorher = Zustand.KundeGibtBetrag;
+    const double vorher = t->Uebung().KundeGibtBetrag;
     t->Haupt->zuTrelmoBtn->click();
     QCOMPARE(pl().Auftraege.size(), 1);
     QVERIFY(pl().Auftraege[0].startsWith(QStringLiteral("Adresse file:///")));
     QVERIFY(pl().Auftraege[0].endsWith(QStringLiteral("/tamblo.html")));
-    QCOMPARE(Zustand.KundeGibtBetrag, vorher);
+    QCOMPARE(t->Uebung().KundeGibtBetrag, vorher);
 }
 
 QTEST_MAIN(HilfeTest)

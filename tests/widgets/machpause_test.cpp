@@ -1,121 +1,119 @@
 #include "machpaus.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
+// The pause component: a step runs once its milliseconds have passed, from the
+// event loop, never inside the call that asked for it.
 class MachPauseTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void neuMitIntervall1000UndStehendemTimer();
-    void pauseBehaeltIhrIntervall();
-    void pauseDauertMindestensIhrIntervall();
-    void ereignisseLaufenWaehrendDerPause();
-    void innerePauseBeendetAuchDieAeussere();
-    void innerePauseUndDerLaufendeTimer_data();
-    void innerePauseUndDerLaufendeTimer();
+    void neuMitIntervall1000UndOhneWartendenSchritt();
+    void pauseKehrtSofortZurueckUndMerktIhrIntervall();
+    void schrittLaeuftFruehestensNachSeinerZeit();
+    void schritteLaufenInDerFolgeIhrerZeit();
+    void abbrechenVerwirftAlleWartendenSchritte();
+    void schrittKannWeiterePausenBeginnenUndAbbrechen();
+    void schritteSterbenMitDerKomponente();
 };
 
-void MachPauseTest::neuMitIntervall1000UndStehendemTimer() {
+void MachPauseTest::neuMitIntervall1000UndOhneWartendenSchritt() {
     TMachPause p;
     QCOMPARE(p.Interval(), 1000);
-    QTimer* timer = p.findChild<QTimer*>();
-    QVERIFY(timer);
-    QVERIFY(!timer->isActive());
+    QVERIFY(!p.Wartet());
+    QVERIFY(p.findChildren<QTimer*>().isEmpty());
 }
 
-void MachPauseTest::pauseBehaeltIhrIntervall() {
+void MachPauseTest::pauseKehrtSofortZurueckUndMerktIhrIntervall() {
     TMachPause p;
-    p.Pause(10);
+    int gelaufen = 0;
+    p.Pause(10, [&] { ++gelaufen; });
+    QCOMPARE(gelaufen, 0);
+    QVERIFY(p.Wartet());
     QCOMPARE(p.Interval(), 10);
-    p.Pause(10);
-    QCOMPARE(p.Interval(), 10);
-    p.Pause(200);
+    p.Pause(200, [&] { ++gelaufen; });
     QCOMPARE(p.Interval(), 200);
-    QVERIFY(!p.findChild<QTimer*>()->isActive());
+    QTRY_COMPARE(gelaufen, 2);
+    QVERIFY(!p.Wartet());
+    QCOMPARE(p.Interval(), 200);
     p.SetInterval(30);
     QCOMPARE(p.Interval(), 30);
 }
 
-// A lower bound only: however loaded the machine, a pause never ends early.
-void MachPauseTest::pauseDauertMindestensIhrIntervall() {
+// A lower bound only: however loaded the machine, a step never runs early.
+void MachPauseTest::schrittLaeuftFruehestensNachSeinerZeit() {
     TMachPause p;
     for (const int ms : {10, 100, 200, 10}) {
         QElapsedTimer uhr;
         uhr.start();
-        p.Pause(ms);
-        const qint64 ns = uhr.nsecsElapsed();
+        qint64 ns = -1;
+        p.Pause(ms, [&] { ns = uhr.nsecsElapsed(); });
+        QTRY_VERIFY(ns >= 0);
         QVERIFY2(ns >= ms * 1000000LL,
                  qPrintable(QStringLiteral("Pause(%1) took %2 ns").arg(ms).arg(ns)));
     }
 }
 
-void MachPauseTest::ereignisseLaufenWaehrendDerPause() {
+void MachPauseTest::schritteLaufenInDerFolgeIhrerZeit() {
     TMachPause p;
-    bool gelaufen = false;
-    bool nachDerPause = false;
-    QTimer::singleShot(5, [&] { gelaufen = true; });
-    p.Pause(200);
-    nachDerPause = gelaufen;
-    QVERIFY(nachDerPause);
-}
-
-void MachPauseTest::innerePauseBeendetAuchDieAeussere() {
-    TMachPause p;
-    bool innenFertig = false;
-    QTimer::singleShot(0, [&] {
-        p.Pause(10);
-        innenFertig = true;
-    });
-    QElapsedTimer uhr;
-    uhr.start();
-    p.Pause(30000);
-    QVERIFY(innenFertig);
-    // Ended by the inner pause, long before its own 30 seconds.
-    QVERIFY(uhr.elapsed() < 20000);
-    QCOMPARE(p.Interval(), 10);
-}
-
-void MachPauseTest::innerePauseUndDerLaufendeTimer_data() {
-    QTest::addColumn<int>("innen");
-    QTest::addColumn<QStringList>("elapses");
-    // The outer pause waits 100 ms; about 40 ms in, a handler pauses again.
-    // A reference timer with the inner interval starts right before the
-    // inner pause: it elapses before the pause's timer exactly when the
-    // inner pause restarted that timer. The order of the two elapses is
-    // what counts, not the time on the clock.
-    QTest::newRow("same interval keeps the schedule")
-        << 100 << QStringList{QStringLiteral("pause"), QStringLiteral("reference")};
-    QTest::newRow("another interval restarts")
-        << 150 << QStringList{QStringLiteral("reference"), QStringLiteral("pause")};
-}
-
-void MachPauseTest::innerePauseUndDerLaufendeTimer() {
-    QFETCH(int, innen);
-    QFETCH(QStringList, elapses);
-    TMachPause p;
-    QTimer* takt = p.findChild<QTimer*>();
-    QVERIFY(takt);
     QStringList gesehen;
-    connect(takt, &QTimer::timeout, this, [&] { gesehen << QStringLiteral("pause"); });
-    QTimer referenz;
-    referenz.setTimerType(Qt::PreciseTimer);
-    referenz.setSingleShot(true);
-    referenz.setInterval(innen);
-    connect(&referenz, &QTimer::timeout, this, [&] { gesehen << QStringLiteral("reference"); });
-    bool innenFertig = false;
-    QTimer::singleShot(40, Qt::PreciseTimer, this, [&] {
-        referenz.start();
-        p.Pause(innen);
-        innenFertig = true;
+    p.Pause(100, [&] { gesehen << QStringLiteral("100"); });
+    p.Pause(10, [&] { gesehen << QStringLiteral("10"); });
+    p.Pause(50, [&] { gesehen << QStringLiteral("50"); });
+    QTRY_COMPARE(gesehen.size(), 3);
+    QCOMPARE(gesehen, (QStringList{"10", "50", "100"}));
+    QVERIFY(!p.Wartet());
+}
+
+void MachPauseTest::abbrechenVerwirftAlleWartendenSchritte() {
+    TMachPause p;
+    TMachPause andere;
+    int gelaufen = 0;
+    bool andereGelaufen = false;
+    p.Pause(10, [&] { ++gelaufen; });
+    p.Pause(20, [&] { ++gelaufen; });
+    andere.Pause(20, [&] { andereGelaufen = true; });
+    p.Abbrechen();
+    QVERIFY(!p.Wartet());
+    // Another component's steps are its own.
+    QTRY_VERIFY(andereGelaufen);
+    QTest::qWait(40);
+    QCOMPARE(gelaufen, 0);
+}
+
+void MachPauseTest::schrittKannWeiterePausenBeginnenUndAbbrechen() {
+    TMachPause p;
+    QStringList gesehen;
+    bool verworfen = false;
+    p.Pause(30, [&] { verworfen = true; });
+    p.Pause(10, [&] {
+        gesehen << QStringLiteral("erster");
+        // Drops the step still waiting, and chains the next.
+        p.Abbrechen();
+        p.Pause(10, [&] { gesehen << QStringLiteral("zweiter"); });
     });
-    p.Pause(100);
-    QVERIFY(innenFertig);
-    // Both waits ended at one elapse of the pause's timer.
-    QTRY_VERIFY(!referenz.isActive());
-    QVERIFY(!takt->isActive());
-    QCOMPARE(gesehen, elapses);
+    QTRY_COMPARE(gesehen.size(), 2);
+    QCOMPARE(gesehen, (QStringList{"erster", "zweiter"}));
+    QTest::qWait(40);
+    QVERIFY(!verworfen);
+    QVERIFY(!p.Wartet());
+}
+
+void MachPauseTest::schritteSterbenMitDerKomponente() {
+    auto p = std::make_unique<TMachPause>();
+    bool gelaufen = false;
+    p->Pause(10, [&] { gelaufen = true; });
+    QPointer<QTimer> timer = p->findChild<QTimer*>();
+    QVERIFY(timer);
+    p.reset();
+    QVERIFY(!timer);
+    QTest::qWait(30);
+    QVERIFY(!gelaufen);
 }
 
 QTEST_MAIN(MachPauseTest)

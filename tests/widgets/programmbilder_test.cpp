@@ -1,5 +1,5 @@
-#include "bilder.h"
 #include "jpegleser.h"
+#include "programmbilder.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,3 +1,4 @@
+#include "../geldorakel.h"
 #include "beschriftung.h"
 #include "betrag.h"
 #include "testfenster.h"
@@ -26,18 +27,22 @@ private:
 
 void PruefenTest::init() {
     t = std::make_unique<Testfenster>();
-    t->Zeigen();
+    t->ZeigenOhneZahlung();
 }
 
 void PruefenTest::cleanup() {
     t.reset();
 }
 
+// An exercise with the learner's change laid as pieces, the fewest for the amount.
 void PruefenTest::aufgabe(double rechnung, double zahlung, double gelegt) {
-    Zustand.Rechnungsbetrag = rechnung;
-    Zustand.KundeGibtBetrag = zahlung;
-    Zustand.RueckgeldBetrag = gelegt;
-    Zustand.AuszahlungFaellig = false;
+    t->Uebung().Rechnungsbetrag = rechnung;
+    t->Uebung().KundeGibtBetrag = zahlung;
+    for (int index : Orakel::Stueckelung(Orakel::Cent(gelegt))) {
+        t->Tisch()->PerTasteLegen(index);
+        t->AblageAbwarten();
+    }
+    QVERIFY(Orakel::AufDenCent(t->Tisch()->Rueckgeld(), Orakel::Cent(gelegt)));
 }
 
 void PruefenTest::richtigMitJa() {
@@ -48,12 +53,12 @@ void PruefenTest::richtigMitJa() {
     t->Haupt->PruefenBtn->click();
     QCOMPARE(titel, QStringLiteral("Information"));
     QCOMPARE(text, QStringLiteral("Sehr gut! das Rückgeld stimmt!  Eine neue Übung machen?"));
-    QCOMPARE(Zustand.AnzahlUebungen, 1);
-    QCOMPARE(Zustand.LevelZaehler, 1);
-    QCOMPARE(Zustand.AnzahlZuViel, 0);
-    QCOMPARE(Zustand.AnzahlZuWenig, 0);
+    QCOMPARE(t->Uebung().AnzahlUebungen, 1);
+    QCOMPARE(t->Uebung().LevelZaehler, 1);
+    QCOMPARE(t->Uebung().AnzahlZuViel, 0);
+    QCOMPARE(t->Uebung().AnzahlZuWenig, 0);
     QCOMPARE(t->Zufall->Ziehungen, ziehungen + 3); // the next exercise was drawn
-    QCOMPARE(t->Haupt->Memo1->toPlainText(), QStringLiteral(" Du hast 1 Übung gemacht."));
+    QCOMPARE(t->Haupt->StatistikMemo->toPlainText(), QStringLiteral(" Du hast 1 Übung gemacht."));
 }
 
 void PruefenTest::richtigMitNeinZaehltNichts() {
@@ -64,10 +69,10 @@ void PruefenTest::richtigMitNeinZaehltNichts() {
         AntworteDialog(QStringLiteral("&Nein"), &text);
         t->Haupt->PruefenBtn->click();
         QCOMPARE(text, QStringLiteral("Sehr gut! das Rückgeld stimmt!  Eine neue Übung machen?"));
-        QCOMPARE(Zustand.AnzahlUebungen, 0);
-        QCOMPARE(Zustand.LevelZaehler, 0);
+        QCOMPARE(t->Uebung().AnzahlUebungen, 0);
+        QCOMPARE(t->Uebung().LevelZaehler, 0);
         QCOMPARE(t->Zufall->Ziehungen, ziehungen);
-        QCOMPARE(Zustand.KundeGibtBetrag, 20.0);
+        QCOMPARE(t->Uebung().KundeGibtBetrag, 20.0);
     }
 }
 
@@ -79,7 +84,7 @@ void PruefenTest::richtigMitEscapeZaehltNichts() {
             QTest::keyClick(modal, Qt::Key_Escape);
     });
     t->Haupt->PruefenBtn->click();
-    QCOMPARE(Zustand.AnzahlUebungen, 0);
+    QCOMPARE(t->Uebung().AnzahlUebungen, 0);
     QCOMPARE(t->Zufall->Ziehungen, ziehungen);
     // Closing the dialog through its title bar counts nothing either.
     QTimer::singleShot(50, [] {
@@ -87,7 +92,7 @@ void PruefenTest::richtigMitEscapeZaehltNichts() {
             modal->close();
     });
     t->Haupt->PruefenBtn->click();
-    QCOMPARE(Zustand.AnzahlUebungen, 0);
+    QCOMPARE(t->Uebung().AnzahlUebungen, 0);
     QCOMPARE(t->Zufall->Ziehungen, ziehungen);
 }
 
@@ -113,12 +118,12 @@ void PruefenTest::urteile() {
     t->Haupt->PruefenBtn->click();
     QCOMPARE(titel, QStringLiteral("Warnung"));
     QCOMPARE(text, meldung);
-    QCOMPARE(Zustand.AnzahlUebungen, 1);
-    QCOMPARE(Zustand.LevelZaehler, 1);
-    QCOMPARE(Zustand.AnzahlZuViel, zuViel);
-    QCOMPARE(Zustand.AnzahlZuWenig, zuWenig);
-    QCOMPARE(Zustand.RueckgeldBetrag, 0.0); // the next exercise began
-    QVERIFY(MemoIstRot(t->Haupt->Memo1));
+    QCOMPARE(t->Uebung().AnzahlUebungen, 1);
+    QCOMPARE(t->Uebung().LevelZaehler, 1);
+    QCOMPARE(t->Uebung().AnzahlZuViel, zuViel);
+    QCOMPARE(t->Uebung().AnzahlZuWenig, zuWenig);
+    QCOMPARE(t->Tisch()->Rueckgeld(), 0.0); // the next exercise began
+    QVERIFY(MemoIstRot(t->Haupt->StatistikMemo));
 }
 
 QTEST_MAIN(PruefenTest)

@@ -40,7 +40,7 @@ private:
     void gehalteneTaste(Qt::Key k);
     void zurKasse();
     void waehle(const char* name);
-    TBild* letztesStueck() const;
+    TStueck* letztesStueck() const { return t->LetztesStueck(); }
     QString auswahl() const;
 
     std::unique_ptr<Testfenster> t;
@@ -48,10 +48,8 @@ private:
 
 void TastaturTest::init() {
     t = std::make_unique<Testfenster>();
-    t->Zeigen();
+    t->ZeigenOhneZahlung();
     QVERIFY(QTest::qWaitForWindowActive(t->Haupt.get()));
-    t->Haupt->Timer1->stop();
-    Zustand.AuszahlungFaellig = false;
 }
 
 void TastaturTest::cleanup() {
@@ -61,6 +59,8 @@ void TastaturTest::cleanup() {
 // A key as the windowing system delivers it: to the focused widget.
 void TastaturTest::taste(Qt::Key k, Qt::KeyboardModifiers m) {
     QTest::keyClick(t->Haupt->windowHandle(), k, m);
+    // A key that lays money: its piece lies a moment later.
+    t->AblageAbwarten();
 }
 
 // The repeats of a key held down.
@@ -75,11 +75,11 @@ void TastaturTest::zurKasse() {
     t->Haupt->PruefenBtn->setFocus();
     // The tray is the last stop of the tab order: one step back from the check button.
     taste(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->Haupt->Tablettwahl));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->Tisch()->Tablettwahl()));
 }
 
 QString TastaturTest::auswahl() const {
-    return t->Haupt->Tablett[t->Haupt->Tablettwahl->Index()]->objectName();
+    return t->Tisch()->Tablett()[t->Tisch()->Tablettwahl()->Index()]->objectName();
 }
 
 // Moves the mark to a denomination by the keys a learner would press.
@@ -91,13 +91,6 @@ void TastaturTest::waehle(const char* name) {
     for (int i = 0; i < 8 && auswahl() != ziel; ++i)
         taste(schein ? Qt::Key_Left : Qt::Key_Right);
     QCOMPARE(auswahl(), ziel);
-}
-
-TBild* TastaturTest::letztesStueck() const {
-    if (Zustand.BildListe.empty())
-        return nullptr;
-    return t->Haupt->findChild<TBild*>(QString::fromStdString(Zustand.BildListe.back()),
-                                       Qt::FindDirectChildrenOnly);
 }
 
 void TastaturTest::tastenAufDenKnoepfen_data() {
@@ -134,8 +127,8 @@ void TastaturTest::tastenAufDenKnoepfen() {
 }
 
 void TastaturTest::eineUebungNurMitTasten() {
-    Zustand.Rechnungsbetrag = 4.37;
-    Zustand.KundeGibtBetrag = 5;
+    t->Uebung().Rechnungsbetrag = 4.37;
+    t->Uebung().KundeGibtBetrag = 5;
     zurKasse();
     for (const char* name : {"Cent50", "Cent10", "Cent2", "Cent1"}) {
         waehle(name);
@@ -164,8 +157,8 @@ void TastaturTest::eineUebungNurMitTasten() {
     taste(Qt::Key_Return);
     QCOMPARE(titel, QStringLiteral("Information"));
     QVERIFY(blieb);
-    QCOMPARE(Zustand.AnzahlUebungen, 1);
-    QCOMPARE(t->Haupt->Memo1->toPlainText(), QStringLiteral(" Du hast 1 Übung gemacht."));
+    QCOMPARE(t->Uebung().AnzahlUebungen, 1);
+    QCOMPARE(t->Haupt->StatistikMemo->toPlainText(), QStringLiteral(" Du hast 1 Übung gemacht."));
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0 €"));
     // The window has the focus back once the dialog is gone.
     QCOMPARE(t->Haupt->focusWidget(), static_cast<QWidget*>(t->Haupt->PruefenBtn));
@@ -223,16 +216,16 @@ void TastaturTest::pfeileWandernUeberAlleFuenfzehn() {
         QCOMPARE(auswahl(), QString::fromLatin1(s.Danach));
         besucht << auswahl();
         // The mark lies around the selected picture.
-        const QRect bild = t->Haupt->Tablett[t->Haupt->Tablettwahl->Index()]->geometry();
-        QCOMPARE(t->Haupt->Tablettwahl->geometry(), bild.adjusted(-6, -6, 6, 6));
+        const QRect bild = t->Tisch()->Tablett()[t->Tisch()->Tablettwahl()->Index()]->geometry();
+        QCOMPARE(t->Tisch()->Tablettwahl()->geometry(), bild.adjusted(-6, -6, 6, 6));
     }
     QCOMPARE(besucht.size(), 15);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->Haupt->Tablettwahl));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->Tisch()->Tablettwahl()));
     // Tab goes on round to the check button; no key of the tray touched the money.
     taste(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->Haupt->PruefenBtn));
-    QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
-    QVERIFY(Zustand.BildListe.empty());
+    QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
+    QVERIFY(t->Tisch()->Register().BildListe.empty());
 }
 
 void TastaturTest::legenWieEinAbwurfInDieMitte() {
@@ -265,17 +258,17 @@ void TastaturTest::legenWieEinAbwurfInDieMitte() {
     QCOMPARE(schein->pos(), QPoint(fenster.x() + 150 + 81 - (ursprung.x() + 50),
                                    mitte + 81 - (ursprung.y() + 91)));
     QVERIFY(!schein->Transparent());
-    QCOMPARE(schein->size(), t->Haupt->Euro20->Picture().size());
+    QCOMPARE(schein->size(), t->Tisch()->Tablett()[10]->Picture().size());
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("22 €"));
-    QVERIFY(t->Haupt->Geldschieber->isHidden());
-    QVERIFY(!Zustand.SchieberAktiv);
-    QVERIFY(!Zustand.SchieberBewegt);
+    QVERIFY(t->Tisch()->Geldschieber()->isHidden());
+    QVERIFY(!t->Tisch()->Zug().SchieberAktiv);
+    QVERIFY(!t->Tisch()->Zug().SchieberBewegt);
     // The learner's pointer never moved.
     QCOMPARE(QCursor::pos(), zeiger);
 
     // A held key lays no further piece.
     gehalteneTaste(Qt::Key_Return);
-    QCOMPARE(static_cast<int>(Zustand.BildListe.size()), 2);
+    QCOMPARE(static_cast<int>(t->Tisch()->Register().BildListe.size()), 2);
 
     // The coin is a piece like any other: the mouse pushes it and takes it away.
     const QPoint anfass = muenze->geometry().center();
@@ -300,30 +293,31 @@ void TastaturTest::zuruecknehmenNimmtDasZuletztGelegte() {
     waehle("Cent10");
     taste(Qt::Key_Return);
     // A piece laid with the mouse comes after it.
-    const QPoint griff = t->Haupt->Cent50->geometry().center();
+    const QPoint griff = t->Tisch()->Tablett()[5]->geometry().center();
     QCursor::setPos(t->Haupt->mapToGlobal(griff));
     QTest::mouseClick(t->Haupt->windowHandle(), Qt::LeftButton, {}, griff);
+    t->AblageAbwarten();
     // A piece taken back is deleted once its own handling is done.
     const QPointer<TBild> mitDerMaus = letztesStueck();
     QVERIFY(mitDerMaus);
     // Then the customer's payment: its pieces are not the learner's to take back.
-    Zustand.KundeGibtBetrag = 5.5;
-    Zustand.AuszahlungFaellig = true;
-    t->Haupt->Timer1Timer(t->Haupt->Timer1);
+    t->Uebung().KundeGibtBetrag = 5.5;
+    t->Uebung().AuszahlungFaellig = true;
+    t->ZahlungAuslegen();
     QCOMPARE(t->Haupt->BetragInHandLabel->Caption(), QStringLiteral("5,5 €"));
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0,6 €"));
 
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->Haupt->Tablettwahl));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->Tisch()->Tablettwahl()));
     taste(Qt::Key_Backspace);
     QVERIFY(!mitDerMaus || mitDerMaus->isHidden());
-    QCOMPARE(Zustand.RueckgeldBetrag, 0.1);
+    QCOMPARE(t->Tisch()->Rueckgeld(), 0.1);
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0,1 €"));
     gehalteneTaste(Qt::Key_Delete); // a held key takes back no further piece
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0,1 €"));
     taste(Qt::Key_Delete);
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0 €"));
     taste(Qt::Key_Backspace); // nothing of the learner's is left
-    QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+    QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
     QCOMPARE(t->Haupt->BetragInHandLabel->Caption(), QStringLiteral("5,5 €"));
     int liegen = 0;
     for (const TBild* b : t->Haupt->findChildren<TBild*>(QRegularExpression("^img")))
@@ -333,20 +327,20 @@ void TastaturTest::zuruecknehmenNimmtDasZuletztGelegte() {
     // Taken back and laid again.
     taste(Qt::Key_Return);
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0,1 €"));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->Haupt->Tablettwahl));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->Tisch()->Tablettwahl()));
 }
 
 namespace {
 // Runs a step from inside a drop under way, at the first turn of the event loop
-// in one of its two pauses: while the new piece is being made (not shown, not
-// yet listed), or once it lies and the drop's own 100 ms pause runs.
+// in which the new piece is being made (not shown, not yet listed), or in which
+// it has just come to lie.
 class ImAblegen : public QObject {
 public:
     enum Phase { StueckEntsteht, StueckLiegt };
 
-    ImAblegen(TMainForm* f, Phase phase, std::function<void(TBild* neu)> schritt)
-        : FFenster(f), FPhase(phase), FSchritt(std::move(schritt)) {
-        FPause = f->MachPause1->findChild<QTimer*>();
+    ImAblegen(TGeldtisch* tisch, Phase phase, std::function<void(TStueck* neu)> schritt)
+        : FTisch(tisch), FPhase(phase), FSchritt(std::move(schritt)) {
+        FVorher = FTisch->Register().BildListe.size();
         connect(&FTakt, &QTimer::timeout, this, &ImAblegen::nachsehen);
         FTakt.start(0);
     }
@@ -354,28 +348,25 @@ public:
 
 private:
     void nachsehen() {
-        for (TBild* b : FFenster->findChildren<TBild*>(QRegularExpression("^img"),
-                                                       Qt::FindDirectChildrenOnly)) {
-            const std::string name = b->objectName().toStdString();
-            const bool gelistet = !Zustand.BildListe.empty() && Zustand.BildListe.back() == name;
-            const bool entsteht =
-                b->isHidden() && std::find(Zustand.BildListe.begin(), Zustand.BildListe.end(),
-                                           name) == Zustand.BildListe.end();
-            const bool liegt = gelistet && b->isVisible() && FPause->isActive() &&
-                               FPause->interval() == 100 && !Zustand.SchieberAktiv;
+        const auto& liste = FTisch->Register().BildListe;
+        for (TStueck* s : FTisch->findChildren<TStueck*>(Qt::FindDirectChildrenOnly)) {
+            const std::string name = s->objectName().toStdString();
+            const bool gelistet = std::find(liste.begin(), liste.end(), name) != liste.end();
+            const bool entsteht = s->isHidden() && !gelistet;
+            const bool liegt = liste.size() > FVorher && liste.back() == name && s->isVisible();
             if ((FPhase == StueckEntsteht && entsteht) || (FPhase == StueckLiegt && liegt)) {
                 FTakt.stop();
                 FGetan = true;
-                FSchritt(b);
+                FSchritt(s);
                 return;
             }
         }
     }
 
-    TMainForm* FFenster;
+    TGeldtisch* FTisch;
     Phase FPhase;
-    std::function<void(TBild*)> FSchritt;
-    QTimer* FPause;
+    std::function<void(TStueck*)> FSchritt;
+    std::size_t FVorher;
     QTimer FTakt;
     bool FGetan = false;
 };
@@ -406,6 +397,7 @@ void TastaturTest::zuruecknehmenMittenImAblegen() {
     zurKasse();
     waehle("Cent10");
     taste(Qt::Key_Return);
+    t->AblageAbwarten();
     const QPointer<TBild> aelteres = letztesStueck();
     QVERIFY(aelteres);
     waehle("Euro1");
@@ -413,8 +405,8 @@ void TastaturTest::zuruecknehmenMittenImAblegen() {
     const bool rechtsklick = zuruecknehmen == QLatin1String("Rechtsklick");
     const Qt::Key key = zuruecknehmen == QLatin1String("Entf") ? Qt::Key_Delete : Qt::Key_Backspace;
     QPointer<TBild> neues;
-    ImAblegen imAblegen(&f, rechtsklick ? ImAblegen::StueckLiegt : ImAblegen::StueckEntsteht,
-                        [&](TBild* stueck) {
+    ImAblegen imAblegen(f.Tisch, rechtsklick ? ImAblegen::StueckLiegt : ImAblegen::StueckEntsteht,
+                        [&](TStueck* stueck) {
                             neues = stueck;
                             if (rechtsklick) {
                                 const QPoint p = stueck->geometry().center();
@@ -426,14 +418,14 @@ void TastaturTest::zuruecknehmenMittenImAblegen() {
                             // As the window system delivers a key: to the focused widget.
                             for (int i = 0; i < wieOft; ++i) {
                                 QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
-                                QApplication::sendEvent(f.Tablettwahl, &druck);
+                                QApplication::sendEvent(f.Tisch->Tablettwahl(), &druck);
                                 QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier);
-                                QApplication::sendEvent(f.Tablettwahl, &los);
+                                QApplication::sendEvent(f.Tisch->Tablettwahl(), &los);
                             }
                         });
 
     if (legen == QLatin1String("Maus")) {
-        const QPoint griff = f.Euro1->geometry().center();
+        const QPoint griff = f.Tisch->Tablett()[6]->geometry().center();
         QCursor::setPos(f.mapToGlobal(griff));
         QTest::mousePress(f.windowHandle(), Qt::LeftButton, {}, griff);
         const QPoint ziel(150, 540);
@@ -441,7 +433,7 @@ void TastaturTest::zuruecknehmenMittenImAblegen() {
         QTest::mouseMove(f.windowHandle(), ziel);
         QTest::mouseRelease(f.windowHandle(), Qt::LeftButton, {}, ziel);
     } else if (legen == QLatin1String("Bildschirmleser")) {
-        QAccessibleInterface* kasse = QAccessible::queryAccessibleInterface(f.Tablettwahl);
+        QAccessibleInterface* kasse = QAccessible::queryAccessibleInterface(f.Tisch->Tablettwahl());
         QAccessibleInterface* eintrag = nullptr;
         for (int i = 0; i < kasse->childCount(); ++i) {
             if (kasse->child(i)->text(QAccessible::Name) == QLatin1String("1 Euro"))
@@ -454,22 +446,22 @@ void TastaturTest::zuruecknehmenMittenImAblegen() {
     }
     QTRY_VERIFY(imAblegen.Getan());
     // The drop has run to its end.
-    QTRY_VERIFY(!Zustand.SchieberAktiv && !f.MachPause1->findChild<QTimer*>()->isActive());
+    t->AblageAbwarten();
 
     QVERIFY(!neues || neues->isHidden());
     if (wieOft == 1) {
         QVERIFY(aelteres && aelteres->isVisible());
-        QCOMPARE(Zustand.RueckgeldBetrag, 0.1);
+        QCOMPARE(t->Tisch()->Rueckgeld(), 0.1);
         QCOMPARE(f.RueckgeldBetragLabel->Caption(), QStringLiteral("0,1 €"));
     } else {
         QVERIFY(!aelteres || aelteres->isHidden());
-        QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+        QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
         QCOMPARE(f.RueckgeldBetragLabel->Caption(), QStringLiteral("0 €"));
     }
 }
 
 void TastaturTest::markeNurMitFokus() {
-    TTablettwahl* marke = t->Haupt->Tablettwahl;
+    TTablettwahl* marke = t->Tisch()->Tablettwahl();
     const QRect r = marke->geometry();
     // The middle of the left edge of the frame, 3 pixels in.
     const QPoint rand(r.left() + 3, r.center().y());
@@ -500,18 +492,18 @@ QString name(QObject* o) {
 // sends the changes is checked against the running program over AT-SPI.
 void TastaturTest::bildschirmleserLiestDieNamen() {
     TMainForm& f = *t->Haupt;
-    QCOMPARE(name(f.Euro2), QStringLiteral("2 Euro"));
-    QCOMPARE(name(f.Cent50), QStringLiteral("50 Cent"));
-    QCOMPARE(name(f.Euro20), QStringLiteral("Schein 20 Euro"));
-    QCOMPARE(zugang(f.Euro20)->role(), QAccessible::Graphic);
-    QCOMPARE(name(f.MeineSeite), QStringLiteral("Dein Geld"));
-    QCOMPARE(name(f.MeineSeite2), QStringLiteral("Geld vom Schuldner"));
+    QCOMPARE(name(f.Tisch->Tablett()[7]), QStringLiteral("2 Euro"));
+    QCOMPARE(name(f.Tisch->Tablett()[5]), QStringLiteral("50 Cent"));
+    QCOMPARE(name(f.Tisch->Tablett()[10]), QStringLiteral("Schein 20 Euro"));
+    QCOMPARE(zugang(f.Tisch->Tablett()[10])->role(), QAccessible::Graphic);
+    QCOMPARE(name(f.Tisch->DeinGeld()), QStringLiteral("Dein Geld"));
+    QCOMPARE(name(f.Tisch->GeldVomSchuldner()), QStringLiteral("Geld vom Schuldner"));
     QCOMPARE(name(f.HilfeBtn), QStringLiteral("Hilfe"));
     QCOMPARE(name(f.BeendenBtn), QStringLiteral("Beenden"));
-    QCOMPARE(name(f.Label1), QStringLiteral("Rückgeld für Schuldner:"));
+    QCOMPARE(name(f.RueckgeldTitel), QStringLiteral("Rückgeld für Schuldner:"));
     QCOMPARE(name(f.RueckgeldBetragLabel), QStringLiteral("Rückgeld für Schuldner: 0 €"));
     QCOMPARE(zugang(&f)->role(), QAccessible::Window);
-    QCOMPARE(zugang(f.ToolBar1)->role(), QAccessible::ToolBar);
+    QCOMPARE(zugang(f.Werkzeugleiste)->role(), QAccessible::ToolBar);
 
     // Decoration is left out of the window's children; the rest keeps its order.
     QAccessibleInterface* fenster = zugang(&f);
@@ -527,7 +519,7 @@ void TastaturTest::bildschirmleserLiestDieNamen() {
     QVERIFY(kinder.indexOf(QStringLiteral("Euro500")) < kinder.indexOf(QStringLiteral("Cent1")));
 
     // The tray: a list of the fifteen in reading order, the selected one focused.
-    QAccessibleInterface* kasse = zugang(f.Tablettwahl);
+    QAccessibleInterface* kasse = zugang(f.Tisch->Tablettwahl());
     QCOMPARE(kasse->role(), QAccessible::List);
     QCOMPARE(kasse->text(QAccessible::Name), QStringLiteral("Kasse"));
     QCOMPARE(kasse->childCount(), 15);
@@ -535,7 +527,8 @@ void TastaturTest::bildschirmleserLiestDieNamen() {
     QCOMPARE(kasse->child(7)->text(QAccessible::Name), QStringLiteral("1 Cent"));
     QCOMPARE(kasse->child(8)->text(QAccessible::Name), QStringLiteral("Schein 50 Euro"));
     QCOMPARE(kasse->child(14)->text(QAccessible::Name), QStringLiteral("Schein 500 Euro"));
-    QCOMPARE(kasse->child(3)->rect(), QRect(f.Cent20->mapToGlobal(QPoint(0, 0)), QSize(58, 61)));
+    QCOMPARE(kasse->child(3)->rect(),
+             QRect(f.Tisch->Tablett()[4]->mapToGlobal(QPoint(0, 0)), QSize(58, 61)));
     QVERIFY(!kasse->focusChild());
     zurKasse();
     taste(Qt::Key_Right);
@@ -551,6 +544,7 @@ void TastaturTest::bildschirmleserLiestDieNamen() {
     QVERIFY(aktion);
     aktion->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(f.RueckgeldBetragLabel->Caption(), QStringLiteral("0,05 €"));
+    t->AblageAbwarten();
     QCOMPARE(auswahl(), QStringLiteral("Cent5"));
     taste(Qt::Key_Left);
     taste(Qt::Key_Left);
@@ -564,9 +558,9 @@ void TastaturTest::bildschirmleserLiestDieNamen() {
     QCOMPARE(name(stueck), QStringLiteral("1 Euro"));
     QCOMPARE(zugang(stueck)->text(QAccessible::Description),
              QStringLiteral("Rückgeld für Schuldner"));
-    Zustand.KundeGibtBetrag = 2.5;
-    Zustand.AuszahlungFaellig = true;
-    f.Timer1Timer(f.Timer1);
+    t->Uebung().KundeGibtBetrag = 2.5;
+    t->Uebung().AuszahlungFaellig = true;
+    t->ZahlungAuslegen();
     QCOMPARE(name(f.BetragInHandLabel), QStringLiteral("Er hat dir Geld gegeben: 2,5 €"));
     TBild* gezahlt = letztesStueck();
     QCOMPARE(name(gezahlt), QStringLiteral("50 Cent"));
@@ -578,7 +572,7 @@ void TastaturTest::bildschirmleserLiestDieNamen() {
              QStringLiteral("Jemand schuldet dir: ") + f.RechnungsbetragLabel->text().trimmed());
     QCOMPARE(name(f.KundeGibtBetragLabel),
              QStringLiteral("Schuldner gibt dir: ") + f.KundeGibtBetragLabel->text().trimmed());
-    QCOMPARE(name(f.Memo1), QStringLiteral("Statistik"));
+    QCOMPARE(name(f.StatistikMemo), QStringLiteral("Statistik"));
 }
 
 QTEST_MAIN(TastaturTest)

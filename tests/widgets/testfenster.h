@@ -2,8 +2,11 @@
 
 #include "../plattformersatz.h"
 #include "einstellp.h"
+#include "geldtisch.h"
+#include "machpaus.h"
 #include "mainform.h"
 #include "plattform.h"
+#include "stueck.h"
 #include "zufall.h"
 
 #include <QAbstractButton>
@@ -14,6 +17,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -21,9 +25,10 @@
 // A random source for widget tests. Without a script it draws from a
 // generator with a fixed seed, so every run sees the same numbers. Once a
 // test gives it a script, every draw must come from that script: a scripted
-// value outside 0 ... k-1, or a draw of a kind the script has run out of,
-// ends the test run with a message that names the draw. Frei() lets the
-// draws after the script come from the seeded generator again.
+// value outside 0 ... k-1 or [0, 1), or a draw of a kind the script has run
+// out of, ends the test run with a message that names the draw; a script
+// not drawn to its end fails the test when the window goes (Testfenster).
+// Frei() lets the draws after the script come from the seeded generator again.
 class TestZufall : public Zufall {
 public:
     int Ziehungen = 0;
@@ -56,6 +61,8 @@ public:
         if (!FReelle.empty()) {
             const double w = FReelle.front();
             FReelle.pop_front();
+            if (!(w >= 0.0 && w < 1.0))
+                qFatal("TestZufall: the scripted real %g does not lie in [0, 1)", w);
             return w;
         }
         if (FStreng)
@@ -95,23 +102,72 @@ public:
 };
 
 // The main window and the settings dialog as the program creates them,
-// with a fresh exercise state and a scripted random source.
+// with a fresh exercise state and a scripted random source. A script not
+// drawn to its end fails the test.
 struct Testfenster {
     std::unique_ptr<TMainForm> Haupt;
     TestZufall* Zufall = nullptr;
 
     Testfenster() {
-        Zustand = Uebungszustand{};
         auto z = std::make_unique<TestZufall>();
         Zufall = z.get();
         Haupt = std::make_unique<TMainForm>(nullptr, std::move(z));
     }
+    ~Testfenster() {
+        if (!Zufall->SkriptLeer())
+            QTest::qFail("scripted draws were left over at the end of the test", __FILE__,
+                         __LINE__);
+    }
+
+    TGeldtisch* Tisch() const { return Haupt->Tisch; }
+    Uebungszustand& Uebung() const { return Haupt->Uebung(); }
 
     // Shows the window and waits for its first paint.
     void Zeigen() {
         Haupt->show();
         QVERIFY(QTest::qWaitForWindowExposed(Haupt.get()));
-        QTRY_VERIFY(!Zustand.ErsterStart);
+        QTRY_VERIFY(!Uebung().ErsterStart);
+    }
+
+    // Shows the window with the first exercise drawn, and with no payment laid
+    // out: the payout timer stands and nothing is due.
+    void ZeigenOhneZahlung() {
+        Zeigen();
+        Haupt->AuszahlTimer->stop();
+        Uebung().AuszahlungFaellig = false;
+    }
+
+    // Lays the due payment out as a tick of the payout timer does, and waits for its last piece.
+    void ZahlungAuslegen() {
+        Haupt->AuszahlTimerTimer(Haupt->AuszahlTimer);
+        QTRY_VERIFY(!Tisch()->ZahlungLaeuft());
+    }
+
+    // The piece made last, or nullptr.
+    TStueck* LetztesStueck() const {
+        const auto& liste = Tisch()->Register().BildListe;
+        if (liste.empty())
+            return nullptr;
+        return Tisch()->findChild<TStueck*>(QString::fromStdString(liste.back()),
+                                            Qt::FindDirectChildrenOnly);
+    }
+    // A piece by its name, or nullptr.
+    TStueck* Stueck(const std::string& name) const {
+        return Tisch()->findChild<TStueck*>(QString::fromStdString(name),
+                                            Qt::FindDirectChildrenOnly);
+    }
+
+    // Waits until a drop has made its piece and the cursor has gone back.
+    void AblageAbwarten() { QTRY_VERIFY(!Tisch()->AblageLaeuft()); }
+
+    // Waits until every step that waits in a pause of the window or the table has run.
+    void PausenAbwarten() {
+        const auto wartet = [this] {
+            const QList<TMachPause*> pausen = Haupt->findChildren<TMachPause*>();
+            return std::any_of(pausen.cbegin(), pausen.cend(),
+                               [](const TMachPause* p) { return p->Wartet(); });
+        };
+        QTRY_VERIFY(!wartet());
     }
 };
 

@@ -28,7 +28,7 @@ private slots:
     void lesbarImDunklenThema();
 
 private:
-    void panelZeigen(const QString& ordner);
+    void panelZeigen(Testfenster& t, const QString& ordner);
     std::unique_ptr<TestPlattform> plattform;
 };
 
@@ -158,11 +158,12 @@ void TextfelderTest::cleanup() {
     plattform.reset();
 }
 
-void TextfelderTest::panelZeigen(const QString& ordner) {
-    Zustand.Verzeichnis = ordner.toStdString();
+void TextfelderTest::panelZeigen(Testfenster& t, const QString& ordner) {
+    t.Uebung().Verzeichnis = ordner.toStdString();
     plattform->Maximiert = true;
     plattform->Fenster = 1920;
-    MainForm->FormResize(MainForm);
+    t.Haupt->FormResize(t.Haupt.get());
+    t.PausenAbwarten();
 }
 
 void TextfelderTest::auswahlNurMitFokus_data() {
@@ -174,16 +175,15 @@ void TextfelderTest::auswahlNurMitFokus_data() {
 void TextfelderTest::auswahlNurMitFokus() {
     QFETCH(QString, feldName);
     Testfenster t;
-    t.Zeigen();
-    t.Haupt->Timer1->stop();
+    t.ZeigenOhneZahlung();
     QTemporaryDir ordner;
     QFile rtf(ordner.filePath(QStringLiteral("Hilfe.rtf")));
     QVERIFY(rtf.open(QIODevice::WriteOnly));
     rtf.write(BlauerTitel);
     rtf.close();
-    Zustand.AnzahlUebungen = 1;
+    t.Uebung().AnzahlUebungen = 1;
     t.Haupt->NeuBitBtnClick(t.Haupt->NeuBitBtn);
-    panelZeigen(ordner.path() + QStringLiteral("/"));
+    panelZeigen(t, ordner.path() + QStringLiteral("/"));
     auto* feld = t.Haupt->findChild<QAbstractScrollArea*>(feldName);
     QVERIFY(feld && feld->isVisible());
     t.Haupt->activateWindow();
@@ -219,11 +219,10 @@ void TextfelderTest::auswahlNurMitFokus() {
 
 void TextfelderTest::memoIstEditierbar() {
     Testfenster t;
-    t.Zeigen();
-    t.Haupt->Timer1->stop();
-    Zustand.AnzahlUebungen = 1;
+    t.ZeigenOhneZahlung();
+    t.Uebung().AnzahlUebungen = 1;
     t.Haupt->NeuBitBtnClick(t.Haupt->NeuBitBtn);
-    QPlainTextEdit* memo = t.Haupt->Memo1;
+    QPlainTextEdit* memo = t.Haupt->StatistikMemo;
     t.Haupt->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(t.Haupt.get()));
     memo->setFocus();
@@ -236,7 +235,7 @@ void TextfelderTest::memoIstEditierbar() {
     QVERIFY(!memo->hasFocus());
     QCOMPARE(memo->toPlainText(), QStringLiteral("Jan:Du hast 1 Übung gemacht."));
     // The next exercise writes the line afresh.
-    Zustand.AnzahlUebungen = 2;
+    t.Uebung().AnzahlUebungen = 2;
     t.Haupt->NeuBitBtnClick(t.Haupt->NeuBitBtn);
     QCOMPARE(memo->toPlainText(), QStringLiteral(" Du hast 2 Übungen gemacht."));
 }
@@ -265,19 +264,18 @@ void TextfelderTest::lesbarImDunklenThema() {
     QVERIFY(leuchtdichte(QApplication::palette().color(QPalette::Text)) > 0.5);
 
     Testfenster t;
-    t.Zeigen();
-    t.Haupt->Timer1->stop();
+    t.ZeigenOhneZahlung();
     // The form stays white: a bare spot between the amounts and the separator.
     QCOMPARE(QColor(bild(t.Haupt.get()).pixel(5, 115)), QColor(Qt::white));
 
     // The statistics line, black and then red.
     for (const bool rot : {false, true}) {
-        Zustand.AnzahlUebungen = 3;
-        Zustand.AnzahlZuViel = rot ? 1 : 0;
+        t.Uebung().AnzahlUebungen = 3;
+        t.Uebung().AnzahlZuViel = rot ? 1 : 0;
         t.Haupt->NeuBitBtnClick(t.Haupt->NeuBitBtn);
-        const QColor schrift = t.Haupt->Memo1->palette().color(QPalette::Text);
+        const QColor schrift = t.Haupt->StatistikMemo->palette().color(QPalette::Text);
         QCOMPARE(schrift, rot ? QColor(255, 0, 0) : QColor(0, 0, 0));
-        const QImage b = bild(t.Haupt->Memo1->viewport());
+        const QImage b = bild(t.Haupt->StatistikMemo->viewport());
         QVERIFY2(enthaelt(b, schrift), "the memo's text is not painted in its colour");
         const double noetig = rot ? kontrast(QColor(255, 0, 0), Qt::white) : Mindestkontrast;
         const double k = kontrast(schrift, grund(b));
@@ -285,8 +283,8 @@ void TextfelderTest::lesbarImDunklenThema() {
     }
 
     // Every text colour of the help file against the panel's ground.
-    panelZeigen(QStringLiteral(HILFE_ORDNER));
-    QTextEdit* panel = t.Haupt->RichEdit1;
+    panelZeigen(t, QStringLiteral(HILFE_ORDNER));
+    QTextEdit* panel = t.Haupt->HilfeText;
     QVERIFY(panel->toPlainText().contains(QStringLiteral("Tamblo – Hilfe")));
     const QColor panelGrund = grund(bild(panel->viewport()));
     int stuecke = 0;

@@ -42,8 +42,9 @@ private:
     QPoint global(QPoint client) const { return t->Haupt->mapToGlobal(client); }
     void druecken(QPoint client, Qt::MouseButton b = Qt::LeftButton);
     void ziehen(QPoint client);
+    // Lets go of the button, and waits for a drop to make its piece and send the cursor back.
     void loslassen(QPoint client, Qt::MouseButton b = Qt::LeftButton);
-    TBild* letztesStueck() const;
+    TStueck* letztesStueck() const { return t->LetztesStueck(); }
     int mitte() const { return t->Haupt->frameGeometry().top() + 477 + 81; }
 
     std::unique_ptr<Testfenster> t;
@@ -51,9 +52,7 @@ private:
 
 void TischTest::init() {
     t = std::make_unique<Testfenster>();
-    t->Zeigen();
-    t->Haupt->Timer1->stop();
-    Zustand.AuszahlungFaellig = false;
+    t->ZeigenOhneZahlung();
 }
 
 void TischTest::cleanup() {
@@ -73,37 +72,31 @@ void TischTest::ziehen(QPoint client) {
 void TischTest::loslassen(QPoint client, Qt::MouseButton b) {
     QCursor::setPos(global(client));
     QTest::mouseRelease(t->Haupt->windowHandle(), b, {}, client);
-}
-
-TBild* TischTest::letztesStueck() const {
-    if (Zustand.BildListe.empty())
-        return nullptr;
-    return t->Haupt->findChild<TBild*>(QString::fromStdString(Zustand.BildListe.back()),
-                                       Qt::FindDirectChildrenOnly);
+    t->AblageAbwarten();
 }
 
 void TischTest::klickOhneBewegungLegtEinStueck() {
     long long genommen = 0;
     for (int i = 0; i < 15; ++i) {
-        TBild* tablett = t->Haupt->Tablett[i];
+        TBild* tablett = t->Tisch()->Tablett()[i];
         // The right edge: the fanned notes lie partly under one another.
         const QPoint griff(tablett->geometry().right() - 8, tablett->geometry().center().y());
         druecken(griff);
-        QVERIFY(t->Haupt->Geldschieber->isVisible());
-        QCOMPARE(t->Haupt->Geldschieber->pos(), tablett->pos());
-        QCOMPARE(t->Haupt->Geldschieber->size(), tablett->Picture().size());
+        QVERIFY(t->Tisch()->Geldschieber()->isVisible());
+        QCOMPARE(t->Tisch()->Geldschieber()->pos(), tablett->pos());
+        QCOMPARE(t->Tisch()->Geldschieber()->size(), tablett->Picture().size());
         // The change total counts the denomination at the press.
         genommen += Orakel::NennwertCent[i];
-        QVERIFY(Orakel::AufDenCent(Zustand.RueckgeldBetrag, genommen));
+        QVERIFY(Orakel::AufDenCent(t->Tisch()->Rueckgeld(), genommen));
         loslassen(griff);
-        QVERIFY(t->Haupt->Geldschieber->isHidden());
+        QVERIFY(t->Tisch()->Geldschieber()->isHidden());
         TBild* stueck = letztesStueck();
         QVERIFY(stueck);
         QCOMPARE(Orakel::CentVonName(stueck->objectName()), Orakel::NennwertCent[i]);
         QCOMPARE(stueck->Transparent(), i < 8); // coins are see-through, notes opaque
         // The cursor is back where the press happened.
         QCOMPARE(QCursor::pos(), global(griff));
-        QVERIFY(!Zustand.SchieberAktiv);
+        QVERIFY(!t->Tisch()->Zug().SchieberAktiv);
     }
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("888,88 €"));
 }
@@ -121,11 +114,11 @@ void TischTest::muenzeLandetLinks() {
     QFETCH(int, tablett);
     QFETCH(QPoint, ziel);
     QFETCH(int, versatz);
-    TBild* quelle = t->Haupt->Tablett[tablett];
+    TBild* quelle = t->Tisch()->Tablett()[tablett];
     const QPoint griff = quelle->pos() + QPoint(20, 15);
     druecken(griff);
     ziehen(ziel);
-    const int schieberLinks = t->Haupt->Geldschieber->x();
+    const int schieberLinks = t->Tisch()->Geldschieber()->x();
     QCOMPARE(schieberLinks, quelle->x() + ziel.x() - griff.x());
     t->Zufall->Skript({}, {33});
     loslassen(ziel);
@@ -149,15 +142,16 @@ void TischTest::scheinBehaeltSeinenPlatzNurBis97_data() {
 
 void TischTest::scheinBehaeltSeinenPlatzNurBis97() {
     QFETCH(int, zielLinks);
-    TBild* quelle = t->Haupt->Euro50;
+    TBild* quelle = t->Tisch()->Tablett()[11];
     const QPoint griff = quelle->pos() + QPoint(30, 40);
     druecken(griff);
     const QPoint ziel = griff + QPoint(zielLinks - quelle->x(), 150);
     ziehen(ziel);
-    QCOMPARE(t->Haupt->Geldschieber->x(), zielLinks);
+    QCOMPARE(t->Tisch()->Geldschieber()->x(), zielLinks);
     // With the window at the top the grab offset is small: the note goes down.
-    QVERIFY(Zustand.VersatzY < 427);
-    t->Zufall->Skript({}, {5, 61});
+    QVERIFY(t->Tisch()->Zug().VersatzY < 427);
+    // The second shift is drawn only when the second rule applies.
+    t->Zufall->Skript({}, zielLinks > 97 ? std::deque<int>{5, 61} : std::deque<int>{5});
     loslassen(ziel);
     QCOMPARE(t->Zufall->Grenzen.back(), 80); // the note's shifts: Random(80) + 20
     const int z1 = 25, z2 = 81;
@@ -175,20 +169,20 @@ void TischTest::scheinBehaeltSeinenPlatzNurBis97() {
 }
 
 void TischTest::rechteTasteNimmtNurVomTablett() {
-    druecken(t->Haupt->Cent5->geometry().center(), Qt::RightButton);
-    loslassen(t->Haupt->Cent5->geometry().center(), Qt::RightButton);
-    QVERIFY(t->Haupt->Geldschieber->isHidden());
-    QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
-    QVERIFY(Zustand.BildListe.empty());
+    druecken(t->Tisch()->Tablett()[2]->geometry().center(), Qt::RightButton);
+    loslassen(t->Tisch()->Tablett()[2]->geometry().center(), Qt::RightButton);
+    QVERIFY(t->Tisch()->Geldschieber()->isHidden());
+    QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
+    QVERIFY(t->Tisch()->Register().BildListe.empty());
 }
 
 void TischTest::schiebeRegelnMitMuenzeZuletzt() {
-    const QPoint griff = t->Haupt->Euro1->geometry().center();
+    const QPoint griff = t->Tisch()->Tablett()[6]->geometry().center();
     druecken(griff);
     loslassen(griff);
     TBild* stueck = letztesStueck();
     QVERIFY(stueck);
-    QVERIFY(!Zustand.IstSchein);
+    QVERIFY(!t->Tisch()->Zug().IstSchein);
 
     // Released with its top above 427 and its left beyond 297: both coin rules apply.
     const QPoint anfass = stueck->pos() + QPoint(10, 10);
@@ -203,21 +197,22 @@ void TischTest::schiebeRegelnMitMuenzeZuletzt() {
     // The injected press and release come after the handler and change nothing more.
     QTest::qWait(20);
     QCOMPARE(stueck->pos(), QPoint(0, mitte() - global(QPoint(0, 10)).y()));
-    QVERIFY(!Zustand.StueckAktiv);
-    const auto kinder = t->Haupt->children();
-    QCOMPARE(kinder.indexOf(stueck), kinder.indexOf(t->Haupt->Memo1) - 1);
+    QVERIFY(!t->Tisch()->Zug().StueckAktiv);
+    // Brought to the front: above every other picture of the table.
+    QCOMPARE(t->Tisch()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).last(),
+             static_cast<QWidget*>(stueck));
 }
 
 void TischTest::schiebeRegelnMitScheinZuletzt() {
     // A coin piece, then a note taken last: the note rules push the coin.
-    const QPoint muenze = t->Haupt->Cent2->geometry().center();
+    const QPoint muenze = t->Tisch()->Tablett()[1]->geometry().center();
     druecken(muenze);
     loslassen(muenze);
     TBild* stueck = letztesStueck();
-    const QPoint schein = t->Haupt->Euro10->geometry().center();
+    const QPoint schein = t->Tisch()->Tablett()[9]->geometry().center();
     druecken(schein);
     loslassen(schein);
-    QVERIFY(Zustand.IstSchein);
+    QVERIFY(t->Tisch()->Zug().IstSchein);
 
     const QPoint anfass = stueck->pos() + QPoint(5, 5);
     druecken(anfass);
@@ -231,7 +226,7 @@ void TischTest::schiebeRegelnMitScheinZuletzt() {
 }
 
 void TischTest::rechtsklickEntferntZehnCent() {
-    const QPoint griff = t->Haupt->Cent10->geometry().center();
+    const QPoint griff = t->Tisch()->Tablett()[3]->geometry().center();
     for (int i = 0; i < 3; ++i) {
         druecken(griff);
         loslassen(griff);
@@ -244,17 +239,17 @@ void TischTest::rechtsklickEntferntZehnCent() {
     const QPoint mitteStueck = stueck->geometry().center();
     druecken(mitteStueck, Qt::RightButton);
     QVERIFY(!stueck || stueck->isHidden());
-    QCOMPARE(Zustand.RueckgeldBetrag, 0.2);
+    QCOMPARE(t->Tisch()->Rueckgeld(), 0.2);
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0,2 €"));
     loslassen(mitteStueck, Qt::RightButton);
-    QTRY_VERIFY(!t->Haupt->findChild<TBild*>(name));
-    QVERIFY(!Zustand.StueckAktiv);
-    QVERIFY(!Zustand.EntfernenAngefordert);
-    QCOMPARE(static_cast<int>(Zustand.BildListe.size()), 3); // the name stays listed
+    QTRY_VERIFY(!t->Tisch()->findChild<TStueck*>(name));
+    QVERIFY(!t->Tisch()->Zug().StueckAktiv);
+    QVERIFY(!t->Tisch()->Zug().EntfernenAngefordert);
+    QCOMPARE(static_cast<int>(t->Tisch()->Register().BildListe.size()), 3); // the name stays listed
 }
 
 void TischTest::doppelklickTutNichts() {
-    const QPoint griff = t->Haupt->Cent50->geometry().center();
+    const QPoint griff = t->Tisch()->Tablett()[5]->geometry().center();
     druecken(griff);
     loslassen(griff);
     TBild* stueck = letztesStueck();
@@ -265,27 +260,27 @@ void TischTest::doppelklickTutNichts() {
     QTest::qWait(20);
     QVERIFY(stueck->isVisible());
     QCOMPARE(stueck->pos(), ort);
-    QCOMPARE(Zustand.RueckgeldBetrag, 0.5);
-    QCOMPARE(static_cast<int>(Zustand.BildListe.size()), 1);
+    QCOMPARE(t->Tisch()->Rueckgeld(), 0.5);
+    QCOMPARE(static_cast<int>(t->Tisch()->Register().BildListe.size()), 1);
 }
 
 void TischTest::neueUebungWaehrendDesAblegens() {
-    const QPoint griff = t->Haupt->Euro1->geometry().center();
+    const QPoint griff = t->Tisch()->Tablett()[6]->geometry().center();
     druecken(griff);
     // "Neue Übung" arrives during the short pause in which the piece is made.
     QTimer::singleShot(2, [this] { t->Haupt->NeuBitBtn->click(); });
     loslassen(griff);
-    QVERIFY(Zustand.BildListe.empty());
-    QCOMPARE(t->Haupt->findChildren<TBild*>(QRegularExpression("^img")).size(), 0);
-    QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+    QVERIFY(t->Tisch()->Register().BildListe.empty());
+    QCOMPARE(t->Tisch()->findChildren<TStueck*>().size(), 0);
+    QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
 }
 
 void TischTest::eigeneKlicksTreffenNurDasStueck() {
-    const QPoint schein = t->Haupt->Euro10->geometry().center();
+    const QPoint schein = t->Tisch()->Tablett()[9]->geometry().center();
     druecken(schein);
     loslassen(schein);
     TBild* stueck = letztesStueck();
-    QVERIFY(Zustand.IstSchein);
+    QVERIFY(t->Tisch()->Zug().IstSchein);
     // Grabbed deep inside and released high: the push moves the cursor 90
     // pixels down, onto "Dem Schuldner geben".
     const QPoint anfass = stueck->pos() + QPoint(10, 120);
@@ -305,44 +300,44 @@ void TischTest::eigeneKlicksTreffenNurDasStueck() {
     QVERIFY(t->Haupt->PruefenBtn->geometry().contains(t->Haupt->mapFromGlobal(QCursor::pos())));
     QTest::qWait(50);
     QVERIFY(!dialog);
-    QCOMPARE(Zustand.AnzahlUebungen, 0);
+    QCOMPARE(t->Uebung().AnzahlUebungen, 0);
     QCOMPARE(stueck->pos(), QPoint(50, 530));
 }
 
 void TischTest::entfernterNameWirdBeiNeuerUebungUebergangen() {
-    const QPoint griff = t->Haupt->Euro2->geometry().center();
+    const QPoint griff = t->Tisch()->Tablett()[7]->geometry().center();
     druecken(griff);
     loslassen(griff);
     druecken(griff);
     loslassen(griff);
-    TBild* erstes = t->Haupt->findChild<TBild*>(QString::fromStdString(Zustand.BildListe[0]));
+    TBild* erstes = t->Stueck(t->Tisch()->Register().BildListe[0]);
     druecken(erstes->geometry().center(), Qt::RightButton);
     loslassen(erstes->geometry().center(), Qt::RightButton);
-    QTRY_COMPARE(t->Haupt->findChildren<TBild*>(QRegularExpression("^img")).size(), 1);
+    QTRY_COMPARE(t->Tisch()->findChildren<TStueck*>().size(), 1);
     t->Haupt->NeuBitBtn->click();
-    QVERIFY(Zustand.BildListe.empty());
-    QCOMPARE(t->Haupt->findChildren<TBild*>(QRegularExpression("^img")).size(), 0);
-    QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+    QVERIFY(t->Tisch()->Register().BildListe.empty());
+    QCOMPARE(t->Tisch()->findChildren<TStueck*>().size(), 0);
+    QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
 }
 
 void TischTest::aufzahlungWaehrendDesZiehensAendertDasStueckNicht() {
-    const QPoint griff = t->Haupt->Cent20->geometry().center();
+    const QPoint griff = t->Tisch()->Tablett()[4]->geometry().center();
     druecken(griff);
     ziehen(QPoint(100, 520));
     // The customer's payment (a note last) is laid out while the coin is held.
-    Zustand.KundeGibtBetrag = 5;
-    Zustand.AuszahlungFaellig = true;
-    t->Haupt->Timer1Timer(t->Haupt->Timer1);
-    QVERIFY(Zustand.IstSchein);
-    QVERIFY(t->Haupt->Geldschieber->isVisible());
+    t->Uebung().KundeGibtBetrag = 5;
+    t->Uebung().AuszahlungFaellig = true;
+    t->ZahlungAuslegen();
+    QVERIFY(t->Tisch()->Zug().IstSchein);
+    QVERIFY(t->Tisch()->Geldschieber()->isVisible());
     ziehen(QPoint(110, 530));
     loslassen(QPoint(110, 530));
     TBild* stueck = letztesStueck();
     QVERIFY(stueck->objectName().endsWith(QStringLiteral("_20C")));
     QVERIFY(stueck->Transparent());
-    QCOMPARE(stueck->size(), t->Haupt->Cent20->size());
+    QCOMPARE(stueck->size(), t->Tisch()->Tablett()[4]->size());
     druecken(stueck->geometry().center(), Qt::RightButton);
-    QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+    QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
 }
 
 // The payout leaves a note's code behind while a coin is held; a second press
@@ -350,18 +345,18 @@ void TischTest::aufzahlungWaehrendDesZiehensAendertDasStueckNicht() {
 // afresh but keeps the coin. Its release drops the coin, and the release of the
 // first button finds nothing more to lay down.
 void TischTest::zweiterDruckAufDenSchieberBehaeltDenNennwert() {
-    druecken(t->Haupt->Cent20->geometry().center());
+    druecken(t->Tisch()->Tablett()[4]->geometry().center());
     ziehen(QPoint(100, 520));
-    Zustand.KundeGibtBetrag = 5;
-    Zustand.AuszahlungFaellig = true;
-    t->Haupt->Timer1Timer(t->Haupt->Timer1);
-    QCOMPARE(Zustand.GeldKennung, std::string("_5E"));
+    t->Uebung().KundeGibtBetrag = 5;
+    t->Uebung().AuszahlungFaellig = true;
+    t->ZahlungAuslegen();
+    QCOMPARE(t->Tisch()->Register().GeldKennung, std::string("_5E"));
     druecken(QPoint(100, 520), Qt::RightButton);
     loslassen(QPoint(100, 520), Qt::RightButton);
     loslassen(QPoint(100, 520));
     int gelegt = 0;
-    for (TBild* b : t->Haupt->findChildren<TBild*>(QRegularExpression("^img"))) {
-        if (!b->OnMouseDown)
+    for (TStueck* b : t->Tisch()->findChildren<TStueck*>()) {
+        if (!b->IstRueckgeld())
             continue; // the customer's 5 euro note
         ++gelegt;
         QCOMPARE(Orakel::CentVonName(b->objectName()), 20);
@@ -375,40 +370,44 @@ void TischTest::zweiterDruckAufDenSchieberBehaeltDenNennwert() {
 // moment. A press on it then takes nothing: no piece appears from money that
 // was never counted.
 void TischTest::schieberOhneNahmeGibtNichts() {
-    TBild* schieber = t->Haupt->Geldschieber;
-    schieber->SetPicture(t->Haupt->Euro2->Bilder());
-    schieber->move(t->Haupt->MeineSeite2->pos() + QPoint(100, 100));
+    TBild* schieber = t->Tisch()->Geldschieber();
+    schieber->SetPicture(t->Tisch()->Tablett()[7]->Bilder());
+    schieber->move(t->Tisch()->GeldVomSchuldner()->pos() + QPoint(100, 100));
     schieber->show();
     const QPoint mitteSchieber = schieber->geometry().center();
     druecken(mitteSchieber);
     ziehen(QPoint(100, 520));
     loslassen(QPoint(100, 520));
-    QVERIFY(!Zustand.SchieberAktiv);
-    QVERIFY(Zustand.BildListe.empty());
-    QCOMPARE(t->Haupt->findChildren<TBild*>(QRegularExpression("^img")).size(), 0);
+    QVERIFY(!t->Tisch()->Zug().SchieberAktiv);
+    QVERIFY(t->Tisch()->Register().BildListe.empty());
+    QCOMPARE(t->Tisch()->findChildren<TStueck*>().size(), 0);
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0 €"));
 }
 
 // With the window maximized and wrong answers counted, the generator waits a
 // moment before it clears the table. A coin taken in that moment still counts
-// in the old exercise; let go after the new one has begun, it lays no piece on
-// the new table, which starts at 0 €.
+// in the old exercise; the new exercise ends the take, and the release lays no
+// piece on the new table, which starts at 0 €.
 void TischTest::nahmeWaehrendDerPauseDesGeneratorsLegtNichts() {
     TestPlattform pl;
     pl.Maximiert = true;
     PlattformErsatz ersatz(pl);
-    Zustand.AnzahlUebungen = 1;
-    Zustand.AnzahlZuWenig = 1;
-    const QPoint griff = t->Haupt->Euro1->geometry().center();
-    QTimer::singleShot(20, [&] { druecken(griff); });
+    t->Uebung().AnzahlUebungen = 1;
+    t->Uebung().AnzahlZuWenig = 1;
+    const QPoint griff = t->Tisch()->Tablett()[6]->geometry().center();
     t->Haupt->NeuBitBtnClick(t->Haupt->NeuBitBtn);
-    QVERIFY(Zustand.SchieberAktiv);
-    QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+    QVERIFY(!t->Uebung().AuszahlungFaellig);
+    druecken(griff);
+    QVERIFY(t->Tisch()->Zug().SchieberAktiv);
+    QCOMPARE(t->Tisch()->Rueckgeld(), 1.0);
+    QTRY_VERIFY(t->Uebung().AuszahlungFaellig);
+    QVERIFY(!t->Tisch()->Zug().SchieberAktiv);
+    QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
     loslassen(griff);
-    QVERIFY(!Zustand.SchieberAktiv);
-    QVERIFY(Zustand.BildListe.empty());
-    QCOMPARE(t->Haupt->findChildren<TBild*>(QRegularExpression("^img")).size(), 0);
-    QCOMPARE(Zustand.RueckgeldBetrag, 0.0);
+    QVERIFY(!t->Tisch()->Zug().SchieberAktiv);
+    QVERIFY(t->Tisch()->Register().BildListe.empty());
+    QCOMPARE(t->Tisch()->findChildren<TStueck*>().size(), 0);
+    QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0 €"));
 }
 
@@ -417,45 +416,46 @@ void TischTest::nahmeWaehrendDerPauseDesGeneratorsLegtNichts() {
 void TischTest::standbildUnterDemGezogenenStueckAendertKeinPixel() {
     // Coins and notes piled up in the area, a coin from the middle of the pile taken.
     for (int i : {11, 7, 3, 9, 6, 0, 14, 5, 2, 8}) {
-        const QPoint griff = t->Haupt->Tablett[i]->geometry().center();
+        const QPoint griff = t->Tisch()->Tablett()[i]->geometry().center();
         druecken(griff);
         loslassen(griff);
     }
-    TBild* mitte = t->Haupt->findChild<TBild*>(QString::fromStdString(Zustand.BildListe[4]));
+    TBild* mitte = t->Stueck(t->Tisch()->Register().BildListe[4]);
     QVERIFY(mitte);
     const QPoint anfass = mitte->geometry().center();
     // What the press takes is the piece on top at that point, with later pieces above it.
-    auto* stueck = qobject_cast<TBild*>(t->Haupt->childAt(anfass));
+    auto* stueck = qobject_cast<TStueck*>(t->Haupt->childAt(anfass));
     QVERIFY(stueck);
-    QVERIFY(QString::fromStdString(Zustand.BildListe.back()) != stueck->objectName());
+    QVERIFY(QString::fromStdString(t->Tisch()->Register().BildListe.back()) !=
+            stueck->objectName());
     druecken(anfass);
     // On a fractional scale it is not used; the layers beneath paint as ever.
     const qreal dichte = t->Haupt->devicePixelRatioF();
     if (dichte != qRound(dichte)) {
-        QVERIFY(!t->Haupt->Standbild->Aktiv());
+        QVERIFY(!t->Tisch()->Standbild()->Aktiv());
         loslassen(anfass);
         return;
     }
-    QVERIFY(t->Haupt->Standbild->Aktiv());
+    QVERIFY(t->Tisch()->Standbild()->Aktiv());
     for (const QPoint wohin : {anfass, anfass + QPoint(37, -21), QPoint(200, 300)}) {
         ziehen(wohin);
         const QImage mit = t->Haupt->grab().toImage();
-        t->Haupt->Standbild->hide();
+        t->Tisch()->Standbild()->hide();
         const QImage ohne = t->Haupt->grab().toImage();
-        t->Haupt->Standbild->show();
+        t->Tisch()->Standbild()->show();
         QVERIFY(mit == ohne);
     }
     // A piece above the dragged one stays above it.
-    const auto kinder = t->Haupt->children();
-    QVERIFY(kinder.indexOf(t->Haupt->Standbild) < kinder.indexOf(stueck));
+    const auto kinder = t->Tisch()->children();
+    QVERIFY(kinder.indexOf(t->Tisch()->Standbild()) < kinder.indexOf(stueck));
     loslassen(QPoint(200, 560));
-    QVERIFY(!t->Haupt->Standbild->Aktiv());
+    QVERIFY(!t->Tisch()->Standbild()->Aktiv());
 
     // Gone with the exercise as well, should the release never come.
     druecken(stueck->geometry().center());
-    QVERIFY(t->Haupt->Standbild->Aktiv());
+    QVERIFY(t->Tisch()->Standbild()->Aktiv());
     t->Haupt->NeuBitBtnClick(t->Haupt->NeuBitBtn);
-    QVERIFY(!t->Haupt->Standbild->Aktiv());
+    QVERIFY(!t->Tisch()->Standbild()->Aktiv());
 }
 
 QTEST_MAIN(TischTest)

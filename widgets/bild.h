@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bildsatz.h"
+#include "zugang.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -21,8 +22,9 @@ QImage DurchsichtigMachen(const QImage& bild);
 // and 2), so coins and notes stay sharp; at 100 % it never asks for it.
 // Mouse presses, moves and releases go to handlers that the owner sets;
 // the control does nothing with them itself. Mouse moves with no button
-// held reach it only while mouse tracking is on.
-class TBild : public QWidget {
+// held reach it only while mouse tracking is on. A screen reader finds it as
+// a graphic named by its accessible name.
+class TBild : public QWidget, public TZugangsquelle {
     Q_OBJECT
 
 public:
@@ -52,6 +54,8 @@ public:
     MausKnopfHandler OnMouseDown;
     MausBewegHandler OnMouseMove;
     MausKnopfHandler OnMouseUp;
+
+    QAccessibleInterface* ErzeugeZugang() override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

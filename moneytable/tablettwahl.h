@@ -1,5 +1,8 @@
 #pragma once
 
+#include "nennwerte.h"
+#include "zugang.h"
+
 #include <QWidget>
 
 #include <array>
@@ -17,19 +20,19 @@ class TBild;
 // The widget is the mark itself: a frame around the selected tray picture,
 // drawn only while the widget has the focus. It lets every mouse event
 // through, so the mouse never notices it.
-class TTablettwahl : public QWidget {
+class TTablettwahl : public QWidget, public TZugangsquelle {
     Q_OBJECT
 
 public:
     // The tray pictures in the order of Nennwerte.
-    TTablettwahl(QWidget* eltern, const std::array<TBild*, 15>& tablett);
+    TTablettwahl(QWidget* eltern, const std::array<TBild*, AnzahlNennwerte>& tablett);
 
     // The selected denomination, an index into Nennwerte.
     int Index() const { return FIndex; }
     void SetzeIndex(int index);
-    const std::array<TBild*, 15>& Tablett() const { return FTablett; }
+    const std::array<TBild*, AnzahlNennwerte>& Tablett() const { return FTablett; }
     // The denominations in reading order: the coin row from the left, then the note row.
-    std::array<int, 15> Lesefolge() const;
+    std::array<int, AnzahlNennwerte> Lesefolge() const;
 
     std::function<void(int index)> OnLegen;
     std::function<void()> OnZuruecknehmen;
@@ -37,6 +40,10 @@ public:
 
     // The width of the frame around the picture.
     static constexpr int Rand = 6;
+
+    // What a screen reader sees of it: a list named "Kasse" whose fifteen entries
+    // are the denominations in reading order (tablettzugang.cpp).
+    QAccessibleInterface* ErzeugeZugang() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -48,6 +55,6 @@ private:
     void platzieren();
     void auswahlMelden();
 
-    std::array<TBild*, 15> FTablett;
+    std::array<TBild*, AnzahlNennwerte> FTablett;
     int FIndex;
 };

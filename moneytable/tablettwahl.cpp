@@ -2,9 +2,8 @@
 
 #include "bild.h"
 #include "eingabetaste.h"
-#include "nennwerte.h"
-#include "tablettzugang.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -15,7 +14,7 @@
 namespace {
 
 // The denominations of one row, from the left of the screen.
-std::vector<int> reihe(const std::array<TBild*, 15>& tablett, bool scheine) {
+std::vector<int> reihe(const std::array<TBild*, AnzahlNennwerte>& tablett, bool scheine) {
     std::vector<int> r;
     for (int i = 0; i < AnzahlNennwerte; ++i) {
         if (Nennwerte[i].IstSchein == scheine)
@@ -29,7 +28,8 @@ std::vector<int> reihe(const std::array<TBild*, 15>& tablett, bool scheine) {
 
 // The denomination of the row whose picture stands horizontally nearest to
 // the given one; the left one of two equally near.
-int naechsteIn(const std::vector<int>& r, const std::array<TBild*, 15>& tablett, int von) {
+int naechsteIn(const std::vector<int>& r, const std::array<TBild*, AnzahlNennwerte>& tablett,
+               int von) {
     const int x = tablett[von]->geometry().center().x();
     int best = r.front();
     for (int i : r) {
@@ -42,7 +42,7 @@ int naechsteIn(const std::vector<int>& r, const std::array<TBild*, 15>& tablett,
 
 } // namespace
 
-TTablettwahl::TTablettwahl(QWidget* eltern, const std::array<TBild*, 15>& tablett)
+TTablettwahl::TTablettwahl(QWidget* eltern, const std::array<TBild*, AnzahlNennwerte>& tablett)
     : QWidget(eltern), FTablett(tablett), FIndex(Lesefolge().front()) {
     setObjectName("Tablettwahl");
     setFocusPolicy(Qt::TabFocus);
@@ -56,8 +56,8 @@ TTablettwahl::TTablettwahl(QWidget* eltern, const std::array<TBild*, 15>& tablet
     platzieren();
 }
 
-std::array<int, 15> TTablettwahl::Lesefolge() const {
-    std::array<int, 15> folge{};
+std::array<int, AnzahlNennwerte> TTablettwahl::Lesefolge() const {
+    std::array<int, AnzahlNennwerte> folge{};
     const std::vector<int> muenzen = reihe(FTablett, false);
     const std::vector<int> scheine = reihe(FTablett, true);
     std::copy(scheine.begin(), scheine.end(),
@@ -79,8 +79,17 @@ void TTablettwahl::platzieren() {
 }
 
 void TTablettwahl::auswahlMelden() {
-    if (hasFocus())
-        TablettAuswahlMelden(this);
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    // The selected entry of the list a screen reader sees, selected and focused.
+    const std::array<int, AnzahlNennwerte> folge = Lesefolge();
+    const int eintrag =
+        static_cast<int>(std::find(folge.begin(), folge.end(), FIndex) - folge.begin());
+    for (const QAccessible::Event art : {QAccessible::Selection, QAccessible::Focus}) {
+        QAccessibleEvent ereignis(this, art);
+        ereignis.setChild(eintrag);
+        QAccessible::updateAccessibility(&ereignis);
+    }
 }
 
 void TTablettwahl::keyPressEvent(QKeyEvent* e) {

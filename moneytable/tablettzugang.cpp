@@ -1,11 +1,14 @@
-#include "tablettzugang.h"
-
+// What a screen reader sees of the tray's keyboard selection: a list named
+// "Kasse" whose fifteen entries are the denominations in reading order
+// ("2 Euro" ... "Schein 500 Euro"), each lying where its tray picture lies.
+// The selected entry is selected, and focused while the tray has the focus;
+// its action lays the denomination into the learner's area as Enter does.
 #include "bild.h"
 #include "nennwerte.h"
 #include "sprechnamen.h"
 #include "tablettwahl.h"
+#include "zugang.h"
 
-#include <QAccessibleWidget>
 #include <QPointer>
 
 #include <array>
@@ -58,11 +61,11 @@ private:
     int FIndex;
 };
 
-class TKassenZugang : public QAccessibleWidget {
+class TKassenZugang : public TWidgetZugang {
 public:
-    explicit TKassenZugang(TTablettwahl* wahl) : QAccessibleWidget(wahl, QAccessible::List) {
-        const std::array<int, 15> folge = wahl->Lesefolge();
-        for (int i = 0; i < 15; ++i)
+    explicit TKassenZugang(TTablettwahl* wahl) : TWidgetZugang(wahl, QAccessible::List) {
+        const std::array<int, AnzahlNennwerte> folge = wahl->Lesefolge();
+        for (int i = 0; i < AnzahlNennwerte; ++i)
             FEintraege[i] =
                 QAccessible::registerAccessibleInterface(new TEintragZugang(this, folge[i]));
     }
@@ -77,26 +80,26 @@ public:
     }
     // The entry of the denomination with the given index into Nennwerte.
     TEintragZugang* EintragVon(int index) const {
-        for (int i = 0; i < 15; ++i) {
+        for (int i = 0; i < AnzahlNennwerte; ++i) {
             if (Eintrag(i)->Index() == index)
                 return Eintrag(i);
         }
         return nullptr;
     }
 
-    int childCount() const override { return 15; }
+    int childCount() const override { return AnzahlNennwerte; }
     QAccessibleInterface* child(int i) const override {
-        return i >= 0 && i < 15 ? Eintrag(i) : nullptr;
+        return i >= 0 && i < AnzahlNennwerte ? Eintrag(i) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* kind) const override {
-        for (int i = 0; i < 15; ++i) {
+        for (int i = 0; i < AnzahlNennwerte; ++i) {
             if (Eintrag(i) == kind)
                 return i;
         }
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        for (int i = 0; i < 15; ++i) {
+        for (int i = 0; i < AnzahlNennwerte; ++i) {
             if (Eintrag(i)->rect().contains(x, y))
                 return Eintrag(i);
         }
@@ -107,7 +110,7 @@ public:
     }
 
 private:
-    std::array<QAccessible::Id, 15> FEintraege{};
+    std::array<QAccessible::Id, AnzahlNennwerte> FEintraege{};
 };
 
 bool TEintragZugang::isValid() const {
@@ -143,7 +146,7 @@ QAccessible::State TEintragZugang::state() const {
 void TEintragZugang::doAction(const QString& name) {
     if (name != pressAction())
         return;
-    // Queued: a take pauses, and the screen reader's request must not wait for it.
+    // Queued: the take runs once the screen reader's request has been answered.
     QPointer<TTablettwahl> wahl = FListe->Wahl();
     const int index = FIndex;
     QMetaObject::invokeMethod(
@@ -159,19 +162,6 @@ void TEintragZugang::doAction(const QString& name) {
 
 } // namespace
 
-QAccessibleInterface* TablettwahlZugang(TTablettwahl* wahl) {
-    return new TKassenZugang(wahl);
-}
-
-void TablettAuswahlMelden(TTablettwahl* wahl) {
-    if (!QAccessible::isActive())
-        return;
-    auto* liste = dynamic_cast<TKassenZugang*>(QAccessible::queryAccessibleInterface(wahl));
-    if (!liste)
-        return;
-    TEintragZugang* eintrag = liste->EintragVon(wahl->Index());
-    QAccessibleEvent auswahl(eintrag, QAccessible::Selection);
-    QAccessible::updateAccessibility(&auswahl);
-    QAccessibleEvent fokus(eintrag, QAccessible::Focus);
-    QAccessible::updateAccessibility(&fokus);
+QAccessibleInterface* TTablettwahl::ErzeugeZugang() {
+    return new TKassenZugang(this);
 }

@@ -1,5 +1,5 @@
-#include "bilder.h"
 #include "mainform.h"
+#include "programmbilder.h"
 #include "programmstart.h"
 
 #include <QApplication>

@@ -23,6 +23,10 @@ QString ProgrammDatenordner() {
     return {};
 }
 
+QString InstallierterDatenordner() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" TAMBLO_DATEN_RELATIV "/");
+}
+
 QString ErsteFundstelle(const QStringList& ordner, const QString& name) {
     QString zuletzt;
     for (const QString& o : ordner) {

@@ -1,4 +1,4 @@
-#include "bilder.h"
+#include "programmbilder.h"
 
 #include "datenordner.h"
 #include "glyphensymbol.h"

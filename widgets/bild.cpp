@@ -111,3 +111,7 @@ void TBild::mouseReleaseEvent(QMouseEvent* e) {
         OnMouseUp(this, e->button(), e->modifiers(), p.x(), p.y());
     }
 }
+
+QAccessibleInterface* TBild::ErzeugeZugang() {
+    return new TWidgetZugang(this, QAccessible::Graphic);
+}

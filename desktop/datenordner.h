@@ -10,6 +10,9 @@
 // The data folder with a trailing "/": <program folder>/../share/tamblo once
 // installed, <build folder>/share in the build tree; empty when neither exists.
 QString ProgrammDatenordner();
+// Where an install puts the data folder, <program folder>/../share/tamblo with a
+// trailing "/", whether or not it exists.
+QString InstallierterDatenordner();
 
 // The path of `name` in the first folder of `ordner` that holds it; when none
 // does, in the last folder looked in. Empty entries are skipped; every folder

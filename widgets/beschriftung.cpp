@@ -24,3 +24,26 @@ void TBeschriftung::SetFarben(const QColor& schrift, const QColor& hintergrund) 
     p.setColor(QPalette::Window, hintergrund);
     setPalette(p);
 }
+
+namespace {
+
+class TBeschriftungZugang : public TWidgetZugang {
+public:
+    explicit TBeschriftungZugang(TBeschriftung* l) : TWidgetZugang(l, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* l = static_cast<const TBeschriftung*>(widget());
+        if (t == QAccessible::Name && l->accessibleName().isEmpty()) {
+            const QString eigen = l->text().trimmed();
+            return l->Ueberschrift().isEmpty() ? eigen
+                                               : l->Ueberschrift() + QLatin1Char(' ') + eigen;
+        }
+        return TWidgetZugang::text(t);
+    }
+};
+
+} // namespace
+
+QAccessibleInterface* TBeschriftung::ErzeugeZugang() {
+    return new TBeschriftungZugang(this);
+}

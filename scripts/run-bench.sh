@@ -24,7 +24,7 @@ idle_s="${BENCH_IDLE_S:-30}"
 jobs="${JOBS:-2}"
 xvfb="$root/scripts/with-xvfb.sh"
 
-prog_title="Tamblo V.1.51 - Level1 = bis 10 €"
+prog_title="Tamblo V.$(bash "$root/scripts/programmversion.sh") - Level1 = bis 10 €"
 bare_title="Leeres Fenster - gemalt"
 text_title="Textfenster - gemalt"
 watch="$build/bench/bench_startwatch"

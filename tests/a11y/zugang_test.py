@@ -131,10 +131,11 @@ def programm_finden(pid):
 
 def main():
     pid = int(sys.argv[1])
+    version = sys.argv[2]
     app = programm_finden(pid)
     fenster = app.getChildAtIndex(0)
     pruefe(rolle(fenster) == pyatspi.ROLE_FRAME, f"the main window is a {fenster.getRoleName()}")
-    pruefe(warte(lambda: name(fenster).startswith("Tamblo V.1.51 - Level1")),
+    pruefe(warte(lambda: name(fenster).startswith(f"Tamblo V.{version} - Level1")),
            f"window title {name(fenster)!r}")
 
     def mit_rolle(r):

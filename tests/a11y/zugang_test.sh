@@ -49,7 +49,7 @@ done
 cd "$arbeit"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$programm" >"$arbeit/programm.log" 2>&1 &
 programm_pid=$!
-/usr/bin/python3 "$hier/zugang_test.py" "$programm_pid"
+/usr/bin/python3 "$hier/zugang_test.py" "$programm_pid" "$(bash "$hier/../../scripts/programmversion.sh")"
 status=$?
 if [ "$status" -eq 0 ]; then
     # The test ended the program through "Beenden".

@@ -6,6 +6,7 @@
 # runs under the same settings.)
 set -uo pipefail
 programm="$1"
+version=$(bash "$(dirname "$0")/../../scripts/programmversion.sh")
 ordner=$(mktemp -d)
 cd "$ordner" || exit 1
 trap 'rm -rf "$ordner"' EXIT
@@ -20,13 +21,13 @@ lauf() {
     local pid=$!
     local titel="" fenster=""
     for _ in $(seq 1 100); do
-        fenster=$(xdotool search --name '^Tamblo V.1.51' 2>/dev/null | head -1)
+        fenster=$(xdotool search --name "^Tamblo V.$version" 2>/dev/null | head -1)
         [ -n "$fenster" ] && titel=$(xdotool getwindowname "$fenster" 2>/dev/null)
-        [ "$titel" = "Tamblo V.1.51 - Level1 = bis 10 €" ] && break
+        [ "$titel" = "Tamblo V.$version - Level1 = bis 10 €" ] && break
         sleep 0.1
     done
     local gut=1
-    if [ "$titel" != "Tamblo V.1.51 - Level1 = bis 10 €" ]; then
+    if [ "$titel" != "Tamblo V.$version - Level1 = bis 10 €" ]; then
         echo "$name: Titel \"$titel\""
         gut=0
     else

@@ -3,18 +3,19 @@
 # level-1 caption, and the settings dialog switches to level 5.
 set -euo pipefail
 programm="$1"
+version=$(bash "$(dirname "$0")/../../scripts/programmversion.sh")
 cd "$(mktemp -d)"
 "$programm" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-fenster=$(xdotool search --sync --name '^Tamblo V.1.51' | head -1)
+fenster=$(xdotool search --sync --name "^Tamblo V.$version" | head -1)
 for _ in $(seq 1 100); do
     titel=$(xdotool getwindowname "$fenster")
-    [ "$titel" = "Tamblo V.1.51 - Level1 = bis 10 €" ] && break
+    [ "$titel" = "Tamblo V.$version - Level1 = bis 10 €" ] && break
     sleep 0.1
 done
-[ "$titel" = "Tamblo V.1.51 - Level1 = bis 10 €" ] || { echo "Titel: $titel"; exit 1; }
+[ "$titel" = "Tamblo V.$version - Level1 = bis 10 €" ] || { echo "Titel: $titel"; exit 1; }
 
 # "Einstellung" lies at 313..433 x 2..30 in the tool bar.
 xdotool mousemove --window "$fenster" 373 16 click 1
@@ -22,10 +23,10 @@ dialog=$(xdotool search --sync --name '^Einstellung$' | head -1)
 xdotool mousemove --window "$dialog" 48 176 click 1 sleep 0.2 key Return
 for _ in $(seq 1 100); do
     titel=$(xdotool getwindowname "$fenster")
-    [ "$titel" = "Tamblo V.1.51 - Level5 = bis 500 €" ] && break
+    [ "$titel" = "Tamblo V.$version - Level5 = bis 500 €" ] && break
     sleep 0.1
 done
-[ "$titel" = "Tamblo V.1.51 - Level5 = bis 500 €" ] || { echo "Titel: $titel"; exit 1; }
+[ "$titel" = "Tamblo V.$version - Level5 = bis 500 €" ] || { echo "Titel: $titel"; exit 1; }
 
 # "Beenden" ends the program without asking.
 xdotool mousemove --window "$fenster" 80 16 click 1

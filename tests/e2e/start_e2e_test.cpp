@@ -32,7 +32,7 @@ void StartE2eTest::stufeUeberDenDialogWechseln() {
     t.Haupt->show();
     QVERIFY(QTest::qWaitForWindowExposed(t.Haupt.get()));
     QVERIFY(XEingabe::WarteBis([&] { return !t.Uebung().ErsterStart; }));
-    QCOMPARE(t.Haupt->windowTitle(), QStringLiteral("Tamblo V.1.51 - Level1 = bis 10 €"));
+    QCOMPARE(t.Haupt->windowTitle(), Fenstertitel(1, 10));
     QCOMPARE(t.Haupt->RechnungsbetragLabel->Caption(), QStringLiteral("  3,25 €  "));
     // The first paint put the window at the top of the screen.
     QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->frameGeometry().top() == 1; }));
@@ -51,9 +51,7 @@ void StartE2eTest::stufeUeberDenDialogWechseln() {
            << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("key")
            << QStringLiteral("Return");
     XEingabe::Los(skript);
-    QVERIFY(XEingabe::WarteBis([&] {
-        return t.Haupt->windowTitle() == QStringLiteral("Tamblo V.1.51 - Level5 = bis 500 €");
-    }));
+    QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->windowTitle() == Fenstertitel(5, 500); }));
     QVERIFY(t.Haupt->EinstellForm()->bis500->isChecked());
     QCOMPARE(t.Haupt->RechnungsbetragLabel->Caption(), QStringLiteral("  123,5 €  "));
 

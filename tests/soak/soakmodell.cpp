@@ -10,6 +10,7 @@
 #include "mainform.h"
 #include "stueck.h"
 #include "tablettwahl.h"
+#include "tamblo_version.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -322,7 +323,8 @@ QString SoakModell::pruefeLevel() const {
         return {};
     if (FLevel == 0)
         return QStringLiteral("no level was checked when exercise %1 was drawn").arg(FUebung);
-    const QString titel = QStringLiteral("Tamblo V.1.51 - Level%1 = bis %2 €")
+    const QString titel = QStringLiteral("Tamblo V.%1 - Level%2 = bis %3 €")
+                              .arg(QLatin1String(TambloVersion))
                               .arg(FLevel)
                               .arg(LevelGrenze[FLevel - 1]);
     if (FFenster->windowTitle() != titel)

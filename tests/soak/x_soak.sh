@@ -12,6 +12,7 @@ programm="$1"
 dauer="${2:-120}"
 saat="${SOAK_SEED:-20240611}"
 hier=$(cd "$(dirname "$0")" && pwd)
+version=$(bash "$hier/../../scripts/programmversion.sh")
 arbeit=$(mktemp -d /tmp/tamblo-xsoak.XXXXXX)
 cd "$arbeit"
 
@@ -28,7 +29,7 @@ export LSAN_OPTIONS="suppressions=$hier/lsan.supp:print_suppressions=0"
 pid=$!
 trap 'kill -9 $pid 2>/dev/null' EXIT
 
-fenster=$(timeout 30 xdotool search --sync --name '^Tamblo V.1.51' | head -1)
+fenster=$(timeout 30 xdotool search --sync --name "^Tamblo V.$version" | head -1)
 [ -n "$fenster" ] || { echo "x_soak: no window"; cat "$arbeit/ausgabe"; exit 1; }
 sleep 1
 

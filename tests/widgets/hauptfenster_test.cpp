@@ -31,9 +31,9 @@ void HauptfensterTest::ersteUebungBeimErstenZeichnen() {
     t.Zufall->Skript({0.378}, {4, 1, 20});
     QCOMPARE(t.Haupt->RechnungsbetragLabel->Caption(), QStringLiteral("  66,80 €  "));
     QCOMPARE(t.Haupt->KundeGibtBetragLabel->Caption(), QStringLiteral("  70,00 €  "));
-    QCOMPARE(t.Haupt->windowTitle(), QStringLiteral("Tamblo V.1.51"));
+    QCOMPARE(t.Haupt->windowTitle(), Fenstertitel());
     t.Zeigen();
-    QCOMPARE(t.Haupt->windowTitle(), QStringLiteral("Tamblo V.1.51 - Level1 = bis 10 €"));
+    QCOMPARE(t.Haupt->windowTitle(), Fenstertitel(1, 10));
     QCOMPARE(t.Haupt->RechnungsbetragLabel->Caption(), QStringLiteral("  4,37 €  "));
     QCOMPARE(t.Haupt->KundeGibtBetragLabel->Caption(), QStringLiteral("  5 €  "));
     QCOMPARE(t.Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0 €"));
@@ -156,7 +156,7 @@ void HauptfensterTest::einstellungWechseltLevelUndTitel() {
     });
     timer->start(10);
     t.Haupt->EinstellungBtn->click();
-    QCOMPARE(t.Haupt->windowTitle(), QStringLiteral("Tamblo V.1.51 - Level5 = bis 500 €"));
+    QCOMPARE(t.Haupt->windowTitle(), Fenstertitel(5, 500));
     QCOMPARE(t.Zufall->Ziehungen, vorher + 3);
     QVERIFY(einstellung->isHidden());
 }
@@ -178,10 +178,10 @@ void HauptfensterTest::einstellungSchliessenOhneOkStartetNichts() {
     timer->start(10);
     t.Haupt->EinstellungBtnClick(t.Haupt->EinstellungBtn);
     QCOMPARE(t.Zufall->Ziehungen, vorher);
-    QCOMPARE(t.Haupt->windowTitle(), QStringLiteral("Tamblo V.1.51 - Level1 = bis 10 €"));
+    QCOMPARE(t.Haupt->windowTitle(), Fenstertitel(1, 10));
     QVERIFY(einstellung->bis500->isChecked());
     t.Haupt->NeuBitBtn->click();
-    QCOMPARE(t.Haupt->windowTitle(), QStringLiteral("Tamblo V.1.51 - Level5 = bis 500 €"));
+    QCOMPARE(t.Haupt->windowTitle(), Fenstertitel(5, 500));
 }
 
 void HauptfensterTest::escapeSchliesstDenDialogNicht() {
@@ -209,11 +209,7 @@ void HauptfensterTest::automatischerSchrittUeber31Uebungen() {
     t.Zeigen();
     TEinstellForm* einstellung = t.Haupt->EinstellForm();
     QVERIFY(einstellung->AutomatischHoherSchalten->isChecked());
-    const char* const titel[] = {
-        "Tamblo V.1.51 - Level1 = bis 10 €",  "Tamblo V.1.51 - Level2 = bis 50 €",
-        "Tamblo V.1.51 - Level3 = bis 100 €", "Tamblo V.1.51 - Level4 = bis 200 €",
-        "Tamblo V.1.51 - Level5 = bis 500 €", "Tamblo V.1.51 - Level6 = bis 1000 €",
-    };
+    const int grenze[] = {10, 50, 100, 200, 500, 1000};
     // The first exercise is drawn at level 1; each judged one counts.
     for (int uebung = 2; uebung <= 31; ++uebung) {
         ++t.Uebung().AnzahlUebungen;
@@ -221,7 +217,7 @@ void HauptfensterTest::automatischerSchrittUeber31Uebungen() {
         t.Haupt->NeuBitBtnClick(t.Haupt->PruefenBtn);
         const int erwartet = uebung <= 30 ? (uebung - 1) / 5 + 1 : 1;
         QCOMPARE(einstellung->Level(), erwartet);
-        QCOMPARE(t.Haupt->windowTitle(), QString::fromUtf8(titel[erwartet - 1]));
+        QCOMPARE(t.Haupt->windowTitle(), Fenstertitel(erwartet, grenze[erwartet - 1]));
         if (uebung == 31)
             QCOMPARE(t.Uebung().LevelZaehler, 0);
     }

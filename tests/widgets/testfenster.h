@@ -7,6 +7,7 @@
 #include "mainform.h"
 #include "plattform.h"
 #include "stueck.h"
+#include "tamblo_version.h"
 #include "zufall.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,13 @@
 #include <deque>
 #include <memory>
 #include <vector>
+
+// The window's title as the program must show it, with the version of this build:
+// "Tamblo V.1.51" before the first exercise, then "Tamblo V.1.51 - Level5 = bis 500 €".
+inline QString Fenstertitel(int level = 0, int grenze = 0) {
+    const QString titel = QStringLiteral("Tamblo V.") + QLatin1String(TambloVersion);
+    return level ? titel + QStringLiteral(" - Level%1 = bis %2 €").arg(level).arg(grenze) : titel;
+}
 
 // A random source for widget tests. Without a script it draws from a
 // generator with a fixed seed, so every run sees the same numbers. Once a

@@ -4,10 +4,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVariant>
 
 #include <atomic>
@@ -342,44 +344,41 @@ bool TLernstandDatei::bringeAufStand() {
     // written pages), and costs well under a millisecond. Only a power cut may
     // lose the last commits, never the file's consistency.
     const QVariant modus = ersterWert(db, QStringLiteral("PRAGMA journal_mode = wal"), fehler);
-    if (!modus.isValid()) {
-        Abschalten(MeldungFuer(fehler));
-        return false;
-    }
+    if (!modus.isValid())
+        return scheitere(fehler);
     if (modus.toString().toLower() != QLatin1String("wal")) {
         Abschalten(ordnerMeldung(ordner()));
         return false;
     }
     if (!fuehreAus(db, QStringLiteral("PRAGMA synchronous = NORMAL"), fehler) ||
-        !fuehreAus(db, QStringLiteral("PRAGMA foreign_keys = ON"), fehler)) {
-        Abschalten(MeldungFuer(fehler));
-        return false;
-    }
+        !fuehreAus(db, QStringLiteral("PRAGMA foreign_keys = ON"), fehler))
+        return scheitere(fehler);
 
     // The version is read again inside the write transaction: a second
     // trainer may have brought the file up to date meanwhile.
-    if (!fuehreAus(db, QStringLiteral("BEGIN IMMEDIATE"), fehler)) {
-        Abschalten(MeldungFuer(fehler));
-        return false;
-    }
-    const auto zurueck = [&](const QString& meldung) {
+    if (!fuehreAus(db, QStringLiteral("BEGIN IMMEDIATE"), fehler))
+        return scheitere(fehler);
+    const auto zurueck = [&](const QSqlError& f) {
         QSqlError egal;
         fuehreAus(db, QStringLiteral("ROLLBACK"), egal);
-        Abschalten(meldung);
-        return false;
+        return scheitere(f);
     };
     const Kopfzahlen k = leseKopfzahlen(db, fehler);
     if (!k.Gelesen)
-        return zurueck(MeldungFuer(fehler));
-    if (k.Version > LernstandVersion)
-        return zurueck(neuereMeldung(FPfad));
+        return zurueck(fehler);
+    if (k.Version > LernstandVersion) {
+        QSqlError egal;
+        fuehreAus(db, QStringLiteral("ROLLBACK"), egal);
+        Abschalten(neuereMeldung(FPfad));
+        return false;
+    }
     if (k.Version < LernstandVersion) {
         for (const Migrationsschritt& schritt : Migrationsschritte()) {
             if (schritt.NachVersion <= k.Version)
                 continue;
             for (const char* anweisung : schritt.Anweisungen) {
                 if (!fuehreAus(db, QString::fromUtf8(anweisung), fehler))
-                    return zurueck(MeldungFuer(fehler));
+                    return zurueck(fehler);
             }
         }
         // Pragmas take no bound values; both numbers are this program's own constants.
@@ -387,11 +386,24 @@ bool TLernstandDatei::bringeAufStand() {
                        fehler) ||
             !fuehreAus(db, QStringLiteral("PRAGMA user_version = %1").arg(LernstandVersion),
                        fehler))
-            return zurueck(MeldungFuer(fehler));
+            return zurueck(fehler);
     }
     if (!fuehreAus(db, QStringLiteral("COMMIT"), fehler))
-        return zurueck(MeldungFuer(fehler));
+        return zurueck(fehler);
     return true;
+}
+
+bool TLernstandDatei::scheitere(const QSqlError& fehler) {
+    const int code = SqliteCode(fehler);
+    if (code == SqliteBusy || code == SqliteLocked) {
+        // Another connection is making, recovering or closing the file: try again.
+        trenne();
+        FBelegt = true;
+        FLetzterFehler = fehler;
+        return false;
+    }
+    Abschalten(MeldungFuer(fehler));
+    return false;
 }
 
 bool TLernstandDatei::legeBeiseite(const QString& art, QString& neuerName) {
@@ -440,8 +452,15 @@ bool TLernstandDatei::oeffneZumSchreiben() {
         ::chmod(QFile::encodeName(ordnerPfad).constData(), 0700);
     }
 
+    // SQLite answers "busy" at once, without waiting, while another connection
+    // recovers the -wal file of a killed writer or closes the file as the last
+    // one; opening then tries again for a while.
+    QElapsedTimer uhr;
+    uhr.start();
     QString beiseite;
-    for (int versuch = 0; versuch < 2; ++versuch) {
+    int verschoben = 0;
+    for (;;) {
+        FBelegt = false;
         if (!legeDateiAn())
             return false;
         Pruefung p = pruefeKopf();
@@ -458,23 +477,26 @@ bool TLernstandDatei::oeffneZumSchreiben() {
         switch (p) {
         case Pruefung::Bereit:
         case Pruefung::Neu:
-            if (!bringeAufStand())
-                return false;
-            schuetzeDateien();
-            FZustand = Zustand::Offen;
-            melde(beiseite);
-            return true;
+            if (bringeAufStand()) {
+                schuetzeDateien();
+                FZustand = Zustand::Offen;
+                melde(beiseite);
+                return true;
+            }
+            break;
         case Pruefung::Beschaedigt:
         case Pruefung::Fremd: {
             trenne();
             const QString datei = QFileInfo(FPfad).fileName();
             QString neuerName;
-            if (versuch > 0 || !legeBeiseite(p == Pruefung::Fremd ? QStringLiteral("fremd")
-                                                                  : QStringLiteral("beschaedigt"),
-                                             neuerName)) {
+            if (verschoben > 0 ||
+                !legeBeiseite(p == Pruefung::Fremd ? QStringLiteral("fremd")
+                                                   : QStringLiteral("beschaedigt"),
+                              neuerName)) {
                 Abschalten(nichtBeiseiteMeldung(datei, ordner()));
                 return false;
             }
+            ++verschoben;
             beiseite = beiseiteMeldung(p == Pruefung::Fremd, datei, neuerName, ordner());
             continue;
         }
@@ -482,11 +504,18 @@ bool TLernstandDatei::oeffneZumSchreiben() {
             Abschalten(neuereMeldung(FPfad));
             return false;
         case Pruefung::Fehler:
-            Abschalten(MeldungFuer(FLetzterFehler));
+            scheitere(FLetzterFehler);
+            break;
+        }
+        if (!FBelegt)
+            return false;
+        if (uhr.elapsed() > 5000) {
+            // Still busy: the record stays on, and the next exercise tries again.
+            melde(MeldungFuer(FLetzterFehler));
             return false;
         }
+        QThread::msleep(10);
     }
-    return false;
 }
 
 bool TLernstandDatei::oeffneZumLesen() {

@@ -38,7 +38,9 @@ public:
     TLernstandDatei& operator=(const TLernstandDatei&) = delete;
 
     // Opens the file unless it is open already. Writing: true when the file
-    // is ready; false turns the record off with a message. Reading: false for
+    // is ready; false turns the record off with a message, except when other
+    // writers kept the file busy for five seconds (a message; the next call
+    // tries again). Reading: false for
     // a missing file (no message), for a file of another layout or program,
     // or one that cannot be read (a message once); the next call tries again.
     bool Oeffne();
@@ -83,6 +85,9 @@ private:
     Pruefung pruefeKopf();
     Pruefung pruefeInhalt();
     bool bringeAufStand();
+    // False always: turns the record off for the error, or for "busy" marks
+    // the attempt to be repeated.
+    bool scheitere(const QSqlError& fehler);
     bool legeBeiseite(const QString& art, QString& neuerName);
     void schuetzeDateien();
     void melde(const QString& meldung);
@@ -95,5 +100,6 @@ private:
     QString FMeldung;
     bool FLesefehlerGemeldet = false;
     bool FLesenGescheitert = false;
+    bool FBelegt = false;
     QSqlError FLetzterFehler;
 };

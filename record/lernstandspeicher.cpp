@@ -72,7 +72,7 @@ Speicherergebnis TLernstandSpeicher::Speichere(const Uebungseintrag& e) {
     if (!IstStimmig(e))
         return Speicherergebnis::Ungueltig;
     if (!Oeffne())
-        return Speicherergebnis::Fehlgeschlagen;
+        return IstAus() ? Speicherergebnis::Fehlgeschlagen : Speicherergebnis::Belegt;
 
     if (!FBeginne->exec()) {
         const QSqlError fehler = FBeginne->lastError();

@@ -2,7 +2,8 @@
 // record of XDG_DATA_HOME, one after another, and writes each exercise's id
 // on a line of its own once Speichere has returned, so that every printed id
 // is one the file must hold. Arguments: how many (0, the default: until
-// killed) and the learner's name (default "Kai"). Exit status 0 when all
+// killed), the learner's name (default "Kai") and a pause in milliseconds
+// after each exercise (default 0). Exit status 0 when all
 // were stored, 1 (with the reason on standard error) at the first that was not.
 #include "lernstandspeicher.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("tamblo"));
     const long anzahl = argc > 1 ? std::atol(argv[1]) : 0;
     const QString name = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("Kai");
+    const int pauseMs = argc > 3 ? std::atoi(argv[3]) : 0;
 
     std::mt19937 zufall(static_cast<unsigned>(::getpid()));
     TLernstandSpeicher speicher;
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
         if (::write(STDOUT_FILENO, zeile.constData(), static_cast<size_t>(zeile.size())) !=
             zeile.size())
             return 1;
+        if (pauseMs > 0)
+            ::usleep(static_cast<useconds_t>(pauseMs) * 1000);
     }
     return 0;
 }

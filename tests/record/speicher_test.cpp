@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sys/stat.h>
 #include <vector>
 
@@ -245,6 +246,32 @@ TEST(Speicher, KeineGleitkommazahlenInDerDatei) {
     }
     EXPECT_EQ(spaltenGeprueft, 2 + 16);
     EXPECT_EQ(direkt.Wert(QStringLiteral("SELECT count(*) FROM uebungen")).toInt(), 5);
+}
+
+// The file stays small: under 200 bytes an exercise once it holds many
+// (the bench measures 100,000; the layout's cost per row shows long before).
+TEST(Speicher, UnterZweihundertBytesJeUebung) {
+    Datenordner ordner;
+    constexpr int anzahl = 20000;
+    {
+        TLernstandSpeicher speicher;
+        std::mt19937 zufall(5);
+        for (int i = 0; i < anzahl; ++i) {
+            Uebungseintrag e = NeuerEintrag();
+            e.Lernender = QStringLiteral("Anna");
+            e.ZeitMs = 1600000000000 + 90000LL * i;
+            e.Level = 1 + static_cast<int>(zufall() % 6);
+            e.RechnungCent = zufall() % 100000;
+            e.ZahlungCent = e.RechnungCent + zufall() % 10000;
+            e.Gelegt = WenigsteStuecke(e.FaelligCent() + static_cast<int>(zufall() % 3) - 1);
+            e.DauerMs = zufall() % 120000;
+            Beurteile(e);
+            ASSERT_EQ(speicher.Speichere(e), Speicherergebnis::Gespeichert);
+        }
+    }
+    const qint64 bytes = QFileInfo(ordner.Datei()).size() +
+                         QFileInfo(ordner.Datei() + QStringLiteral("-wal")).size();
+    EXPECT_LT(bytes / anzahl, 200) << bytes << " bytes for " << anzahl << " exercises";
 }
 
 // A file of the first layout, as the first program wrote it, keeps every row

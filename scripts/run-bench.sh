@@ -105,6 +105,12 @@ done >"$work/exercises.txt" 2>"$work/exercises.err"
 say "idle ($idle_s s)"
 "${as_user[@]}" "$xvfb" bash "$0" --idle >"$work/idle.txt" 2>"$work/idle.err"
 
+say "learner's record: 2,000 stores into a file of 100,000 exercises (3 runs)"
+for _ in 1 2 3; do "${as_user[@]}" "$build/bench/bench_record" 2000 100000; done >"$work/record.txt" 2>"$work/record.err"
+[ -s "$work/record.err" ] && { say "messages from record:"; tail -n 20 "$work/record.err" >&2; }
+values "$work/record.txt" store_p99_us | awk '{printf "%.6f\n", $1 / 2000}' >"$work/r-store.txt"
+values "$work/record.txt" bytes_per_exercise | awk '{printf "%.6f\n", $1 / 200}' >"$work/r-bytes.txt"
+
 # The figures: one ratio a line in a file per row.
 paste <(values "$work/start-prog.txt" start_ms) <(values "$work/start-bare.txt" start_ms) |
     awk '{printf "%.6f\n", $1 / $2}' >"$work/r-start.txt"
@@ -177,6 +183,10 @@ row "idle ${idle_s} s, CPU time / wall time" "$work/r-idle.txt" 0.001 "<= 0.001 
     "$(ms "$work/idle.txt" idle_cpu_s) s CPU"
 row "pauses 10 x 200 ms, CPU time / wall time" "$work/r-pause.txt" 0.001 "<= 0.001 (0.1 %)" \
     "$(ms "$work/payout.txt" pause_cpu_s) s CPU; plain Qt timer waits: $(ms "$work/payout.txt" floor_cpu_s) s"
+row "record: store one exercise, p99 / 2 ms" "$work/r-store.txt" 1 "<= 1" \
+    "$(ms "$work/record.txt" store_p99_us) us p99, $(ms "$work/record.txt" store_p50_us) us median"
+row "record: file bytes per exercise / 200" "$work/r-bytes.txt" 1 "<= 1" \
+    "$(ms "$work/record.txt" bytes_per_exercise) bytes at 100,000 exercises"
 echo "bench: $met of $total goals met"
 
 # References without a goal: the bare window with only the program's texts, typefaces, memo

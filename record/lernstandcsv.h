@@ -1,0 +1,34 @@
+#pragma once
+
+#include "wenigstestuecke.h"
+
+#include <QIODevice>
+#include <QString>
+
+class TLernstandAbfrage;
+
+// A learner's record as CSV text that German office programs open as it is:
+// UTF-8, ';' between fields, a header row, dates as "16.12.2026 15:30:00"
+// (local time), amounts with a decimal comma ("12,37"), pieces as
+// "1 × 10 €, 2 × 50 ct", lines ending in CR LF. A field holding ';', a quote,
+// a CR or a LF is put in quotes, its quotes doubled. Writes text only.
+
+// Whether the text begins with a UTF-8 byte-order mark. A file saved for
+// office programs gets one: without it, spreadsheet programs on Windows take
+// the text for their 8-bit code page and garble umlauts and "€". Standard
+// output read by scripts gets none.
+enum class Bytereihenfolge {
+    MitMarke,
+    OhneMarke,
+};
+
+// Writes every exercise of the learner, oldest first, one row each. False
+// when the record could not be read or the device did not take every byte.
+bool SchreibeLernstandCsv(TLernstandAbfrage& abfrage, const QString& lernender, QIODevice& ziel,
+                          Bytereihenfolge marke);
+
+// "1 × 10 €, 2 × 50 ct", largest first; empty for no pieces.
+QString StueckzahlenText(const Stueckzahlen& zahlen);
+
+// "12,37", "0,05", "-1,00": whole cents with a decimal comma, always two decimals.
+QString CentText(qint64 cent);

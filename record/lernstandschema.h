@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+// The layout of the record file and the steps that bring a file of any older
+// layout up to today's. A file tells its layout by two numbers in its header:
+// PRAGMA application_id (ours marks a Tamblo record) and PRAGMA user_version
+// (the layout's number; 0 for a file that holds nothing yet). Opening, checking
+// and moving files aside are TLernstandDatei's business.
+//
+// Layout 1:
+//   lernende  one row per learner: id, name (unique, any text)
+//   uebungen  one row per checked exercise, a STRICT table, so that no value
+//             of another type (no real number) can enter:
+//     kennung          the exercise's UUID, 16 bytes (RFC 4122 order), unique
+//     lernende_id      the learner; deleting a learner deletes the exercises
+//     zeit_ms          the check, UTC, milliseconds since 1970
+//     level            1 ... 6
+//     rechnung_cent, zahlung_cent   invoice and payment in whole cents
+//     gelegt           the change laid (stueckzahlblob.h), gelegt_stuecke its pieces
+//     urteil           0 right, 1 too much, 2 too little
+//     differenz_cent   laid minus due, signed
+//     abgelehnt        1 for a right answer declined with "Nein", else 0
+//     dauer_ms         from the first picture to the check
+//     legeart          0 mouse, 1 keys, 2 both
+//     wenigste         the fewest-pieces change (stueckzahlblob.h), wenigste_stuecke its pieces
+//   uebungen_nach_zeit   index on (lernende_id, zeit_ms): every query of the
+//                        progress window reads one learner's span through it.
+
+// "Tamb" in ASCII: the application id of every Tamblo record file.
+inline constexpr int LernstandAnwendung = 0x54616d62;
+
+// The layout this program writes and reads.
+inline constexpr int LernstandVersion = 1;
+
+// The step that takes a file from layout NachVersion - 1 to NachVersion. The
+// steps run in order inside one transaction, which also sets user_version.
+struct Migrationsschritt {
+    int NachVersion;
+    std::vector<const char*> Anweisungen;
+};
+
+// Every step from an empty file (version 0) up to LernstandVersion, in order.
+const std::vector<Migrationsschritt>& Migrationsschritte();
+
+// The tables a file of the current layout must have.
+const std::vector<const char*>& LernstandTabellen();

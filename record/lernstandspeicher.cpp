@@ -1,0 +1,144 @@
+#include "lernstandspeicher.h"
+
+#include "stueckzahlblob.h"
+
+#include <QVariant>
+
+namespace {
+
+constexpr int SqliteBusy = 5;
+constexpr int SqliteLocked = 6;
+constexpr int SqliteConstraint = 19;
+
+} // namespace
+
+QString TLernstandSpeicher::StandardDatei() {
+    return TLernstandDatei::StandardPfad();
+}
+
+TLernstandSpeicher::TLernstandSpeicher(QString datei)
+    : FDatei(std::move(datei), Dateizweck::Schreiben) {}
+
+TLernstandSpeicher::~TLernstandSpeicher() = default;
+
+bool TLernstandSpeicher::Oeffne() {
+    if (FUebung)
+        return true;
+    if (!FDatei.Oeffne())
+        return false;
+    return bereite();
+}
+
+bool TLernstandSpeicher::bereite() {
+    const QSqlDatabase db = FDatei.Verbindung();
+    const auto vorbereitet = [&](std::optional<QSqlQuery>& q, const QString& sql) {
+        q.emplace(db);
+        return q->prepare(sql);
+    };
+    const bool gut =
+        vorbereitet(FBeginne, QStringLiteral("BEGIN IMMEDIATE")) &&
+        vorbereitet(FBestaetige, QStringLiteral("COMMIT")) &&
+        vorbereitet(FVerwerfe, QStringLiteral("ROLLBACK")) &&
+        vorbereitet(
+            FLernender,
+            QStringLiteral("INSERT INTO lernende (name) VALUES (?) ON CONFLICT DO NOTHING")) &&
+        vorbereitet(FUebung,
+                    QStringLiteral("INSERT INTO uebungen (kennung, lernende_id, zeit_ms, level, "
+                                   "rechnung_cent, zahlung_cent, gelegt, gelegt_stuecke, urteil, "
+                                   "differenz_cent, abgelehnt, dauer_ms, legeart, wenigste, "
+                                   "wenigste_stuecke) VALUES (?, (SELECT id FROM lernende WHERE "
+                                   "name = ?), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    if (gut)
+        return true;
+    const QSqlError fehler = FUebung ? FUebung->lastError() : QSqlError();
+    scheitere(fehler);
+    return false;
+}
+
+Speicherergebnis TLernstandSpeicher::scheitere(const QSqlError& fehler) {
+    const QString meldung = FDatei.MeldungFuer(fehler);
+    FBeginne.reset();
+    FBestaetige.reset();
+    FVerwerfe.reset();
+    FLernender.reset();
+    FUebung.reset();
+    FDatei.Abschalten(meldung);
+    return Speicherergebnis::Fehlgeschlagen;
+}
+
+Speicherergebnis TLernstandSpeicher::Speichere(const Uebungseintrag& e) {
+    if (IstAus())
+        return Speicherergebnis::Aus;
+    if (!IstStimmig(e))
+        return Speicherergebnis::Ungueltig;
+    if (!Oeffne())
+        return IstAus() ? Speicherergebnis::Fehlgeschlagen : Speicherergebnis::Belegt;
+
+    if (!FBeginne->exec()) {
+        const QSqlError fehler = FBeginne->lastError();
+        const int code = TLernstandDatei::SqliteCode(fehler);
+        if (code == SqliteBusy || code == SqliteLocked) {
+            // Nothing was written; the record stays on and the next exercise tries again.
+            if (!FBelegtGemeldet)
+                FDatei.Hinweise(FDatei.MeldungFuer(fehler));
+            FBelegtGemeldet = true;
+            return Speicherergebnis::Belegt;
+        }
+        return scheitere(fehler);
+    }
+
+    QSqlError fehler;
+    FLernender->bindValue(0, TLernstandDatei::Name(e.Lernender));
+    if (!FLernender->exec()) {
+        fehler = FLernender->lastError();
+    } else {
+        QSqlQuery& u = *FUebung;
+        int i = 0;
+        u.bindValue(i++, e.Kennung.toRfc4122());
+        u.bindValue(i++, TLernstandDatei::Name(e.Lernender));
+        u.bindValue(i++, e.ZeitMs);
+        u.bindValue(i++, e.Level);
+        u.bindValue(i++, e.RechnungCent);
+        u.bindValue(i++, e.ZahlungCent);
+        u.bindValue(i++, PackeStueckzahlen(e.Gelegt));
+        u.bindValue(i++, AnzahlStuecke(e.Gelegt));
+        u.bindValue(i++, static_cast<int>(e.Ergebnis));
+        u.bindValue(i++, e.DifferenzCent);
+        u.bindValue(i++, e.Abgelehnt ? 1 : 0);
+        u.bindValue(i++, e.DauerMs);
+        u.bindValue(i++, static_cast<int>(e.Art));
+        u.bindValue(i++, PackeStueckzahlen(e.Wenigste));
+        u.bindValue(i++, AnzahlStuecke(e.Wenigste));
+        if (!u.exec())
+            fehler = u.lastError();
+        else if (FBestaetige->exec())
+            return Speicherergebnis::Gespeichert;
+        else
+            fehler = FBestaetige->lastError();
+    }
+    FVerwerfe->exec();
+    // A broken rule (the same id twice) leaves the record as it was and on.
+    if (TLernstandDatei::SqliteCode(fehler) == SqliteConstraint)
+        return Speicherergebnis::Ungueltig;
+    return scheitere(fehler);
+}
+
+bool TLernstandSpeicher::LoescheLernenden(const QString& lernender) {
+    if (!Oeffne())
+        return false;
+    const QSqlDatabase db = FDatei.Verbindung();
+    QSqlQuery uebungen(db);
+    QSqlQuery name(db);
+    if (!uebungen.prepare(QStringLiteral("DELETE FROM uebungen WHERE lernende_id = (SELECT id FROM "
+                                         "lernende WHERE name = ?)")) ||
+        !name.prepare(QStringLiteral("DELETE FROM lernende WHERE name = ?")))
+        return false;
+    uebungen.bindValue(0, TLernstandDatei::Name(lernender));
+    name.bindValue(0, TLernstandDatei::Name(lernender));
+    if (!FBeginne->exec())
+        return false;
+    if (uebungen.exec() && name.exec() && FBestaetige->exec())
+        return true;
+    FVerwerfe->exec();
+    return false;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "lernstanddatei.h"
+#include "uebungseintrag.h"
+
+#include <QSqlQuery>
+#include <QString>
+
+#include <optional>
+
+// Stores every checked exercise in the learner's record, a SQLite file of
+// the user's own (by default lernstand.sqlite in the application's data
+// folder, ~/.local/share/tamblo/ unless XDG_DATA_HOME says otherwise). The
+// file is opened only when the first exercise is stored, so that starting the
+// trainer costs nothing. Each exercise is one transaction of its own: once
+// Speichere returns Gespeichert, the exercise survives a killed process.
+// Several objects, in this process or in others, may write the same file at
+// once. A fault never reaches the caller as an exception: a file that cannot
+// be written turns the record off for the rest of the run, and storing then
+// returns at once; NimmMeldung gives the one German message for the user.
+// Showing it is the caller's business. Use an object on one thread only.
+
+enum class Speicherergebnis {
+    Gespeichert,    // committed to the file
+    Ungueltig,      // the entry is not IstStimmig, or its id is stored already; nothing stored
+    Belegt,         // another writer held the file too long; nothing stored, the record stays on
+    Fehlgeschlagen, // this call found the file unusable; the record is off now, with a message
+    Aus,            // the record was off already; nothing was tried
+};
+
+class TLernstandSpeicher {
+public:
+    // lernstand.sqlite in the application's writable data folder.
+    static QString StandardDatei();
+
+    explicit TLernstandSpeicher(QString datei = StandardDatei());
+    ~TLernstandSpeicher();
+    TLernstandSpeicher(const TLernstandSpeicher&) = delete;
+    TLernstandSpeicher& operator=(const TLernstandSpeicher&) = delete;
+
+    // Opens the file now (storing does it by itself). A progress window calls
+    // this before reading, so that a damaged file is moved aside and an older
+    // layout brought up to date first. False when the record is off.
+    bool Oeffne();
+
+    Speicherergebnis Speichere(const Uebungseintrag& eintrag);
+
+    // Deletes everything stored of the learner, in one transaction. True when
+    // the learner is gone (or was never there).
+    bool LoescheLernenden(const QString& lernender);
+
+    // Whether the record is off for the rest of the run.
+    bool IstAus() const { return FDatei.Stand() == TLernstandDatei::Zustand::Aus; }
+
+    // The message for the user, once; empty when there is none.
+    QString NimmMeldung() { return FDatei.NimmMeldung(); }
+
+    const QString& Datei() const { return FDatei.Pfad(); }
+
+private:
+    bool bereite();
+    Speicherergebnis scheitere(const QSqlError& fehler);
+
+    TLernstandDatei FDatei;
+    // Prepared once, after opening; gone before the connection closes.
+    std::optional<QSqlQuery> FBeginne, FBestaetige, FVerwerfe, FLernender, FUebung;
+    bool FBelegtGemeldet = false;
+};

@@ -111,11 +111,16 @@ for _ in 1 2 3; do "${as_user[@]}" "$build/bench/bench_record" 2000 100000; done
 values "$work/record.txt" store_p99_us | awk '{printf "%.6f\n", $1 / 2000}' >"$work/r-store.txt"
 values "$work/record.txt" bytes_per_exercise | awk '{printf "%.6f\n", $1 / 200}' >"$work/r-bytes.txt"
 
-# The figures: one ratio a line in a file per row.
-paste <(values "$work/start-prog.txt" start_ms) <(values "$work/start-bare.txt" start_ms) |
+# The figures: one ratio a line in a file per row. Start-up and memory are held against
+# the text reference, the floor that any window with the program's texts stands on.
+paste <(values "$work/start-prog.txt" start_ms) <(values "$work/start-text.txt" start_ms) |
     awk '{printf "%.6f\n", $1 / $2}' >"$work/r-start.txt"
-paste <(values "$work/start-prog.txt" rss_kb) <(values "$work/start-bare.txt" rss_kb) |
+paste <(values "$work/start-prog.txt" rss_kb) <(values "$work/start-text.txt" rss_kb) |
     awk '$2 > 0 {printf "%.6f\n", $1 / $2}' >"$work/r-rss.txt"
+paste <(values "$work/start-prog.txt" start_ms) <(values "$work/start-bare.txt" start_ms) |
+    awk '{printf "%.6f\n", $1 / $2}' >"$work/r-bare-start.txt"
+paste <(values "$work/start-prog.txt" rss_kb) <(values "$work/start-bare.txt" rss_kb) |
+    awk '$2 > 0 {printf "%.6f\n", $1 / $2}' >"$work/r-bare-rss.txt"
 paste <(values "$work/start-text.txt" start_ms) <(values "$work/start-bare.txt" start_ms) |
     awk '{printf "%.6f\n", $1 / $2}' >"$work/r-text-start.txt"
 paste <(values "$work/start-text.txt" rss_kb) <(values "$work/start-bare.txt" rss_kb) |
@@ -167,10 +172,10 @@ row() { # name file goal goal-text detail
 }
 
 ms() { values "$1" "$2" | median; }
-row "start-up to first exercise / bare window" "$work/r-start.txt" 1.3 "<= 1.3" \
-    "$(ms "$work/start-prog.txt" start_ms) ms vs $(ms "$work/start-bare.txt" start_ms) ms"
-row "peak RSS after first exercise / bare window" "$work/r-rss.txt" 1.25 "<= 1.25" \
-    "$(ms "$work/start-prog.txt" rss_kb) kB vs $(ms "$work/start-bare.txt" rss_kb) kB"
+row "start-up to first exercise / text window" "$work/r-start.txt" 1.08 "<= 1.08" \
+    "$(ms "$work/start-prog.txt" start_ms) ms vs $(ms "$work/start-text.txt" start_ms) ms"
+row "peak RSS after first exercise / text window" "$work/r-rss.txt" 1.08 "<= 1.08" \
+    "$(ms "$work/start-prog.txt" rss_kb) kB vs $(ms "$work/start-text.txt" rss_kb) kB"
 row "peak RSS after 1,000 exercises / after first" "$work/r-long.txt" 1.05 "<= 1.05" \
     "$(ms "$work/exercises.txt" hwm_last_kb) kB vs $(ms "$work/exercises.txt" hwm_first_kb) kB"
 row "payout 888,88 EUR / its pauses (150 ms)" "$work/r-payout.txt" 1.2 "<= 1.2" \
@@ -181,7 +186,7 @@ row "drag, instructions per move / 1e9/60" "$work/r-cg.txt" 0.0625 "<= 0.0625 (1
     "$(median <"$work/cg-ir.txt") Ir per move, nominal 1e9 Ir/s"
 row "idle ${idle_s} s, CPU time / wall time" "$work/r-idle.txt" 0.001 "<= 0.001 (0.1 %)" \
     "$(ms "$work/idle.txt" idle_cpu_s) s CPU"
-row "pauses 10 x 200 ms, CPU time / wall time" "$work/r-pause.txt" 0.001 "<= 0.001 (0.1 %)" \
+row "pause steps 10 x 200 ms, CPU time / wall" "$work/r-pause.txt" 0.001 "<= 0.001 (0.1 %)" \
     "$(ms "$work/payout.txt" pause_cpu_s) s CPU; plain Qt timer waits: $(ms "$work/payout.txt" floor_cpu_s) s"
 row "record: store one exercise, p99 / 2 ms" "$work/r-store.txt" 1 "<= 1" \
     "$(ms "$work/record.txt" store_p99_us) us p99, $(ms "$work/record.txt" store_p50_us) us median"
@@ -189,9 +194,9 @@ row "record: file bytes per exercise / 200" "$work/r-bytes.txt" 1 "<= 1" \
     "$(ms "$work/record.txt" bytes_per_exercise) bytes at 100,000 exercises"
 echo "bench: $met of $total goals met"
 
-# References without a goal: the bare window with only the program's texts, typefaces, memo
-# and buttons (bench/textfenster.cpp), against the same bare window. They show how much of
-# the first two rows text alone takes.
+# References without a goal: the program and the text window (the bare window with only the
+# program's texts, typefaces, memo and buttons, bench/textfenster.cpp), each against the bare
+# window. They show how much of the start-up and memory text alone takes.
 reference() { # name file detail
     local s med min max n
     s=$(stats "$2")
@@ -199,6 +204,10 @@ reference() { # name file detail
     read -r med min max n <<<"$s"
     zeile "$1" "$med" "$min" "$max" reference - "$3" "$n"
 }
+reference "program: start-up / bare window" "$work/r-bare-start.txt" \
+    "$(ms "$work/start-prog.txt" start_ms) ms vs $(ms "$work/start-bare.txt" start_ms) ms"
+reference "program: peak RSS / bare window" "$work/r-bare-rss.txt" \
+    "$(ms "$work/start-prog.txt" rss_kb) kB vs $(ms "$work/start-bare.txt" rss_kb) kB"
 reference "text window: start-up / bare window" "$work/r-text-start.txt" \
     "$(ms "$work/start-text.txt" start_ms) ms"
 reference "text window: peak RSS / bare window" "$work/r-text-rss.txt" \

@@ -6,10 +6,11 @@
 
 int main(int argc, char* argv[]) {
     ProgrammVorbereiten();
-    ProgrammbilderVorladen();
     QApplication app(argc, argv);
     ProgrammEinrichten();
     TMainForm mainForm;
+    // Every picture the window shows is decoded now; the embedded files need not stay.
+    ProgrammbilderLoslassen();
     ZentriertZeigen(mainForm);
     return app.exec();
 }

@@ -3,6 +3,53 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+// The C locale, for the C library's conversions: with it they read and write a point
+// whatever locale the process runs in. Set for the calling thread only, and only for
+// the one call. (libstdc++'s to_chars and from_chars for long double would do the same,
+// but bring along their own tables and code, a fifth of a megabyte at every start.)
+locale_t cLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return c;
+}
+
+// The longest beginning of s that is a number in plain or scientific notation, as
+// "12.37", "-0.5" or "1e-3"; empty when s begins with none.
+std::string zahlAmAnfang(const std::string& s) {
+    size_t i = 0;
+    if (i < s.size() && s[i] == '-')
+        ++i;
+    const auto ziffern = [&] {
+        const size_t von = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+            ++i;
+        return i - von;
+    };
+    size_t anzahl = ziffern();
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        anzahl += ziffern();
+    }
+    if (anzahl == 0)
+        return {};
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < s.size() && (s[j] == '-' || s[j] == '+'))
+            ++j;
+        if (j < s.size() && s[j] >= '0' && s[j] <= '9') {
+            i = j;
+            ziffern();
+        }
+    }
+    return s.substr(0, i);
+}
+
+} // namespace
 
 std::string BetragText(long double x) {
     if (std::isnan(x))
@@ -12,12 +59,13 @@ std::string BetragText(long double x) {
     if (x == 0)
         return "0";
 
-    // Enough digits that the 16th is the true one; then round by it.
-    // to_chars writes the same digits as printf's "%.99Le" but never looks at
-    // the process locale, which would turn the point into a comma.
+    // Enough digits that the 16th is the true one; then round by it. printf writes them
+    // exactly; in the C locale its point stays a point.
     char buf[160];
-    const auto ende =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 99).ptr;
+    const locale_t vorher = uselocale(cLocale());
+    const int laenge = std::snprintf(buf, sizeof buf, "%.99Le", std::fabs(x));
+    uselocale(vorher);
+    const char* ende = buf + laenge;
     std::string ziffern;
     const char* p = buf;
     for (; *p != 'e'; ++p) {
@@ -134,11 +182,10 @@ long double LiesBetrag(const std::string& s) {
         if (c == ',')
             c = '.';
     }
-    // from_chars reads the point whatever the locale; strtold would stop at
-    // it under a locale with a decimal comma. Text that is no number reads 0.
-    long double wert = 0;
-    std::from_chars(t.data(), t.data() + t.size(), wert);
-    return wert;
+    // Read in the C locale, where the point is the decimal point. Text that does not
+    // begin with a number reads 0.
+    const std::string zahl = zahlAmAnfang(t);
+    return zahl.empty() ? 0 : strtold_l(zahl.c_str(), nullptr, cLocale());
 }
 
 int LiesGanzzahl(const std::string& s) {

@@ -11,9 +11,9 @@ class QPushButton;
 class QRadioButton;
 
 // The settings dialog: the level (six radio buttons) and whether it steps
-// up by itself. Its controls are the only store of both for the run; the
-// exercise generator reads them and checks another level when it steps.
-// OK closes it with the result Accepted; Escape does nothing; closing
+// up by itself. The main window holds both and puts them into the controls
+// before each opening; what the learner checked goes back however the dialog
+// closes. OK closes it with the result Accepted; Escape does nothing; closing
 // through the title bar gives Rejected.
 class TEinstellForm : public QDialog {
     Q_OBJECT

@@ -18,6 +18,7 @@
 #include "webseite.h"
 #include "zeitzufall.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -76,9 +77,6 @@ TMainForm::TMainForm(QWidget* parent, std::unique_ptr<Zufall> zufall)
     erzeugeKomponenten();
     verdrahten();
     zugaenglichMachen();
-    // The settings dialog comes right after the window and lives as long: the
-    // first exercise reads its level.
-    FEinstellForm = new TEinstellForm(this);
 }
 
 TMainForm::~TMainForm() = default;
@@ -239,7 +237,16 @@ void TMainForm::zuTrelmoBtnClick(QObject*) {
 }
 
 void TMainForm::EinstellungBtnClick(QObject*) {
-    if (FEinstellForm->exec() == QDialog::Accepted)
+    // Built when it first opens, and kept: the start pays nothing for its controls.
+    if (!FEinstellForm)
+        FEinstellForm = new TEinstellForm(this);
+    FEinstellForm->SetzeLevel(FLevel);
+    FEinstellForm->AutomatischHoherSchalten->setChecked(FAutomatischHoeher);
+    const int ergebnis = FEinstellForm->exec();
+    // What the learner chose counts however the dialog was closed; only OK starts anew.
+    FLevel = FEinstellForm->Level();
+    FAutomatischHoeher = FEinstellForm->AutomatischHoherSchalten->isChecked();
+    if (ergebnis == QDialog::Accepted)
         NeuBitBtnClick(EinstellungBtn);
 }
 

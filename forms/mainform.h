@@ -22,8 +22,8 @@ class TMachPause;
 // buttons, tool bar and statistics line, and the help panel of the maximized
 // window. It builds and wires them: the money table reports what the learner
 // does, the window asks the exercise logic for the next exercise and for the
-// verdict, and shows them. The level and the step-up option live in the
-// settings dialog.
+// verdict, and shows them. It holds the level and the step-up option; the
+// settings dialog shows and changes them, and is built the first time it opens.
 class TMainForm : public QWidget, public TZugangsquelle {
     Q_OBJECT
 
@@ -58,7 +58,13 @@ public:
     // Ticks every second; lays out the customer's payment once one is due.
     QTimer* AuszahlTimer;
 
+    // The settings dialog; nullptr until it first opens.
     TEinstellForm* EinstellForm() const { return FEinstellForm; }
+    // The level (1 ... 6) and whether it steps up by itself every five judged exercises.
+    int Level() const { return FLevel; }
+    void SetzeLevel(int level) { FLevel = level; }
+    bool AutomatischHoeher() const { return FAutomatischHoeher; }
+    void SetzeAutomatischHoeher(bool an) { FAutomatischHoeher = an; }
     Uebungszustand& Uebung() { return FUebung; }
     Zufall& Zufallsquelle() { return *FZufall; }
     // The program's own data folder, where the help is looked for after the
@@ -110,6 +116,8 @@ private:
     Uebungszustand FUebung;
     QString FDatenordner;
     TEinstellForm* FEinstellForm = nullptr;
+    int FLevel = 1;
+    bool FAutomatischHoeher = true;
     // The generator's pause before the help panel's second line, and the help
     // view's before the statistics line goes into the panel.
     TMachPause* FStatistikPause;

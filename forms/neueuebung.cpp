@@ -1,7 +1,6 @@
 // The exercise generator: a new exercise on the main window.
 #include "beschriftung.h"
 #include "betrag.h"
-#include "einstellp.h"
 #include "geldtisch.h"
 #include "generator.h"
 #include "machpaus.h"
@@ -10,7 +9,6 @@
 #include "tamblo_version.h"
 #include "zeilen.h"
 
-#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -42,9 +40,9 @@ void TMainForm::NeuBitBtnClick(QObject*) {
     // A run still waiting in its pause gives way to this one.
     FStatistikPause->Abbrechen();
 
-    if (FEinstellForm->AutomatischHoherSchalten->isChecked()) {
-        if (const int neu = LevelSchritt(FEinstellForm->Level(), FUebung.LevelZaehler))
-            FEinstellForm->SetzeLevel(neu);
+    if (FAutomatischHoeher) {
+        if (const int neu = LevelSchritt(FLevel, FUebung.LevelZaehler))
+            FLevel = neu;
     }
 
     if (FUebung.AnzahlUebungen > 0) {
@@ -81,7 +79,7 @@ void TMainForm::uebungAuslegen() {
     // The pieces of the last exercise go, both totals show 0.
     Tisch->Leeren();
 
-    const Level& level = Levels[FEinstellForm->Level() - 1];
+    const ::Level& level = Levels[FLevel - 1];
     const Rechnung rechnung = ZieheRechnung(Zufallsquelle(), level.Grenze);
     setWindowTitle(levelTitel(level));
     FUebung.Rechnungsbetrag = rechnung.Betrag;

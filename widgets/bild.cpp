@@ -1,7 +1,31 @@
 #include "bild.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+// The see-through form of a picture, made once for each picture shown see-through (a coin
+// laid ten times, the proxy over its tray picture) and shared by every control showing it.
+// Pictures are told apart by Qt's key of their pixels, which a change of the pixels renews.
+// It carries its density already, so that no control changes (and copies) it. The program
+// shows few such pictures; should many ever come, those made so far are let go.
+QImage durchsichtigGeteilt(const QImage& bild, qreal dichte) {
+    static QHash<qint64, QImage> gemacht;
+    const qint64 schluessel = bild.cacheKey();
+    if (const auto it = gemacht.constFind(schluessel);
+        it != gemacht.constEnd() && it->devicePixelRatio() == dichte)
+        return *it;
+    if (gemacht.size() >= 64)
+        gemacht.clear();
+    QImage durchsichtig = DurchsichtigMachen(bild);
+    durchsichtig.setDevicePixelRatio(dichte);
+    gemacht.insert(schluessel, durchsichtig);
+    return durchsichtig;
+}
+
+} // namespace
 
 TBild::TBild(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -67,8 +91,9 @@ void TBild::ansichtErzeugen(bool doppelt) {
     // The see-through colour is cut out before any scaling, so a coin scaled down on a
     // fractional screen blends its rim into the table, not into its white background.
     // An opaque picture is drawn as it is, sharing its pixels with the set.
-    FAnsicht = FTransparent ? DurchsichtigMachen(bild) : bild;
-    FAnsicht.setDevicePixelRatio(FAnsichtDoppelt ? 2 : 1);
+    const qreal dichte = FAnsichtDoppelt ? 2 : 1;
+    FAnsicht = FTransparent ? durchsichtigGeteilt(bild, dichte) : bild;
+    FAnsicht.setDevicePixelRatio(dichte);
 }
 
 void TBild::paintEvent(QPaintEvent*) {

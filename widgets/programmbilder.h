@@ -14,9 +14,9 @@ Bildsatz LadeProgrammbild(const QString& name);
 // Registers `datei` as that file in place of the data folder's (tests take the build's);
 // true when it is the registered one now. Only one file is ever registered.
 bool DoppelbilderAnmelden(const QString& datei);
-// Starts decoding the JPEG pictures on a thread of their own, so that they are
-// ready when the window is built. Safe to call before the application object.
-void ProgrammbilderVorladen();
+// Once the window has decoded the pictures it shows, lets the memory pages of the embedded
+// files go; a picture decoded later reads its file in again.
+void ProgrammbilderLoslassen();
 // A button glyph: the colour of its bottom-left pixel shows through.
 QIcon LadeGlyphe(const QString& name);
 // The window icon, with its background left out as for the glyphs.

@@ -3,9 +3,11 @@
 // calls setjmp, and it holds no C++ object with a destructor, so the jump skips no cleanup.
 #include "jpegleser.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QResource>
 
 #include <csetjmp>
 #include <cstdio>
@@ -126,28 +128,48 @@ QImage JpegDekodieren(const QByteArray& daten, QString* fehler) {
 QImage LadeBild(const QString& pfad, QString* fehler) {
     const bool istJpeg = pfad.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) ||
                          pfad.endsWith(QStringLiteral(".jpeg"), Qt::CaseInsensitive);
-    if (!istJpeg) {
-        // By its suffix only: a reader left to guess would load every image-format plugin
-        // installed to ask each whether it knows the picture.
-        QImageReader leser(pfad, QFileInfo(pfad).suffix().toLower().toLatin1());
-        leser.setAutoDetectImageFormat(false);
-        const QImage bild = leser.read();
-        if (bild.isNull() && fehler != nullptr) {
-            *fehler = QStringLiteral("Bild nicht lesbar: ") + pfad;
+    // An embedded picture is read where it lies, without a copy of its bytes.
+    QByteArray daten;
+    const QResource eingebettet(pfad);
+    const bool direkt = pfad.startsWith(QLatin1Char(':')) && eingebettet.isValid() &&
+                        eingebettet.compressionAlgorithm() == QResource::NoCompression;
+    if (direkt) {
+        daten = QByteArray::fromRawData(reinterpret_cast<const char*>(eingebettet.data()),
+                                        static_cast<qsizetype>(eingebettet.size()));
+    } else {
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly)) {
+            if (fehler != nullptr)
+                *fehler = QStringLiteral("Datei nicht lesbar: ") + pfad;
+            return {};
         }
+        daten = datei.readAll();
+    }
+    if (istJpeg) {
+        QString grund;
+        QImage bild = JpegDekodieren(daten, &grund);
+        if (bild.isNull() && fehler != nullptr)
+            *fehler = pfad + QStringLiteral(": ") + grund;
         return bild;
     }
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        if (fehler != nullptr) {
-            *fehler = QStringLiteral("Datei nicht lesbar: ") + pfad;
-        }
-        return {};
+    // By its suffix only: a reader left to guess would load every image-format plugin
+    // installed to ask each whether it knows the picture.
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, QFileInfo(pfad).suffix().toLower().toLatin1());
+    leser.setAutoDetectImageFormat(false);
+    QImage bild = leser.read();
+    if (bild.isNull()) {
+        if (fehler != nullptr)
+            *fehler = QStringLiteral("Bild nicht lesbar: ") + pfad;
+        return bild;
     }
-    QString grund;
-    QImage bild = JpegDekodieren(datei.readAll(), &grund);
-    if (bild.isNull() && fehler != nullptr) {
-        *fehler = pfad + QStringLiteral(": ") + grund;
-    }
+    // A 24-bit picture comes as 32-bit pixels; it is kept in three bytes a pixel, as the
+    // file holds it.
+    if (bild.format() == QImage::Format_RGB32)
+        bild.convertTo(QImage::Format_RGB888);
+    // As a reader given the file name does: "name@2x.png" is drawn at half its pixel size.
+    if (QFileInfo(pfad).completeBaseName().endsWith(QLatin1String("@2x")))
+        bild.setDevicePixelRatio(2);
     return bild;
 }

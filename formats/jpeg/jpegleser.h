@@ -12,5 +12,6 @@
 QImage JpegDekodieren(const QByteArray& daten, QString* fehler = nullptr);
 
 // Loads a picture (a resource path like ":/bilder/euro5.jpg" or a file): *.jpg through
-// JpegDekodieren, everything else through QImage. Null image on failure.
+// JpegDekodieren, everything else through QImage, 24-bit pictures in three bytes a pixel
+// (Format_RGB888). An embedded uncompressed picture is read in place. Null image on failure.
 QImage LadeBild(const QString& pfad, QString* fehler = nullptr);

@@ -94,6 +94,17 @@ TEST(RundeStellen, KaufmaennischGegenBankRundung) {
 TEST(LiesText, BetragUndGanzzahl) {
     EXPECT_EQ(LiesBetrag("12,37"), 12.37L);
     EXPECT_EQ(LiesBetrag("7"), 7.0L);
+    // The number at the beginning of the text counts; a text that begins with none reads 0.
+    const struct {
+        const char* Text;
+        long double Wert;
+    } faelle[] = {
+        {"-0,5", -0.5L}, {"12,37 €", 12.37L}, {",25", 0.25L}, {"3,", 3.0L},  {"1e-2", 0.01L},
+        {"2e", 2.0L},    {"", 0.0L},          {"€ 5", 0.0L},  {"+1", 0.0L},  {"0x10", 0.0L},
+        {" 5", 0.0L},    {"-", 0.0L},         {",", 0.0L},    {"nan", 0.0L},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(LiesBetrag(f.Text), f.Wert) << f.Text;
     EXPECT_EQ(LiesGanzzahl("05"), 5);
     EXPECT_EQ(LiesGanzzahl("999"), 999);
     EXPECT_EQ(LiesGanzzahl(""), 0);

@@ -59,9 +59,9 @@ void PlatzE2eTest::dialogMittigMitRahmenUndDannWoErWar() {
     QRect erstesMal, zweitesMal;
     const QPoint verschoben(100, 120);
     int oeffnungen = 0;
-    TEinstellForm* einstellung = t.Haupt->EinstellForm();
     // Looks at the dialog while it is open; the first time it moves it elsewhere.
     QTimer::singleShot(0, this, [&] {
+        TEinstellForm* einstellung = t.Haupt->EinstellForm();
         erstesMal = ruhigeAussengeometrie(einstellung);
         einstellung->move(verschoben);
         XEingabe::WarteBis(
@@ -75,6 +75,7 @@ void PlatzE2eTest::dialogMittigMitRahmenUndDannWoErWar() {
     QCOMPARE(erstesMal.top(), bildschirm.top() + (bildschirm.height() - erstesMal.height()) / 2);
 
     QTimer::singleShot(0, this, [&] {
+        TEinstellForm* einstellung = t.Haupt->EinstellForm();
         zweitesMal = ruhigeAussengeometrie(einstellung);
         ++oeffnungen;
         einstellung->OkBtn->click();

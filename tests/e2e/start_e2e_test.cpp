@@ -53,6 +53,7 @@ void StartE2eTest::stufeUeberDenDialogWechseln() {
     XEingabe::Los(skript);
     QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->windowTitle() == Fenstertitel(5, 500); }));
     QVERIFY(t.Haupt->EinstellForm()->bis500->isChecked());
+    QCOMPARE(t.Haupt->Level(), 5);
     QCOMPARE(t.Haupt->RechnungsbetragLabel->Caption(), QStringLiteral("  123,5 €  "));
 
     // "Neue Übung" draws the next exercise.

@@ -77,7 +77,7 @@ void TastaturE2eTest::eineUebungNurMitTasten() {
     t = std::make_unique<Testfenster>();
     // Level 2, invoice 12,37 €, paid with 15 € (a 10 and a 5 euro note, laid out
     // at offsets 10 + 30): 2,63 € change. The drops draw freely after that.
-    t->Haupt->EinstellForm()->bis50->setChecked(true);
+    t->Haupt->SetzeLevel(2);
     t->Zufall->Skript({0.378}, {12, 1, 30, 30});
     // The pointer rests outside the window; keys must not move it.
     XEingabe::Und({QStringLiteral("mousemove"), QStringLiteral("1200"), QStringLiteral("1000")});

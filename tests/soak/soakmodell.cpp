@@ -86,14 +86,7 @@ void SoakModell::NeueUebung() {
     // soak types nothing during it).
     FStatistikText = FFenster->StatistikMemo->toPlainText();
     FStatistikFarbe = FFenster->StatistikMemo->palette().color(QPalette::Text);
-    FLevel = 0;
-    if (const TEinstellForm* einstellung = FFenster->EinstellForm()) {
-        const auto knoepfe = einstellung->LevelKnoepfe();
-        for (int i = 0; i < 6; ++i) {
-            if (knoepfe[i]->isChecked())
-                FLevel = i + 1;
-        }
-    }
+    FLevel = FFenster->Level();
 }
 
 bool SoakModell::eventFilter(QObject* ziel, QEvent* e) {

@@ -145,11 +145,13 @@ void HauptfensterTest::einstellungWechseltLevelUndTitel() {
     Testfenster t;
     t.Zeigen();
     const int vorher = t.Zufall->Ziehungen;
-    TEinstellForm* einstellung = t.Haupt->EinstellForm();
+    // Built when it first opens.
+    QVERIFY(!t.Haupt->EinstellForm());
     auto* timer = new QTimer(t.Haupt.get());
-    QObject::connect(timer, &QTimer::timeout, [timer, einstellung] {
-        if (QApplication::activeModalWidget() == einstellung) {
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        if (auto* einstellung = qobject_cast<TEinstellForm*>(QApplication::activeModalWidget())) {
             timer->stop();
+            QVERIFY(einstellung->bis10->isChecked());
             einstellung->bis500->click();
             QTest::keyClick(einstellung, Qt::Key_Return);
         }
@@ -158,19 +160,20 @@ void HauptfensterTest::einstellungWechseltLevelUndTitel() {
     t.Haupt->EinstellungBtn->click();
     QCOMPARE(t.Haupt->windowTitle(), Fenstertitel(5, 500));
     QCOMPARE(t.Zufall->Ziehungen, vorher + 3);
-    QVERIFY(einstellung->isHidden());
+    QVERIFY(t.Haupt->EinstellForm()->isHidden());
+    QCOMPARE(t.Haupt->Level(), 5);
 }
 
 void HauptfensterTest::einstellungSchliessenOhneOkStartetNichts() {
     Testfenster t;
     t.Zeigen();
-    TEinstellForm* einstellung = t.Haupt->EinstellForm();
-    einstellung->AutomatischHoherSchalten->setChecked(false);
+    t.Haupt->SetzeAutomatischHoeher(false);
     const int vorher = t.Zufall->Ziehungen;
     auto* timer = new QTimer(t.Haupt.get());
-    QObject::connect(timer, &QTimer::timeout, [timer, einstellung] {
-        if (QApplication::activeModalWidget() == einstellung) {
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        if (auto* einstellung = qobject_cast<TEinstellForm*>(QApplication::activeModalWidget())) {
             timer->stop();
+            QVERIFY(!einstellung->AutomatischHoherSchalten->isChecked());
             einstellung->bis500->click();
             einstellung->close(); // the title bar's close box
         }
@@ -179,7 +182,9 @@ void HauptfensterTest::einstellungSchliessenOhneOkStartetNichts() {
     t.Haupt->EinstellungBtnClick(t.Haupt->EinstellungBtn);
     QCOMPARE(t.Zufall->Ziehungen, vorher);
     QCOMPARE(t.Haupt->windowTitle(), Fenstertitel(1, 10));
-    QVERIFY(einstellung->bis500->isChecked());
+    // The choice holds all the same, for the next exercise.
+    QVERIFY(t.Haupt->EinstellForm()->bis500->isChecked());
+    QCOMPARE(t.Haupt->Level(), 5);
     t.Haupt->NeuBitBtn->click();
     QCOMPARE(t.Haupt->windowTitle(), Fenstertitel(5, 500));
 }
@@ -188,10 +193,9 @@ void HauptfensterTest::escapeSchliesstDenDialogNicht() {
     Testfenster t;
     t.Zeigen();
     bool nachEscapeOffen = false;
-    TEinstellForm* einstellung = t.Haupt->EinstellForm();
     auto* timer = new QTimer(t.Haupt.get());
-    QObject::connect(timer, &QTimer::timeout, [timer, einstellung, &nachEscapeOffen] {
-        if (QApplication::activeModalWidget() == einstellung) {
+    QObject::connect(timer, &QTimer::timeout, [timer, &nachEscapeOffen] {
+        if (auto* einstellung = qobject_cast<TEinstellForm*>(QApplication::activeModalWidget())) {
             timer->stop();
             QTest::keyClick(einstellung, Qt::Key_Escape);
             QApplication::processEvents();
@@ -207,8 +211,7 @@ void HauptfensterTest::escapeSchliesstDenDialogNicht() {
 void HauptfensterTest::automatischerSchrittUeber31Uebungen() {
     Testfenster t;
     t.Zeigen();
-    TEinstellForm* einstellung = t.Haupt->EinstellForm();
-    QVERIFY(einstellung->AutomatischHoherSchalten->isChecked());
+    QVERIFY(t.Haupt->AutomatischHoeher());
     const int grenze[] = {10, 50, 100, 200, 500, 1000};
     // The first exercise is drawn at level 1; each judged one counts.
     for (int uebung = 2; uebung <= 31; ++uebung) {
@@ -216,7 +219,7 @@ void HauptfensterTest::automatischerSchrittUeber31Uebungen() {
         ++t.Uebung().LevelZaehler;
         t.Haupt->NeuBitBtnClick(t.Haupt->PruefenBtn);
         const int erwartet = uebung <= 30 ? (uebung - 1) / 5 + 1 : 1;
-        QCOMPARE(einstellung->Level(), erwartet);
+        QCOMPARE(t.Haupt->Level(), erwartet);
         QCOMPARE(t.Haupt->windowTitle(), Fenstertitel(erwartet, grenze[erwartet - 1]));
         if (uebung == 31)
             QCOMPARE(t.Uebung().LevelZaehler, 0);
@@ -225,22 +228,21 @@ void HauptfensterTest::automatischerSchrittUeber31Uebungen() {
     t.Haupt->NeuBitBtn->click();
     t.Haupt->NeuBitBtn->click();
     QCOMPARE(t.Uebung().LevelZaehler, 0);
-    QCOMPARE(einstellung->Level(), 1);
+    QCOMPARE(t.Haupt->Level(), 1);
 }
 
 void HauptfensterTest::ohneAutomatikZaehltDerZaehlerWeiter() {
     Testfenster t;
     t.Zeigen();
-    TEinstellForm* einstellung = t.Haupt->EinstellForm();
-    einstellung->AutomatischHoherSchalten->setChecked(false);
-    einstellung->SetzeLevel(4);
+    t.Haupt->SetzeAutomatischHoeher(false);
+    t.Haupt->SetzeLevel(4);
     t.Uebung().LevelZaehler = 35;
     t.Haupt->NeuBitBtnClick(t.Haupt->NeuBitBtn);
-    QCOMPARE(einstellung->Level(), 4);
+    QCOMPARE(t.Haupt->Level(), 4);
     QCOMPARE(t.Uebung().LevelZaehler, 35);
-    einstellung->AutomatischHoherSchalten->setChecked(true);
+    t.Haupt->SetzeAutomatischHoeher(true);
     t.Haupt->NeuBitBtnClick(t.Haupt->NeuBitBtn);
-    QCOMPARE(einstellung->Level(), 1);
+    QCOMPARE(t.Haupt->Level(), 1);
     QCOMPARE(t.Uebung().LevelZaehler, 0);
 }
 

@@ -4,19 +4,17 @@
 #include <QDir>
 #include <QtTest>
 
-// The program's pictures as the window gets them: the JPEGs decoded ahead on
-// a thread of their own while the application starts, every other picture
-// when first asked for, and one picture shown twice held once.
+// The program's pictures as the window gets them: each decoded when first
+// asked for, the same as read directly, and one picture shown twice held once.
 class ProgrammbilderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void vorgeladenGleichtDemDirektGelesenen();
+    void gleichtDemDirektGelesenen();
     void doppelbilderAusEigenerDatei();
 };
 
-void ProgrammbilderTest::vorgeladenGleichtDemDirektGelesenen() {
-    ProgrammbilderVorladen();
+void ProgrammbilderTest::gleichtDemDirektGelesenen() {
     const QStringList namen = QDir(QStringLiteral(":/bilder/"))
                                   .entryList({QStringLiteral("*.jpg"), QStringLiteral("*.bmp")});
     QVERIFY(namen.contains(QStringLiteral("trennung.jpg")));

@@ -205,6 +205,10 @@ int LiesGanzzahl(const std::string& s) {
     return static_cast<int>(negativ ? -wert : wert);
 }
 
+long long AufCent(double euro) {
+    return std::llround(static_cast<long double>(euro) * 100);
+}
+
 std::string SummenText(long double x) {
     return BetragText(x) + " €";
 }

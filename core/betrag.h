@@ -36,6 +36,9 @@ long double LiesBetrag(const std::string& s);
 // Reads decimal digits, leading zeros allowed ("05" -> 5); 0 for no digits.
 int LiesGanzzahl(const std::string& s);
 
+// An amount in whole cents, half away from zero: what the record stores.
+long long AufCent(double euro);
+
 // "17,35 €": the running totals below the areas.
 std::string SummenText(long double x);
 // "  12,37 €  ": the two amounts of an exercise, from an already formed text.

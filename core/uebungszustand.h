@@ -13,6 +13,8 @@ struct Uebungszustand {
     // Amounts in euros.
     double Rechnungsbetrag = 0;
     double KundeGibtBetrag = 0;
+    // The level the exercise was drawn at.
+    int Level = 1;
 
     // Counters of judged exercises.
     int AnzahlUebungen = 0;

@@ -23,6 +23,17 @@ QString ProgrammDatenordner() {
     return {};
 }
 
+QString ProgrammModul(const QString& name) {
+    const QString programm = QCoreApplication::applicationDirPath();
+    const QString datei = name + QStringLiteral(".so");
+    for (const QString& ordner :
+         {programm + QStringLiteral("/" TAMBLO_MODULE_RELATIV "/"), programm + QLatin1Char('/')}) {
+        if (QFileInfo(ordner + datei).isFile())
+            return QDir::cleanPath(ordner + datei);
+    }
+    return {};
+}
+
 QString InstallierterDatenordner() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/" TAMBLO_DATEN_RELATIV "/");
 }

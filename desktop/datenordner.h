@@ -14,6 +14,11 @@ QString ProgrammDatenordner();
 // trailing "/", whether or not it exists.
 QString InstallierterDatenordner();
 
+// The file of a module of ours that the program loads while it runs ("name.so"):
+// <program folder>/../lib/<...>/tamblo/ once installed, beside the program in the
+// build tree; empty when neither holds it.
+QString ProgrammModul(const QString& name);
+
 // The path of `name` in the first folder of `ordner` that holds it; when none
 // does, in the last folder looked in. Empty entries are skipped; every folder
 // ends with "/".

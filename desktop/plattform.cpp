@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -112,4 +114,11 @@ void Plattform::DateiOeffnen(const QString& pfad) {
 
 void Plattform::AdresseOeffnen(const QUrl& adresse) {
     QDesktopServices::openUrl(adresse);
+}
+
+bool Plattform::ProgrammStarten(const QString& name, const QStringList& argumente) {
+    const QString programm = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    if (!QFileInfo(programm).isExecutable())
+        return false;
+    return QProcess::startDetached(programm, argumente);
 }

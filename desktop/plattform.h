@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QStringList>
 
 class QWidget;
 class QUrl;
@@ -59,6 +60,11 @@ public:
     // a shell. The result is not reported.
     virtual void DateiOeffnen(const QString& pfad);
     virtual void AdresseOeffnen(const QUrl& adresse);
+
+    // Starts another program of ours, installed beside this one, with the arguments as
+    // they are (no shell reads them); it runs on when this one ends. False when it is
+    // not there or does not start.
+    virtual bool ProgrammStarten(const QString& name, const QStringList& argumente);
 
 protected:
     Plattform() = default;

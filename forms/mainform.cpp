@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "aufzeichnung.h"
 #include "beschriftung.h"
 #include "betrag.h"
 #include "bild.h"
@@ -21,8 +22,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -187,6 +190,8 @@ void TMainForm::verdrahten() {
     connect(Tisch, &TGeldtisch::ImHandGeaendert, this,
             [this](double betrag) { BetragInHandLabel->SetCaption(betragsText(betrag)); });
     connect(Tisch, &TGeldtisch::ZahlungGelegt, this, [this] { PruefenBtn->setVisible(true); });
+    connect(Tisch, &TGeldtisch::StueckGelegt, this,
+            [this](int, bool perTaste) { (perTaste ? FPerTasteGelegt : FPerMausGelegt) = true; });
     connect(Tisch, &TGeldtisch::KasseVerlassen, this,
             [this] { PruefenBtn->setFocus(Qt::OtherFocusReason); });
 
@@ -199,6 +204,26 @@ void TMainForm::verdrahten() {
     setTabOrder(StatistikMemo, HilfeText);
     // The last stop of the tab order: Shift+Tab on "Dem Schuldner geben" reaches it.
     setTabOrder(HilfeText, Tisch->Tablettwahl());
+
+    auto* lernstand = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(lernstand, &QShortcut::activated, this, [this] { LernstandZeigen(); });
+}
+
+void TMainForm::LernstandEinrichten(const QString& datei, const QString& lernender) {
+    FAufzeichnung = std::make_unique<TAufzeichnung>(datei, lernender);
+}
+
+void TMainForm::LernstandZeigen() {
+    QStringList argumente;
+    if (FAufzeichnung)
+        argumente << QStringLiteral("--lernende") << FAufzeichnung->Lernender();
+    if (Plattform::Aktuell().ProgrammStarten(QStringLiteral("tamblo-lernstand"), argumente))
+        return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Lernstand"),
+                    QStringLiteral("Das Fenster „Lernstand“ lässt sich nicht öffnen: Das "
+                                   "Programm tamblo-lernstand fehlt neben Tamblo."),
+                    QMessageBox::Ok, this);
+    box.exec();
 }
 
 void TMainForm::FormCreate(QObject*) {

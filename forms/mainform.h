@@ -1,9 +1,11 @@
 #pragma once
 
+#include "uebungseintrag.h"
 #include "uebungszustand.h"
 #include "zufall.h"
 #include "zugang.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>
@@ -12,6 +14,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 class QTimer;
+class TAufzeichnung;
 class TBeschriftung;
 class TBild;
 class TEinstellForm;
@@ -89,6 +92,12 @@ public:
 
     QAccessibleInterface* ErzeugeZugang() override;
 
+    // From now on every check is stored for the learner in the record file; before
+    // this call (as in tests) nothing is stored. The file is opened at the first check.
+    void LernstandEinrichten(const QString& datei, const QString& lernender);
+    // Opens the progress window "Lernstand" for the learner (Ctrl+L).
+    void LernstandZeigen();
+
     // The client size of the window when it is not maximized.
     static constexpr QSize NormaleGroesse{726, 708};
 
@@ -111,6 +120,10 @@ private:
     void hilfePlatzieren();
     void groesseSpaeterPruefen();
     void statistikInDieHilfe();
+    // The exercise as the check found it, for the record.
+    Uebungseintrag eintragDerPruefung() const;
+    void aufzeichnen(const Uebungseintrag& eintrag);
+    void lernstandMeldungZeigen();
 
     std::unique_ptr<Zufall> FZufall;
     Uebungszustand FUebung;
@@ -122,6 +135,11 @@ private:
     // view's before the statistics line goes into the panel.
     TMachPause* FStatistikPause;
     TMachPause* FHilfePause;
+    std::unique_ptr<TAufzeichnung> FAufzeichnung;
+    // Since the exercise's amounts showed; how its pieces were laid.
+    QElapsedTimer FUebungsuhr;
+    bool FPerMausGelegt = false;
+    bool FPerTasteGelegt = false;
     bool FErsterStartGeplant = false;
     bool FGroessePruefen = false;
     bool FWarMaximiert = false;

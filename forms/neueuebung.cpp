@@ -90,6 +90,9 @@ void TMainForm::uebungAuslegen() {
     FUebung.KundeGibtBetrag = zahlung.Betrag;
     KundeGibtBetragLabel->SetCaption(QString::fromStdString(zahlung.Anzeige));
 
+    FUebung.Level = level.Nummer;
+    FUebungsuhr.start();
+    FPerMausGelegt = FPerTasteGelegt = false;
     FUebung.AuszahlungFaellig = true;
     PruefenBtn->setFocus();
 }

@@ -1,4 +1,6 @@
-// The check of the learner's change.
+// The check of the learner's change, and the exercise it hands to the record.
+#include "aufzeichnung.h"
+#include "betrag.h"
 #include "eingabetaste.h"
 #include "geldtisch.h"
 #include "mainform.h"
@@ -40,24 +42,66 @@ void TMainForm::PruefenBtnClick(QObject* Sender) {
     const double g = Tisch->Rueckgeld();
     const double r = FUebung.Rechnungsbetrag;
     const double k = FUebung.KundeGibtBetrag;
+    Uebungseintrag eintrag = eintragDerPruefung();
 
     if (RueckgeldStimmt(g, r, k)) {
-        if (!frageNeueUebung(this))
+        // Stored with the answer: a right change declined with "Nein" is no judged exercise.
+        const bool ja = frageNeueUebung(this);
+        eintrag.Abgelehnt = !ja;
+        aufzeichnen(eintrag);
+        if (!ja) {
+            lernstandMeldungZeigen();
             return;
+        }
         ++FUebung.AnzahlUebungen;
         ++FUebung.LevelZaehler;
     }
+    // A wrong change is stored before the learner is told.
     if (RueckgeldZuViel(g, r, k)) {
         ++FUebung.AnzahlUebungen;
         ++FUebung.LevelZaehler;
         ++FUebung.AnzahlZuViel;
+        aufzeichnen(eintrag);
         warne(this, ZuVielText(RueckgeldDifferenz(g, r, k)));
     }
     if (RueckgeldZuWenig(g, r, k)) {
         ++FUebung.AnzahlUebungen;
         ++FUebung.LevelZaehler;
         ++FUebung.AnzahlZuWenig;
+        aufzeichnen(eintrag);
         warne(this, ZuWenigText(RueckgeldDifferenz(g, r, k)));
     }
+    lernstandMeldungZeigen();
     NeuBitBtnClick(Sender);
+}
+
+Uebungseintrag TMainForm::eintragDerPruefung() const {
+    Uebungseintrag e = NeuerEintrag();
+    e.Level = FUebung.Level;
+    e.RechnungCent = AufCent(FUebung.Rechnungsbetrag);
+    e.ZahlungCent = AufCent(FUebung.KundeGibtBetrag);
+    // The pieces the change total counted, as the check judged them.
+    e.Gelegt = Tisch->GezaehlteStuecke();
+    e.DauerMs = FUebungsuhr.isValid() ? FUebungsuhr.elapsed() : 0;
+    e.Art = FPerTasteGelegt ? (FPerMausGelegt ? Legeart::Beides : Legeart::Tasten) : Legeart::Maus;
+    Beurteile(e);
+    return e;
+}
+
+void TMainForm::aufzeichnen(const Uebungseintrag& eintrag) {
+    if (FAufzeichnung)
+        FAufzeichnung->Speichere(eintrag);
+}
+
+void TMainForm::lernstandMeldungZeigen() {
+    const QString meldung = FAufzeichnung ? FAufzeichnung->NimmMeldung() : QString();
+    if (meldung.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Lernstand"), meldung,
+                    QMessageBox::NoButton, this);
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    EingabetasteDrueckt(ok);
+    box.exec();
 }

@@ -114,6 +114,13 @@ std::array<int, AnzahlNennwerte> TGeldtisch::GelegteStuecke() const {
     return anzahl;
 }
 
+std::array<int, AnzahlNennwerte> TGeldtisch::GezaehlteStuecke() const {
+    std::array<int, AnzahlNennwerte> anzahl = GelegteStuecke();
+    if (FZug.SchieberAktiv && FZug.SchieberIndex >= 0)
+        ++anzahl[FZug.SchieberIndex];
+    return anzahl;
+}
+
 bool TGeldtisch::AblageLaeuft() const {
     return FAblage.has_value() || FRueckkehrPause->Wartet();
 }

@@ -59,6 +59,8 @@ public:
     double ImHand() const { return FImHand; }
     // The learner's pieces lying in the table now, counted by denomination.
     std::array<int, AnzahlNennwerte> GelegteStuecke() const;
+    // The pieces the change total counts: those lying, and the one a take under way carries.
+    std::array<int, AnzahlNennwerte> GezaehlteStuecke() const;
     const Ziehzustand& Zug() const { return FZug; }
     const Stueckregister& Register() const { return FRegister; }
     // Whether the customer's payment is still being laid out.

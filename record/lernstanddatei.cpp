@@ -1,5 +1,7 @@
 #include "lernstanddatei.h"
 
+#include "lernstandort.h"
+
 #include "lernstandschema.h"
 
 #include <QDateTime>
@@ -151,8 +153,7 @@ Kopfzahlen leseKopfzahlen(const QSqlDatabase& db, QSqlError& fehler) {
 } // namespace
 
 QString TLernstandDatei::StandardPfad() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("lernstand.sqlite"));
+    return LernstandStandardDatei();
 }
 
 TLernstandDatei::TLernstandDatei(QString pfad, Dateizweck zweck)

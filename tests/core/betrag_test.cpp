@@ -110,6 +110,19 @@ TEST(LiesText, BetragUndGanzzahl) {
     EXPECT_EQ(LiesGanzzahl(""), 0);
 }
 
+// Whole cents of every amount the program forms, and halves away from zero.
+TEST(AufCent, GanzeCent) {
+    EXPECT_EQ(AufCent(12.37), 1237);
+    EXPECT_EQ(AufCent(0.1 + 0.2), 30);
+    EXPECT_EQ(AufCent(999.99), 99999);
+    EXPECT_EQ(AufCent(0.005), 1);
+    EXPECT_EQ(AufCent(-0.5), -50);
+    EXPECT_EQ(AufCent(0), 0);
+    // Every amount of whole cents up to 1000 euros, as a sum of extended values would hold it.
+    for (int c = 0; c <= 100000; ++c)
+        ASSERT_EQ(AufCent(static_cast<double>(c / 100.0L)), c);
+}
+
 TEST(Anzeigen, SummenUndBetraege) {
     EXPECT_EQ(SummenText(0), "0 €");
     EXPECT_EQ(SummenText(17.2L), "17,2 €");

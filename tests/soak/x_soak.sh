@@ -21,6 +21,8 @@ mkdir bin
 printf '#!/bin/sh\nexit 0\n' >bin/xdg-open
 chmod +x bin/xdg-open
 export PATH="$arbeit/bin:$PATH"
+# The learner's record the checks go into, in the run's own folder.
+export XDG_DATA_HOME="$arbeit/daten"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:log_path=$arbeit/san"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$arbeit/san"
 export LSAN_OPTIONS="suppressions=$hier/lsan.supp:print_suppressions=0"
@@ -185,10 +187,18 @@ trap - EXIT
 [ -n "$status" ] || { echo "x_soak: the program did not end after Beenden"; kill -9 $pid; status=1; }
 
 berichte=$(ls "$arbeit"/san.* 2>/dev/null)
-echo "x_soak: $ereignisse input events, $dialoge dialogs answered in ${dauer} s (seed $saat), exit status $status"
+# The checks went into the learner's record, and the file is sound.
+lernstand="$XDG_DATA_HOME/tamblo/lernstand.sqlite"
+gespeichert=$(sqlite3 "$lernstand" "SELECT count(*) FROM uebungen" 2>&1)
+pruefung=$(sqlite3 "$lernstand" "PRAGMA integrity_check" 2>&1)
+echo "x_soak: $ereignisse input events, $dialoge dialogs answered in ${dauer} s (seed $saat), exit status $status, $gespeichert exercises in the record"
 if [ -n "$berichte" ]; then
     cat $berichte
     echo "x_soak: sanitizer reports above"
+    exit 1
+fi
+if [ "$pruefung" != "ok" ] || ! [[ $gespeichert =~ ^[0-9]+$ ]] || [ "$gespeichert" -lt 1 ]; then
+    echo "x_soak: the learner's record is not sound: $gespeichert exercises, integrity: $pruefung"
     exit 1
 fi
 [ "$status" = 0 ] || { tail -20 "$arbeit/ausgabe"; exit 1; }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "uebungseintrag.h"
+
+#include <QString>
+
+#include <memory>
+
+class TLernstandSchreiber;
+
+// The learner's record as the trainer keeps it: every checked exercise stored
+// under the learner's name in the record file. The store is a module of its
+// own, loaded with the first exercise to store, so a start pays nothing for
+// it. A fault, the module's missing included, leaves one German message for
+// the window to show, and play goes on without a record; nothing here shows
+// anything or waits for anything but the file.
+class TAufzeichnung {
+public:
+    TAufzeichnung(QString datei, QString lernender);
+    ~TAufzeichnung();
+
+    const QString& Lernender() const { return FLernender; }
+
+    // Stores the exercise, under this learner's name.
+    void Speichere(Uebungseintrag eintrag);
+    // The message for the user, once; empty when there is none.
+    QString NimmMeldung();
+
+private:
+    bool bereit();
+
+    QString FDatei;
+    QString FLernender;
+    std::unique_ptr<TLernstandSchreiber> FSchreiber;
+    bool FAus = false;
+    QString FMeldung;
+};

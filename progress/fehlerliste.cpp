@@ -42,11 +42,11 @@ public:
             return;
         const Uebungseintrag& e = FListe->FFehler[n];
         const bool gewaehlt = option.state & QStyle::State_Selected;
-        const QPalette::ColorGroup gruppe =
-            option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+        // The active colours also while the window or list is not: some themes grey the inactive
+        // text down to a hard read.
         p->save();
-        p->setPen(
-            option.palette.color(gruppe, gewaehlt ? QPalette::HighlightedText : QPalette::Text));
+        p->setPen(option.palette.color(QPalette::Active,
+                                       gewaehlt ? QPalette::HighlightedText : QPalette::Text));
         QFont fett = option.font;
         fett.setBold(true);
         const QFontMetrics fm(option.font);

@@ -3,6 +3,7 @@
 #include "berichtmaler.h"
 #include "diagrammansicht.h"
 #include "diagramme.h"
+#include "eingabetaste.h"
 #include "fehlerliste.h"
 #include "kennzahlkachel.h"
 #include "lernstandcsv.h"
@@ -183,6 +184,8 @@ void TLernstandFenster::aufbauen() {
     DruckenKnopf->setAccessibleName(QStringLiteral("Drucken…"));
     LoeschenKnopf->setAccessibleName(QStringLiteral("Lernstand löschen"));
     SchliessenKnopf->setAccessibleName(QStringLiteral("Schließen"));
+    for (QPushButton* k : {CsvKnopf, PdfKnopf, DruckenKnopf, LoeschenKnopf, SchliessenKnopf})
+        EingabetasteDrueckt(k);
     for (QPushButton* k : {CsvKnopf, PdfKnopf, DruckenKnopf})
         knoepfe->addWidget(k);
     knoepfe->addStretch(1);

@@ -310,6 +310,10 @@ void TLernstandFenster::zeigeZahlen() {
     emit Gelesen();
 }
 
+QAccessibleInterface* TLernstandFenster::ErzeugeZugang() {
+    return new TBehaelterZugang(this, QAccessible::Window);
+}
+
 void TLernstandFenster::einfaerben() {
     const TDiagrammfarben farben = TDiagrammfarben::Aus(palette());
     for (TDiagrammansicht* a : {UebungenAnsicht, LevelAnsicht, FehlerAnsicht}) {
@@ -330,22 +334,33 @@ QString TLernstandFenster::vorschlag(const QString& endung) const {
     return QStringLiteral("Lernstand %1 %2.%3").arg(name, FHeute.toString(Qt::ISODate), endung);
 }
 
-QString TLernstandFenster::dateiWaehlen(const QString& titel, const QString& vorschlag,
-                                        const QString& filter, const QString& endung) {
+void TLernstandFenster::dateiWaehlen(const QString& titel, const QString& vorschlag,
+                                     const QString& filter, const QString& endung,
+                                     std::function<void(const QString&)> dann) {
     if (FLetzterOrdner.isEmpty()) {
         const QString dokumente =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         FLetzterOrdner = QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath();
     }
-    QFileDialog d(this, titel, QDir(FLetzterOrdner).filePath(vorschlag), filter);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setFileMode(QFileDialog::AnyFile);
-    d.setDefaultSuffix(endung);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    const QString pfad = d.selectedFiles().constFirst();
-    FLetzterOrdner = QFileInfo(pfad).absolutePath();
-    return pfad;
+    auto* d = new QFileDialog(this, titel, QDir(FLetzterOrdner).filePath(vorschlag), filter);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    d->setFileMode(QFileDialog::AnyFile);
+    d->setDefaultSuffix(endung);
+    connect(d, &QFileDialog::fileSelected, this,
+            [this, dann = std::move(dann)](const QString& pfad) {
+                if (pfad.isEmpty())
+                    return;
+                FLetzterOrdner = QFileInfo(pfad).absolutePath();
+                dann(pfad);
+            });
+    d->open();
+}
+
+void TLernstandFenster::warnung(const QString& titel, const QString& text) {
+    auto* m = new QMessageBox(QMessageBox::Warning, titel, text, QMessageBox::Ok, this);
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->open();
 }
 
 bool TLernstandFenster::SpeichereCsv(const QString& pfad) {
@@ -385,69 +400,74 @@ bool TLernstandFenster::SpeicherePdf(const QString& pfad) {
 }
 
 void TLernstandFenster::csvSpeichern() {
-    const QString pfad = dateiWaehlen(QStringLiteral("Lernstand als CSV speichern"),
-                                      vorschlag(QStringLiteral("csv")),
-                                      QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"));
-    if (pfad.isEmpty())
-        return;
-    if (!SpeichereCsv(pfad))
-        QMessageBox::warning(this, QStringLiteral("Als CSV speichern"),
-                             QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben.")
-                                 .arg(QDir::toNativeSeparators(pfad)));
+    dateiWaehlen(QStringLiteral("Lernstand als CSV speichern"), vorschlag(QStringLiteral("csv")),
+                 QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"),
+                 [this](const QString& pfad) {
+                     if (!SpeichereCsv(pfad))
+                         warnung(QStringLiteral("Als CSV speichern"),
+                                 QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben.")
+                                     .arg(QDir::toNativeSeparators(pfad)));
+                 });
 }
 
 void TLernstandFenster::pdfSpeichern() {
-    const QString pfad = dateiWaehlen(QStringLiteral("Lernstand als PDF speichern"),
-                                      vorschlag(QStringLiteral("pdf")),
-                                      QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"));
-    if (pfad.isEmpty())
-        return;
-    if (!SpeicherePdf(pfad))
-        QMessageBox::warning(this, QStringLiteral("Als PDF speichern"),
-                             QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben.")
-                                 .arg(QDir::toNativeSeparators(pfad)));
+    dateiWaehlen(QStringLiteral("Lernstand als PDF speichern"), vorschlag(QStringLiteral("pdf")),
+                 QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"),
+                 [this](const QString& pfad) {
+                     if (!SpeicherePdf(pfad))
+                         warnung(QStringLiteral("Als PDF speichern"),
+                                 QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben.")
+                                     .arg(QDir::toNativeSeparators(pfad)));
+                 });
 }
 
 void TLernstandFenster::drucken() {
     if (!FBericht)
         return;
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPageSize(QPageSize(QPageSize::A4));
-    drucker.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    drucker.setDocName(QStringLiteral("Lernstand von %1").arg(FBericht->Lernender()));
-    QPrintDialog dialog(&drucker, this);
-    dialog.setWindowTitle(QStringLiteral("Lernstand drucken"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!TBerichtMaler(*FBericht, QDateTime::currentDateTime()).Male(drucker))
-        QMessageBox::warning(this, QStringLiteral("Drucken"),
-                             QStringLiteral("Der Lernstand ließ sich nicht drucken."));
+    // The printer outlives the dialog: the connection below holds it, and goes with the dialog.
+    auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    drucker->setPageSize(QPageSize(QPageSize::A4));
+    drucker->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    drucker->setDocName(QStringLiteral("Lernstand von %1").arg(FBericht->Lernender()));
+    auto* dialog = new QPrintDialog(drucker.get(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Lernstand drucken"));
+    // The report of the moment the dialog opened, even if the window reads anew meanwhile.
+    connect(dialog, &QDialog::accepted, this, [this, drucker, bericht = *FBericht] {
+        if (!TBerichtMaler(bericht, QDateTime::currentDateTime()).Male(*drucker))
+            warnung(QStringLiteral("Drucken"),
+                    QStringLiteral("Der Lernstand ließ sich nicht drucken."));
+    });
+    dialog->open();
 }
 
 void TLernstandFenster::loeschen() {
-    const QString name = lernender();
     if (LernendeWahl->currentIndex() < 0)
         return;
-    QMessageBox frage(QMessageBox::Question, QStringLiteral("Lernstand löschen"),
-                      QStringLiteral("Wirklich den ganzen Lernstand von %1 löschen?").arg(name),
-                      QMessageBox::NoButton, this);
-    frage.setInformativeText(QStringLiteral("Alle Übungen von %1 werden aus der Lernstand-Datei "
-                                            "entfernt. Das lässt sich nicht rückgängig machen.")
-                                 .arg(name));
-    QPushButton* ja = frage.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    QPushButton* nein = frage.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-    frage.setDefaultButton(nein);
-    frage.setEscapeButton(nein);
-    frage.exec();
-    if (frage.clickedButton() != ja)
-        return;
-    TLernstandSpeicher speicher(FDatei);
-    if (!speicher.LoescheLernenden(name)) {
-        QString grund = speicher.NimmMeldung();
-        QMessageBox::warning(
-            this, QStringLiteral("Lernstand löschen"),
-            QStringLiteral("Der Lernstand von %1 ließ sich nicht löschen.%2")
-                .arg(name, grund.isEmpty() ? QString() : QStringLiteral("\n\n") + grund));
-    }
-    Neuladen();
+    const QString name = lernender();
+    auto* frage =
+        new QMessageBox(QMessageBox::Question, QStringLiteral("Lernstand löschen"),
+                        QStringLiteral("Wirklich den ganzen Lernstand von %1 löschen?").arg(name),
+                        QMessageBox::NoButton, this);
+    frage->setAttribute(Qt::WA_DeleteOnClose);
+    frage->setInformativeText(QStringLiteral("Alle Übungen von %1 werden aus der Lernstand-Datei "
+                                             "entfernt. Das lässt sich nicht rückgängig machen.")
+                                  .arg(name));
+    QPushButton* ja = frage->addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* nein = frage->addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    frage->setDefaultButton(nein);
+    frage->setEscapeButton(nein);
+    connect(frage, &QMessageBox::finished, this, [this, frage, ja, name] {
+        if (frage->clickedButton() != ja)
+            return;
+        TLernstandSpeicher speicher(FDatei);
+        if (!speicher.LoescheLernenden(name)) {
+            const QString grund = speicher.NimmMeldung();
+            warnung(QStringLiteral("Lernstand löschen"),
+                    QStringLiteral("Der Lernstand von %1 ließ sich nicht löschen.%2")
+                        .arg(name, grund.isEmpty() ? QString() : QStringLiteral("\n\n") + grund));
+        }
+        Neuladen();
+    });
+    frage->open();
 }

@@ -2,11 +2,13 @@
 
 #include "lernstandabfrage.h"
 #include "lernstandbericht.h"
+#include "zugang.h"
 
 #include <QDate>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,8 +30,9 @@ class TKennzahlKachel;
 // older layout brought up to date, with the store's one message shown), then
 // reads only aggregated figures. Never creates a record file by looking.
 // Every control has a German name for screen readers and a place in the tab
-// order; Escape closes the window.
-class TLernstandFenster : public QWidget {
+// order; Escape closes the window. Its dialogs are modal to the window and
+// open without a nested event loop: what follows an answer runs when it comes.
+class TLernstandFenster : public QWidget, public TZugangsquelle {
     Q_OBJECT
 
 public:
@@ -82,6 +85,10 @@ signals:
     // After each reading, once the window shows what it read.
     void Gelesen();
 
+public:
+    // A window, as a screen reader expects a top-level window to be.
+    QAccessibleInterface* ErzeugeZugang() override;
+
 protected:
     void changeEvent(QEvent* e) override;
 
@@ -92,8 +99,10 @@ private:
     void einfaerben();
     void meldung(const QString& text);
     QString lernender() const;
-    QString dateiWaehlen(const QString& titel, const QString& vorschlag, const QString& filter,
-                         const QString& endung);
+    // Asks for a file to save in a dialog of the window's and hands it to `dann` once chosen.
+    void dateiWaehlen(const QString& titel, const QString& vorschlag, const QString& filter,
+                      const QString& endung, std::function<void(const QString&)> dann);
+    void warnung(const QString& titel, const QString& text);
     QString vorschlag(const QString& endung) const;
     void csvSpeichern();
     void pdfSpeichern();

@@ -393,10 +393,11 @@ void FensterTest::loeschenMitNeinUndJa() {
         return abfrage.Lernende().value_or(QStringList{QStringLiteral("<unlesbar>")});
     };
 
+    // The question opens modal to the window and the click returns; the answer comes later.
     Antwort nein;
     beantworte(QStringLiteral("&Nein"), nein);
     f.LoeschenKnopf->click();
-    QVERIFY(nein.Gesehen);
+    QTRY_VERIFY(nein.Gesehen && !QApplication::activeModalWidget());
     QCOMPARE(nein.Text, QStringLiteral("Wirklich den ganzen Lernstand von Anna löschen?"));
     QCOMPARE(nein.Vorgabe, QStringLiteral("&Nein"));
     QCOMPARE(lernende(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Ben")}));
@@ -405,7 +406,7 @@ void FensterTest::loeschenMitNeinUndJa() {
     Antwort ja;
     beantworte(QStringLiteral("&Ja"), ja);
     f.LoeschenKnopf->click();
-    QVERIFY(ja.Gesehen);
+    QTRY_VERIFY(ja.Gesehen && !QApplication::activeModalWidget());
     QCOMPARE(lernende(), QStringList{QStringLiteral("Ben")});
     // The window has read the record again and shows who is left.
     QCOMPARE(f.LernendeWahl->count(), 1);

@@ -55,20 +55,35 @@ constexpr QFileDevice::Permissions NurFuerMich = QFileDevice::ReadOwner | QFileD
 
 } // namespace
 
+namespace {
+
+// The store opened, when its file is there: a damaged file is moved aside and an older layout
+// brought up to date. Looking must not make a file, so a missing one is left missing.
+QString oeffneSpeicher(const QString& datei) {
+    if (!QFileInfo::exists(datei))
+        return {};
+    TLernstandSpeicher speicher(datei);
+    speicher.Oeffne();
+    return speicher.NimmMeldung();
+}
+
+} // namespace
+
+std::future<QString> TLernstandFenster::PruefeImHintergrund(const QString& datei) {
+    return std::async(std::launch::async, oeffneSpeicher, datei);
+}
+
 TLernstandFenster::TLernstandFenster(QString datei, const QString& wunsch, QDate heute,
-                                     QWidget* parent)
+                                     QWidget* parent, Zeitraum raum, std::future<QString> geprueft)
     : QWidget(parent), FDatei(std::move(datei)), FHeute(heute) {
     setWindowTitle(QStringLiteral("Lernstand – Tamblo"));
     aufbauen();
-
-    // The store first, so that a damaged file is moved aside and an older layout brought up to
-    // date before anything is read; but only for a file that is there, since looking must not
-    // make one.
-    if (QFileInfo::exists(FDatei)) {
-        TLernstandSpeicher speicher(FDatei);
-        speicher.Oeffne();
-        meldung(speicher.NimmMeldung());
+    {
+        const QSignalBlocker sperre(ZeitraumWahl);
+        ZeitraumWahl->setCurrentIndex(static_cast<int>(raum));
     }
+    // The store first, then the reading.
+    meldung(geprueft.valid() ? geprueft.get() : oeffneSpeicher(FDatei));
     FAbfrage = std::make_unique<TLernstandAbfrage>(FDatei);
     ladeLernende(wunsch);
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -39,8 +40,17 @@ public:
     // `datei`: the record file. `wunsch`: the learner to show first (when the
     // record has one of that name; else the login name's, else the first).
     // `heute`: the day the spans are counted from.
+    // `raum`: the span shown first. `geprueft`: the store opened already on another thread
+    // (PruefeImHintergrund); its message comes from there, and the window is built while the
+    // check runs.
     TLernstandFenster(QString datei, const QString& wunsch, QDate heute = QDate::currentDate(),
-                      QWidget* parent = nullptr);
+                      QWidget* parent = nullptr, Zeitraum raum = Zeitraum::DieseWoche,
+                      std::future<QString> geprueft = {});
+
+    // Opens the record's store on a thread of its own, which checks the whole file and so takes
+    // its time on a large record: the store's message, empty when there is none. Needs the
+    // application object (for Qt's SQLite driver).
+    static std::future<QString> PruefeImHintergrund(const QString& datei);
     ~TLernstandFenster() override;
 
     QComboBox* LernendeWahl;

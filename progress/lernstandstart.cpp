@@ -51,6 +51,11 @@ struct Optionen {
                                 QStringLiteral("Zeigt zuerst den Lernstand von NAME; mit --csv nur "
                                                "dessen Übungen."),
                                 QStringLiteral("NAME")};
+    QCommandLineOption Zeitraum{
+        QStringLiteral("zeitraum"),
+        QStringLiteral("Zeigt zuerst diesen Zeitraum: woche (Vorgabe), monat "
+                       "oder alles."),
+        QStringLiteral("ZEITRAUM")};
     QCommandLineOption Csv{QStringLiteral("csv"),
                            QStringLiteral("Schreibt den Lernstand als CSV (UTF-8, Semikolon, ohne "
                                           "Byte-Order-Mark) auf die Standardausgabe, ohne Fenster: "
@@ -65,7 +70,9 @@ struct Optionen {
     QCommandLineOption Version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Zeigt die Version.")};
 
-    QList<QCommandLineOption> Alle() const { return {Lernende, Csv, Datei, Hilfe, Version}; }
+    QList<QCommandLineOption> Alle() const {
+        return {Lernende, Zeitraum, Csv, Datei, Hilfe, Version};
+    }
 };
 
 // German help, from the options themselves.
@@ -106,7 +113,8 @@ bool ohneFenster(int argc, char* argv[]) {
         if (a == "--")
             break;
         // The values of these two could look like anything.
-        if (a == "--lernende" || a == "--datei" || a == "-lernende" || a == "-datei") {
+        if (a == "--lernende" || a == "--datei" || a == "--zeitraum" || a == "-lernende" ||
+            a == "-datei" || a == "-zeitraum") {
             ++i;
             continue;
         }
@@ -212,6 +220,15 @@ int LernstandStarten(int argc, char* argv[],
         std::printf("%s %s\n", Programm, TambloVersion);
         return 0;
     }
+    const QString zeitraumWort = parser.value(o.Zeitraum);
+    const QStringList zeitraumWoerter = {QStringLiteral("woche"), QStringLiteral("monat"),
+                                         QStringLiteral("alles")};
+    const int zeitraum = parser.isSet(o.Zeitraum) ? zeitraumWoerter.indexOf(zeitraumWort) : 0;
+    if (zeitraum < 0) {
+        fehlerAus(QStringLiteral("Unbekannter Zeitraum „%1“: möglich sind woche, monat und alles.")
+                      .arg(zeitraumWort));
+        return 2;
+    }
     const QString datei =
         parser.isSet(o.Datei) ? parser.value(o.Datei) : TLernstandSpeicher::StandardDatei();
     const bool einer = parser.isSet(o.Lernende);
@@ -219,12 +236,15 @@ int LernstandStarten(int argc, char* argv[],
     if (parser.isSet(o.Csv))
         return csvAusgeben(datei, lernender, einer);
 
+    // The store checks the file on a thread of its own while the window is made.
+    std::future<QString> geprueft = TLernstandFenster::PruefeImHintergrund(datei);
     auto& gui = static_cast<QApplication&>(*app);
     QApplication::setDesktopFileName(QStringLiteral("tamblo"));
     QApplication::setWindowIcon(LadeFenstersymbol());
     deutscheDialoge(gui);
     ZugangEinrichten();
-    TLernstandFenster fenster(datei, lernender);
+    TLernstandFenster fenster(datei, lernender, QDate::currentDate(), nullptr,
+                              static_cast<Zeitraum>(zeitraum), std::move(geprueft));
     if (gebaut)
         gebaut(fenster);
     if (const QScreen* s = QGuiApplication::primaryScreen()) {

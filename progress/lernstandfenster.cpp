@@ -85,7 +85,7 @@ TLernstandFenster::TLernstandFenster(QString datei, const QString& wunsch, QDate
     // The store first, then the reading.
     meldung(geprueft.valid() ? geprueft.get() : oeffneSpeicher(FDatei));
     FAbfrage = std::make_unique<TLernstandAbfrage>(FDatei);
-    ladeLernende(wunsch);
+    ladeLernende(wunsch, true);
 }
 
 TLernstandFenster::~TLernstandFenster() = default;
@@ -243,7 +243,7 @@ QString TLernstandFenster::lernender() const {
     return LernendeWahl->currentIndex() >= 0 ? LernendeWahl->currentText() : QString();
 }
 
-void TLernstandFenster::ladeLernende(const QString& wunsch) {
+void TLernstandFenster::ladeLernende(const QString& wunsch, bool melden) {
     const std::optional<QStringList> namen = FAbfrage->Lernende();
     if (!namen)
         meldung(FAbfrage->NimmMeldung());
@@ -255,7 +255,7 @@ void TLernstandFenster::ladeLernende(const QString& wunsch) {
         int i = -1;
         if (!wunsch.isNull()) {
             i = liste.indexOf(wunsch);
-            if (i < 0 && !liste.isEmpty())
+            if (i < 0 && !liste.isEmpty() && melden)
                 meldung(QStringLiteral("Von „%1“ ist kein Lernstand aufgeschrieben.").arg(wunsch));
         }
         if (i < 0)
@@ -268,7 +268,7 @@ void TLernstandFenster::ladeLernende(const QString& wunsch) {
 }
 
 void TLernstandFenster::Neuladen() {
-    ladeLernende(lernender());
+    ladeLernende(lernender(), false);
 }
 
 bool TLernstandFenster::ZeigtZahlen() const {

@@ -104,7 +104,9 @@ protected:
 
 private:
     void aufbauen();
-    void ladeLernende(const QString& wunsch);
+    // `melden`: say so when the wanted learner is not in the record (asked for on the command
+    // line, not the one just deleted).
+    void ladeLernende(const QString& wunsch, bool melden);
     void zeigeZahlen();
     void einfaerben();
     void meldung(const QString& text);

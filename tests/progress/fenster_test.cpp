@@ -139,9 +139,12 @@ private slots:
     void zahlen_data();
     void zahlen();
     void leererZeitraum();
+    void unbekannteLernende();
     void ohneLernstand();
     void beschaedigteDatei();
     void csvVomFensterUndOhneAnzeige();
+    void kommandozeile_data();
+    void kommandozeile();
     void pdfHaeltNamenUndZahlen();
     void loeschenMitNeinUndJa();
 
@@ -284,6 +287,14 @@ void FensterTest::leererZeitraum() {
     QCOMPARE(f.Kacheln[0]->Wert(), QStringLiteral("8"));
 }
 
+void FensterTest::unbekannteLernende() {
+    // Asked for by name but not in the record: said once, and the login name's or the first shown.
+    TLernstandFenster f(FDatei, QStringLiteral("Carla"), Heute);
+    QCOMPARE(f.MeldungLabel->text(),
+             QStringLiteral("Von „Carla“ ist kein Lernstand aufgeschrieben."));
+    QCOMPARE(f.LernendeWahl->currentText(), QStringLiteral("Anna"));
+}
+
 void FensterTest::ohneLernstand() {
     const QString fehlt = FOrdner->filePath(QStringLiteral("neu/lernstand.sqlite"));
     TLernstandFenster f(fehlt, QString(), Heute);
@@ -362,6 +373,34 @@ void FensterTest::csvVomFensterUndOhneAnzeige() {
     QVERIFY(QString::fromLocal8Bit(niemand.Fehler).contains(QStringLiteral("„Carla“")));
 }
 
+void FensterTest::kommandozeile_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("aus");
+    QTest::addColumn<QString>("fehler");
+    const auto t = [](const char* text) { return QString::fromUtf8(text); };
+    QTest::newRow("Hilfe") << QStringList{"--help"} << 0 << t("Aufruf: tamblo-lernstand [Optionen]")
+                           << QString();
+    QTest::newRow("Version") << QStringList{"-v"} << 0 << t("tamblo-lernstand ") << QString();
+    QTest::newRow("Fenster ohne Anzeige")
+        << QStringList{} << 1 << QString() << t("Das Fenster braucht eine grafische Anzeige");
+    QTest::newRow("unbekannte Option")
+        << QStringList{"--csv", "--name", "x"} << 2 << QString() << t("Unbekannte Option „name“");
+    QTest::newRow("unbekannter Zeitraum") << QStringList{"--csv", "--zeitraum", "jahr"} << 2
+                                          << QString() << t("Unbekannter Zeitraum „jahr“");
+}
+
+void FensterTest::kommandozeile() {
+    QFETCH(QStringList, argumente);
+    QFETCH(int, status);
+    QFETCH(QString, aus);
+    QFETCH(QString, fehler);
+    const Lauf l = ohneAnzeige(argumente + QStringList{QStringLiteral("--datei"), FDatei});
+    QCOMPARE(l.Status, status);
+    QVERIFY2(QString::fromUtf8(l.Aus).startsWith(aus), l.Aus.constData());
+    QVERIFY2(QString::fromUtf8(l.Fehler).contains(fehler), l.Fehler.constData());
+}
+
 void FensterTest::pdfHaeltNamenUndZahlen() {
     TLernstandFenster f(FDatei, QStringLiteral("Anna"), Heute);
     const QString pdf = FOrdner->filePath(QStringLiteral("anna.pdf"));
@@ -412,6 +451,7 @@ void FensterTest::loeschenMitNeinUndJa() {
     QCOMPARE(f.LernendeWahl->count(), 1);
     QCOMPARE(f.LernendeWahl->currentText(), QStringLiteral("Ben"));
     QCOMPARE(f.Kacheln[0]->Wert(), QStringLiteral("1"));
+    QVERIFY2(f.MeldungLabel->isHidden(), qPrintable(f.MeldungLabel->text()));
 }
 
 int main(int argc, char* argv[]) {

@@ -7,8 +7,8 @@
 
 #include <utility>
 
-TAufzeichnung::TAufzeichnung(QString datei, QString lernender)
-    : FDatei(std::move(datei)), FLernender(std::move(lernender)) {}
+TAufzeichnung::TAufzeichnung(QString datei, QString lernender, QString modul)
+    : FDatei(std::move(datei)), FLernender(std::move(lernender)), FModul(std::move(modul)) {}
 
 TAufzeichnung::~TAufzeichnung() = default;
 
@@ -18,7 +18,8 @@ bool TAufzeichnung::bereit() {
     if (FAus)
         return false;
     // Loaded once and kept for the run: the library is never unloaded.
-    QLibrary modul(ProgrammModul(QString::fromLatin1(LernstandSchreiberModul)));
+    QLibrary modul(FModul.isEmpty() ? ProgrammModul(QString::fromLatin1(LernstandSchreiberModul))
+                                    : FModul);
     const auto machen =
         reinterpret_cast<LernstandSchreiberMachen>(modul.resolve(LernstandSchreiberFunktion));
     if (machen)

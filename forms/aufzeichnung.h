@@ -16,7 +16,8 @@ class TLernstandSchreiber;
 // anything or waits for anything but the file.
 class TAufzeichnung {
 public:
-    TAufzeichnung(QString datei, QString lernender);
+    // `modul` is the store's module file; empty means the one installed with the program.
+    TAufzeichnung(QString datei, QString lernender, QString modul = QString());
     ~TAufzeichnung();
 
     const QString& Lernender() const { return FLernender; }
@@ -31,6 +32,7 @@ private:
 
     QString FDatei;
     QString FLernender;
+    QString FModul;
     std::unique_ptr<TLernstandSchreiber> FSchreiber;
     bool FAus = false;
     QString FMeldung;

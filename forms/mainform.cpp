@@ -209,8 +209,9 @@ void TMainForm::verdrahten() {
     connect(lernstand, &QShortcut::activated, this, [this] { LernstandZeigen(); });
 }
 
-void TMainForm::LernstandEinrichten(const QString& datei, const QString& lernender) {
-    FAufzeichnung = std::make_unique<TAufzeichnung>(datei, lernender);
+void TMainForm::LernstandEinrichten(const QString& datei, const QString& lernender,
+                                    const QString& modul) {
+    FAufzeichnung = std::make_unique<TAufzeichnung>(datei, lernender, modul);
 }
 
 void TMainForm::LernstandZeigen() {

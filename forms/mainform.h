@@ -94,7 +94,9 @@ public:
 
     // From now on every check is stored for the learner in the record file; before
     // this call (as in tests) nothing is stored. The file is opened at the first check.
-    void LernstandEinrichten(const QString& datei, const QString& lernender);
+    // `modul` names the store's module file when it is not the installed one.
+    void LernstandEinrichten(const QString& datei, const QString& lernender,
+                             const QString& modul = QString());
     // Opens the progress window "Lernstand" for the learner (Ctrl+L).
     void LernstandZeigen();
 

@@ -15,6 +15,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2
   desktop-file-utils appstream dpkg-dev file valgrind
   lintian man-db groff-base xclip adwaita-qt6
+  qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n poppler-utils
   locales
 )
 

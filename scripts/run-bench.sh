@@ -54,6 +54,22 @@ case "${1:-}" in
     wait
     exit 0
     ;;
+--lernstand)
+    # The progress window over "Alles" (every exercise aggregated), from its start to its first
+    # paint with figures, on a record of 1,000 and one of 100,000 exercises, after one unmeasured
+    # start of each.
+    lernstand() { # <data folder>
+        XDG_DATA_HOME="$1" "$watch" --title "Lernstand – gemalt" -- "$build/bench/bench_lernstand" \
+            --zeitraum alles --lernende Anna
+    }
+    lernstand "$2/lernstand-1000" >/dev/null || exit 1
+    lernstand "$2/lernstand-100000" >/dev/null || exit 1
+    for _ in $(seq 1 "$runs"); do
+        echo "klein $(lernstand "$2/lernstand-1000")" || exit 1
+        echo "gross $(lernstand "$2/lernstand-100000")" || exit 1
+    done
+    exit 0
+    ;;
 esac
 
 [ "$runs" -ge 5 ] || { echo "bench: BENCH_RUNS must be at least 5" >&2; exit 1; }
@@ -110,6 +126,17 @@ for _ in 1 2 3; do "${as_user[@]}" "$build/bench/bench_record" 2000 100000; done
 [ -s "$work/record.err" ] && { say "messages from record:"; tail -n 20 "$work/record.err" >&2; }
 values "$work/record.txt" store_p99_us | awk '{printf "%.6f\n", $1 / 2000}' >"$work/r-store.txt"
 values "$work/record.txt" bytes_per_exercise | awk '{printf "%.6f\n", $1 / 200}' >"$work/r-bytes.txt"
+
+say "progress window: records of 1,000 and 100,000 exercises, opened over \"Alles\""
+for n in 1000 100000; do
+    "${as_user[@]}" "$build/bench/bench_record_fill" "$work/lernstand-$n" "$n" >/dev/null 2>>"$work/lernstand.err"
+done
+"${as_user[@]}" "$xvfb" bash "$0" --lernstand "$work" >"$work/lernstand.txt" 2>>"$work/lernstand.err"
+grep '^klein' "$work/lernstand.txt" >"$work/lernstand-klein.txt"
+grep '^gross' "$work/lernstand.txt" >"$work/lernstand-gross.txt"
+values "$work/lernstand-gross.txt" start_ms | awk '{printf "%.6f\n", $1 / 500}' >"$work/r-lern-open.txt"
+paste <(values "$work/lernstand-gross.txt" start_ms) <(values "$work/lernstand-klein.txt" start_ms) |
+    awk '$2 > 0 {printf "%.6f\n", $1 / $2}' >"$work/r-lern-ratio.txt"
 
 # The figures: one ratio a line in a file per row. Start-up and memory are held against
 # the text reference, the floor that any window with the program's texts stands on.
@@ -192,6 +219,10 @@ row "record: store one exercise, p99 / 2 ms" "$work/r-store.txt" 1 "<= 1" \
     "$(ms "$work/record.txt" store_p99_us) us p99, $(ms "$work/record.txt" store_p50_us) us median"
 row "record: file bytes per exercise / 200" "$work/r-bytes.txt" 1 "<= 1" \
     "$(ms "$work/record.txt" bytes_per_exercise) bytes at 100,000 exercises"
+row "progress window: open at 100,000 / 500 ms" "$work/r-lern-open.txt" 1 "<= 1" \
+    "$(ms "$work/lernstand-gross.txt" start_ms) ms to the first paint with figures"
+row "progress window: open at 100,000 / at 1,000" "$work/r-lern-ratio.txt" 3 "<= 3" \
+    "$(ms "$work/lernstand-gross.txt" start_ms) ms vs $(ms "$work/lernstand-klein.txt" start_ms) ms"
 echo "bench: $met of $total goals met"
 
 # References without a goal: the program and the text window (the bare window with only the
@@ -215,7 +246,7 @@ reference "text window: peak RSS / bare window" "$work/r-text-rss.txt" \
 
 # Valgrind always talks; its messages matter only when no count came out.
 [ -s "$work/cg-ir.txt" ] && : >"$work/cg.err"
-for f in start payout drag cg exercises idle; do
+for f in start payout drag cg exercises idle lernstand; do
     if [ -s "$work/$f.err" ]; then
         say "messages from $f:"
         sed 's/^/  /' "$work/$f.err" | tail -n 20 >&2

@@ -15,6 +15,12 @@ still() { # runs the validator; it must pass and say nothing, hints included
     [ -z "$ausgabe" ] || { echo "$ausgabe" >&2; return 1; }
 }
 pruefe "desktop-file-validate $starter" still desktop-file-validate "$starter"
+# The menu entry's second action opens the progress window.
+pruefe "launcher lists the action Lernstand" grep -qx 'Actions=Lernstand;' "$starter"
+aktion=$(sed -n '/^\[Desktop Action Lernstand\]$/,/^\[/p' "$starter")
+pruefe "action Lernstand starts tamblo-lernstand" grep -qx 'Exec=tamblo-lernstand' <<<"$aktion"
+pruefe "action Lernstand named in German" grep -qx 'Name=Lernstand ansehen' <<<"$aktion"
+pruefe "action Lernstand named in English" grep -qx 'Name\[en\]=View progress' <<<"$aktion"
 
 appstream() {
     local ausgabe

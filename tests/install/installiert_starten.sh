@@ -21,6 +21,8 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 prefix="$tmp/prefix"
+# The learner's record of this test, not of whoever runs it.
+export XDG_DATA_HOME="$tmp/daten"
 
 if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
     cat "$tmp/install.log" >&2
@@ -99,6 +101,44 @@ import -window root "$bildschirmfoto" 2>/dev/null || echo "no screenshot taken" 
 pruefe "program still runs after maximizing" kill -0 "$pid"
 pruefe "no missing help file: nothing handed to xdg-open" test ! -e "$tmp/xdg-open.log"
 [ -e "$tmp/xdg-open.log" ] && sed 's/^/xdg-open /' "$tmp/xdg-open.log" >&2
+
+# A check with nothing laid is a wrong answer, stored before the warning shows: the installed
+# program finds its record store in its own lib folder and writes the learner's record.
+lernstand="$XDG_DATA_HOME/tamblo/lernstand.sqlite"
+xdotool windowactivate --sync "$fenster" key Return
+gespeichert() {
+    for _ in $(seq 1 50); do
+        [ "$(sqlite3 -readonly "$lernstand" 'SELECT count(*) FROM uebungen' 2>/dev/null)" = 1 ] &&
+            return 0
+        sleep 0.1
+    done
+    return 1
+}
+pruefe "the check is stored in $lernstand" gespeichert
+pruefe "the store is loaded from the installed lib folder" \
+    grep -q " $prefix/lib/.*tamblo/tamblo-lernstandspeicher\.so\$" "/proc/$pid/maps"
+pruefe "the record is the user's alone (0600)" test "$(stat -c %a "$lernstand")" = 600
+# The warning goes with Enter, once it shows.
+warnung=$(timeout 10 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Warnung$' 2>/dev/null | head -1)
+pruefe "the warning shows" test -n "$warnung"
+# Keys typed go to the window with the focus, as a user's would, once the warning has it.
+aktiv() {
+    for _ in $(seq 1 50); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$warnung" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+pruefe "the warning has the focus" aktiv
+xdotool key Return
+weg() {
+    for _ in $(seq 1 50); do
+        xdotool search --all --onlyvisible --pid "$pid" --name '^Warnung$' >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+pruefe "the warning is gone" weg
 
 # Closing the window ends the program normally.
 wmctrl -i -c "$fenster"

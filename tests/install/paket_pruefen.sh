@@ -27,14 +27,17 @@ pruefe "Version $version" test "$(feld Version)" = "$version"
 pruefe "Section education" test "$(feld Section)" = education
 betreuer=$(sed -n 's/^TAMBLO_PAKET_BETREUER:[A-Z]*=//p' "$build/CMakeCache.txt")
 pruefe "Maintainer is the build setting ($betreuer)" test "$(feld Maintainer)" = "$betreuer"
-pruefe "Recommends xdg-utils" test "$(feld Recommends)" = xdg-utils
+pruefe "Recommends xdg-utils and Qt's translations" \
+    test "$(feld Recommends)" = "xdg-utils, qt6-translations-l10n"
 # Worked out by dpkg-shlibdeps from the libraries the program links.
 depends=$(feld Depends)
-for bibliothek in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo libc6; do
+for bibliothek in libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 libqt6printsupport6 \
+    libqt6sql6 libjpeg62-turbo libc6; do
     pruefe "Depends names $bibliothek" grep -qE "(^|, )$bibliothek( |,|$)" <<<"$depends"
 done
 pruefe "Depends names the fonts of the layout" \
     grep -qE "(^|, )fonts-liberation2 \| fonts-dejavu-core(,|$)" <<<"$depends"
+pruefe "Depends names Qt's SQLite driver" grep -qE "(^|, )libqt6sql6-sqlite(,|$)" <<<"$depends"
 beschreibung=$(feld Description)
 pruefe "Description in English and German" \
     grep -q 'practise giving change' <<<"$beschreibung"
@@ -45,6 +48,10 @@ hat() { # <mode prefix> <path>: a file of the package with these permissions, ow
     grep -qE "^$1 root/root +[0-9]+ [0-9-]+ [0-9:]+ \.$2\$" "$tmp/inhalt"
 }
 pruefe "binary /usr/bin/tamblo" hat -rwxr-xr-x /usr/bin/tamblo
+pruefe "binary /usr/bin/tamblo-lernstand" hat -rwxr-xr-x /usr/bin/tamblo-lernstand
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+pruefe "record store /usr/lib/$multiarch/tamblo/tamblo-lernstandspeicher.so" \
+    hat -rw-r--r-- "/usr/lib/$multiarch/tamblo/tamblo-lernstandspeicher.so"
 pruefe "launcher" hat -rw-r--r-- /usr/share/applications/tamblo.desktop
 pruefe "metainfo" hat -rw-r--r-- /usr/share/metainfo/de.tamblo.Tamblo.metainfo.xml
 for datei in Hilfe.rtf Hilfe.pdf tamblo.html bilder2x.rcc; do
@@ -61,6 +68,12 @@ dpkg-deb -x "$deb" "$tmp/aus"
 pruefe "packaged launcher starts in /usr/share/tamblo" \
     grep -qx 'Path=/usr/share/tamblo' "$tmp/aus/usr/share/applications/tamblo.desktop"
 pruefe "packaged binary is stripped" grep -q ', stripped' <(file "$tmp/aus/usr/bin/tamblo")
+pruefe "packaged progress window is stripped" \
+    grep -q ', stripped' <(file "$tmp/aus/usr/bin/tamblo-lernstand")
+pruefe "packaged record store is stripped" \
+    grep -q ', stripped' <(file "$tmp/aus/usr/lib/$multiarch/tamblo/tamblo-lernstandspeicher.so")
+pruefe "packaged launcher offers the progress window" \
+    grep -qx 'Exec=tamblo-lernstand' "$tmp/aus/usr/share/applications/tamblo.desktop"
 
 # Licence, changelog and manual pages where Debian keeps them.
 doc="$tmp/aus/usr/share/doc/tamblo"
@@ -76,16 +89,32 @@ handbuch() { # <page>: renders without a warning from groff or man
     meldungen=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$1" 2>&1 >/dev/null)
     [ -z "$meldungen" ] || { echo "$meldungen" >&2; return 1; }
 }
-for seite in man/man1/tamblo.1.gz man/de/man1/tamblo.1.gz; do
+for seite in man/man1/tamblo.1.gz man/de/man1/tamblo.1.gz man/man1/tamblo-lernstand.1.gz \
+    man/de/man1/tamblo-lernstand.1.gz; do
     pruefe "manual page /usr/share/$seite" hat -rw-r--r-- "/usr/share/$seite"
     pruefe "$seite renders cleanly" handbuch "$tmp/aus/usr/share/$seite"
 done
 pruefe "German manual page names the program in German" \
     grep -q 'tamblo - Rückgeld in Euro geben üben' <(lexgrog "$tmp/aus/usr/share/man/de/man1/tamblo.1.gz")
-for variable in QT_QPA_PLATFORM QT_SCALE_FACTOR LANG Hilfe.rtf Hilfe.pdf; do
-    for seite in man/man1/tamblo.1.gz man/de/man1/tamblo.1.gz; do
-        pruefe "$seite tells of $variable" grep -q "$variable" <(gzip -dc "$tmp/aus/usr/share/$seite")
+pruefe "German manual page names the progress window in German" \
+    grep -q 'tamblo-lernstand - zeigt, wie es beim Üben mit Tamblo läuft' \
+    <(lexgrog "$tmp/aus/usr/share/man/de/man1/tamblo-lernstand.1.gz")
+for seite in man/man1/tamblo-lernstand.1.gz man/de/man1/tamblo-lernstand.1.gz; do
+    for wort in --csv --lernende --zeitraum --datei XDG_DATA_HOME lernstand.sqlite; do
+        pruefe "$seite tells of $wort" grep -q -- "${wort//-/\\\\-}" <(gzip -dc "$tmp/aus/usr/share/$seite")
     done
+done
+for variable in QT_QPA_PLATFORM QT_SCALE_FACTOR LANG Hilfe.rtf Hilfe.pdf --lernende XDG_DATA_HOME \
+    lernstand.sqlite tamblo-lernstand; do
+    for seite in man/man1/tamblo.1.gz man/de/man1/tamblo.1.gz; do
+        pruefe "$seite tells of $variable" grep -q -- "${variable//-/\\\\-}" <(gzip -dc "$tmp/aus/usr/share/$seite")
+    done
+done
+
+# The help tells where the record lies, how a child who shares an account gets one of its own,
+# and the key of the progress window.
+for wort in --lernende Strg+L lernstand.sqlite "Lernstand ansehen"; do
+    pruefe "Hilfe.rtf tells of $wort" grep -q -- "$wort" "$tmp/aus/usr/share/tamblo/Hilfe.rtf"
 done
 
 # lintian as a Debian maintainer runs it; informational tags are shown, not counted.

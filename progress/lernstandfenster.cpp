@@ -1,0 +1,488 @@
+#include "lernstandfenster.h"
+
+#include "berichtmaler.h"
+#include "diagrammansicht.h"
+#include "diagramme.h"
+#include "eingabetaste.h"
+#include "fehlerliste.h"
+#include "kennzahlkachel.h"
+#include "lernstandcsv.h"
+#include "lernstandspeicher.h"
+#include "lernstandtexte.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+// The desktop user's login name, as the trainer names its learner by default.
+QString anmeldename() {
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+QLabel* ueberschrift(const QString& text, QWidget* eltern) {
+    auto* l = new QLabel(text, eltern);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+// Only the user may read the exports: they hold a child's record.
+constexpr QFileDevice::Permissions NurFuerMich = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+} // namespace
+
+namespace {
+
+// The store opened, when its file is there: a damaged file is moved aside and an older layout
+// brought up to date. Looking must not make a file, so a missing one is left missing.
+QString oeffneSpeicher(const QString& datei) {
+    if (!QFileInfo::exists(datei))
+        return {};
+    TLernstandSpeicher speicher(datei);
+    speicher.Oeffne();
+    return speicher.NimmMeldung();
+}
+
+} // namespace
+
+std::future<QString> TLernstandFenster::PruefeImHintergrund(const QString& datei) {
+    return std::async(std::launch::async, oeffneSpeicher, datei);
+}
+
+TLernstandFenster::TLernstandFenster(QString datei, const QString& wunsch, QDate heute,
+                                     QWidget* parent, Zeitraum raum, std::future<QString> geprueft)
+    : QWidget(parent), FDatei(std::move(datei)), FHeute(heute) {
+    setWindowTitle(QStringLiteral("Lernstand – Tamblo"));
+    aufbauen();
+    {
+        const QSignalBlocker sperre(ZeitraumWahl);
+        ZeitraumWahl->setCurrentIndex(static_cast<int>(raum));
+    }
+    // The store first, then the reading.
+    meldung(geprueft.valid() ? geprueft.get() : oeffneSpeicher(FDatei));
+    FAbfrage = std::make_unique<TLernstandAbfrage>(FDatei);
+    ladeLernende(wunsch, true);
+}
+
+TLernstandFenster::~TLernstandFenster() = default;
+
+void TLernstandFenster::aufbauen() {
+    auto* haupt = new QVBoxLayout(this);
+
+    auto* wahl = new QHBoxLayout;
+    auto* lernendeBeschriftung = new QLabel(QStringLiteral("&Lernende:"), this);
+    LernendeWahl = new QComboBox(this);
+    LernendeWahl->setAccessibleName(QStringLiteral("Lernende"));
+    LernendeWahl->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    LernendeWahl->setMinimumContentsLength(12);
+    lernendeBeschriftung->setBuddy(LernendeWahl);
+    auto* zeitraumBeschriftung = new QLabel(QStringLiteral("&Zeitraum:"), this);
+    ZeitraumWahl = new QComboBox(this);
+    ZeitraumWahl->setAccessibleName(QStringLiteral("Zeitraum"));
+    for (int z = 0; z < AnzahlZeitraeume; ++z)
+        ZeitraumWahl->addItem(ZeitraumName(static_cast<Zeitraum>(z)), z);
+    zeitraumBeschriftung->setBuddy(ZeitraumWahl);
+    wahl->addWidget(lernendeBeschriftung);
+    wahl->addWidget(LernendeWahl);
+    wahl->addSpacing(24);
+    wahl->addWidget(zeitraumBeschriftung);
+    wahl->addWidget(ZeitraumWahl);
+    wahl->addSpacing(24);
+    SpanneLabel = new QLabel(this);
+    SpanneLabel->setTextFormat(Qt::PlainText);
+    wahl->addWidget(SpanneLabel, 1);
+    haupt->addLayout(wahl);
+
+    MeldungLabel = new QLabel(this);
+    MeldungLabel->setTextFormat(Qt::PlainText);
+    MeldungLabel->setWordWrap(true);
+    MeldungLabel->setFrameShape(QFrame::StyledPanel);
+    MeldungLabel->setMargin(8);
+    MeldungLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    MeldungLabel->hide();
+    haupt->addWidget(MeldungLabel);
+
+    Seiten = new QStackedWidget(this);
+    LeerLabel = new QLabel(Seiten);
+    LeerLabel->setTextFormat(Qt::PlainText);
+    LeerLabel->setWordWrap(true);
+    LeerLabel->setAlignment(Qt::AlignCenter);
+    QFont gross = LeerLabel->font();
+    gross.setPointSizeF(gross.pointSizeF() * 1.4);
+    LeerLabel->setFont(gross);
+    LeerLabel->setMargin(40);
+    Seiten->addWidget(LeerLabel);
+
+    auto* zahlen = new QWidget(Seiten);
+    auto* nebeneinander = new QHBoxLayout(zahlen);
+    nebeneinander->setContentsMargins(0, 0, 0, 0);
+    auto* links = new QVBoxLayout;
+    auto* kacheln = new QHBoxLayout;
+    for (auto& k : Kacheln) {
+        k = new TKennzahlKachel(zahlen);
+        kacheln->addWidget(k, 1);
+    }
+    links->addLayout(kacheln);
+    KeinDavorLabel = new QLabel(KeinDavorText(), zahlen);
+    KeinDavorLabel->setWordWrap(true);
+    links->addWidget(KeinDavorLabel);
+    auto* diagramme = new QGridLayout;
+    UebungenAnsicht = new TDiagrammansicht(zahlen);
+    LevelAnsicht = new TDiagrammansicht(zahlen);
+    FehlerAnsicht = new TDiagrammansicht(zahlen);
+    LevelDavorLabel = new QLabel(zahlen);
+    FehlerDavorLabel = new QLabel(zahlen);
+    for (QLabel* l : {LevelDavorLabel, FehlerDavorLabel}) {
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    }
+    diagramme->addWidget(UebungenAnsicht, 0, 0, 1, 2);
+    diagramme->addWidget(LevelAnsicht, 1, 0);
+    diagramme->addWidget(FehlerAnsicht, 1, 1);
+    diagramme->addWidget(LevelDavorLabel, 2, 0);
+    diagramme->addWidget(FehlerDavorLabel, 2, 1);
+    diagramme->setRowStretch(0, 5);
+    diagramme->setRowStretch(1, 5);
+    links->addLayout(diagramme, 1);
+    nebeneinander->addLayout(links, 3);
+
+    auto* rechts = new QVBoxLayout;
+    FehlerUeberschrift = ueberschrift(QStringLiteral("Die letzten &Fehler"), zahlen);
+    Fehlerliste = new TFehlerliste(zahlen);
+    Fehlerliste->setAccessibleName(QStringLiteral("Die letzten Fehler"));
+    Fehlerliste->setMinimumWidth(380);
+    FehlerUeberschrift->setBuddy(Fehlerliste);
+    KeineFehlerLabel =
+        new QLabel(QStringLiteral("In diesem Zeitraum kein einziger Fehler."), zahlen);
+    KeineFehlerLabel->setWordWrap(true);
+    KeineFehlerLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    rechts->addWidget(FehlerUeberschrift);
+    rechts->addWidget(Fehlerliste, 1);
+    rechts->addWidget(KeineFehlerLabel, 1);
+    nebeneinander->addLayout(rechts, 2);
+    Seiten->addWidget(zahlen);
+    haupt->addWidget(Seiten, 1);
+
+    auto* knoepfe = new QHBoxLayout;
+    CsvKnopf = new QPushButton(QStringLiteral("Als &CSV speichern…"), this);
+    PdfKnopf = new QPushButton(QStringLiteral("Als &PDF speichern…"), this);
+    DruckenKnopf = new QPushButton(QStringLiteral("&Drucken…"), this);
+    LoeschenKnopf = new QPushButton(QStringLiteral("Lernstand lö&schen"), this);
+    SchliessenKnopf = new QPushButton(QStringLiteral("Schließen"), this);
+    CsvKnopf->setAccessibleName(QStringLiteral("Als CSV speichern…"));
+    PdfKnopf->setAccessibleName(QStringLiteral("Als PDF speichern…"));
+    DruckenKnopf->setAccessibleName(QStringLiteral("Drucken…"));
+    LoeschenKnopf->setAccessibleName(QStringLiteral("Lernstand löschen"));
+    SchliessenKnopf->setAccessibleName(QStringLiteral("Schließen"));
+    for (QPushButton* k : {CsvKnopf, PdfKnopf, DruckenKnopf, LoeschenKnopf, SchliessenKnopf})
+        EingabetasteDrueckt(k);
+    for (QPushButton* k : {CsvKnopf, PdfKnopf, DruckenKnopf})
+        knoepfe->addWidget(k);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(LoeschenKnopf);
+    knoepfe->addSpacing(24);
+    knoepfe->addWidget(SchliessenKnopf);
+    haupt->addLayout(knoepfe);
+
+    setTabOrder(LernendeWahl, ZeitraumWahl);
+    setTabOrder(ZeitraumWahl, Fehlerliste);
+    setTabOrder(Fehlerliste, CsvKnopf);
+    setTabOrder(CsvKnopf, PdfKnopf);
+    setTabOrder(PdfKnopf, DruckenKnopf);
+    setTabOrder(DruckenKnopf, LoeschenKnopf);
+    setTabOrder(LoeschenKnopf, SchliessenKnopf);
+
+    connect(LernendeWahl, &QComboBox::currentIndexChanged, this, &TLernstandFenster::zeigeZahlen);
+    connect(ZeitraumWahl, &QComboBox::currentIndexChanged, this, &TLernstandFenster::zeigeZahlen);
+    connect(CsvKnopf, &QPushButton::clicked, this, &TLernstandFenster::csvSpeichern);
+    connect(PdfKnopf, &QPushButton::clicked, this, &TLernstandFenster::pdfSpeichern);
+    connect(DruckenKnopf, &QPushButton::clicked, this, &TLernstandFenster::drucken);
+    connect(LoeschenKnopf, &QPushButton::clicked, this, &TLernstandFenster::loeschen);
+    connect(SchliessenKnopf, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    resize(1200, 860);
+}
+
+void TLernstandFenster::meldung(const QString& text) {
+    if (text.isEmpty() || FMeldungen.contains(text))
+        return;
+    FMeldungen << text;
+    MeldungLabel->setText(FMeldungen.join(QLatin1Char('\n')));
+    MeldungLabel->setAccessibleName(MeldungLabel->text());
+    MeldungLabel->show();
+}
+
+QString TLernstandFenster::lernender() const {
+    return LernendeWahl->currentIndex() >= 0 ? LernendeWahl->currentText() : QString();
+}
+
+void TLernstandFenster::ladeLernende(const QString& wunsch, bool melden) {
+    const std::optional<QStringList> namen = FAbfrage->Lernende();
+    if (!namen)
+        meldung(FAbfrage->NimmMeldung());
+    const QStringList liste = namen.value_or(QStringList());
+    {
+        const QSignalBlocker sperre(LernendeWahl);
+        LernendeWahl->clear();
+        LernendeWahl->addItems(liste);
+        int i = -1;
+        if (!wunsch.isNull()) {
+            i = liste.indexOf(wunsch);
+            if (i < 0 && !liste.isEmpty() && melden)
+                meldung(QStringLiteral("Von „%1“ ist kein Lernstand aufgeschrieben.").arg(wunsch));
+        }
+        if (i < 0)
+            i = liste.indexOf(anmeldename());
+        if (i < 0 && !liste.isEmpty())
+            i = 0;
+        LernendeWahl->setCurrentIndex(i);
+    }
+    zeigeZahlen();
+}
+
+void TLernstandFenster::Neuladen() {
+    ladeLernende(lernender(), false);
+}
+
+bool TLernstandFenster::ZeigtZahlen() const {
+    return Seiten->currentIndex() == 1;
+}
+
+void TLernstandFenster::zeigeZahlen() {
+    const QString name = lernender();
+    const bool gewaehlt = LernendeWahl->currentIndex() >= 0;
+    FBericht.reset();
+    if (gewaehlt) {
+        FBericht = TLernstandBericht::Lade(
+            *FAbfrage, name, static_cast<Zeitraum>(ZeitraumWahl->currentData().toInt()), FHeute);
+        if (!FBericht)
+            meldung(FAbfrage->NimmMeldung());
+    }
+    LernendeWahl->setEnabled(gewaehlt);
+    ZeitraumWahl->setEnabled(gewaehlt);
+    CsvKnopf->setEnabled(gewaehlt);
+    LoeschenKnopf->setEnabled(gewaehlt);
+    PdfKnopf->setEnabled(FBericht.has_value());
+    DruckenKnopf->setEnabled(FBericht.has_value());
+
+    if (!gewaehlt || !FBericht || FBericht->Leer()) {
+        SpanneLabel->setText(FBericht ? SpanneText(*FBericht) : QString());
+        LeerLabel->setText(!gewaehlt ? KeinLernstandText()
+                           : FBericht
+                               ? LeerText(*FBericht)
+                               : QStringLiteral("Der Lernstand lässt sich gerade nicht lesen."));
+        LeerLabel->setAccessibleName(LeerLabel->text());
+        Seiten->setCurrentIndex(0);
+        Fehlerliste->Zeige({}, FHeute);
+        emit Gelesen();
+        return;
+    }
+    const TLernstandBericht& b = *FBericht;
+    SpanneLabel->setText(SpanneText(b));
+    const std::vector<Kennzahltext> texte = Kennzahltexte(b);
+    for (std::size_t i = 0; i < Kacheln.size() && i < texte.size(); ++i)
+        Kacheln[i]->Zeige(texte[i]);
+    KeinDavorLabel->setVisible(!b.HatDavor());
+    const TDiagrammfarben farben = TDiagrammfarben::Aus(palette());
+    UebungenAnsicht->Zeige(UebungenDiagramm(b, farben, font()), UebungenBeschreibung(b));
+    LevelAnsicht->Zeige(LevelDiagramm(b, farben, font()), LevelBeschreibung(b));
+    FehlerAnsicht->Zeige(FehlerDiagramm(b, farben, font()), FehlerBeschreibung(b));
+    LevelDavorLabel->setText(LevelVergleich(b));
+    FehlerDavorLabel->setText(FehlerVergleich(b));
+    LevelDavorLabel->setVisible(b.HatDavor());
+    FehlerDavorLabel->setVisible(b.HatDavor());
+    Fehlerliste->Zeige(b.Fehler(), FHeute);
+    Fehlerliste->setVisible(!b.Fehler().empty());
+    KeineFehlerLabel->setVisible(b.Fehler().empty());
+    Seiten->setCurrentIndex(1);
+    emit Gelesen();
+}
+
+QAccessibleInterface* TLernstandFenster::ErzeugeZugang() {
+    return new TBehaelterZugang(this, QAccessible::Window);
+}
+
+void TLernstandFenster::einfaerben() {
+    const TDiagrammfarben farben = TDiagrammfarben::Aus(palette());
+    for (TDiagrammansicht* a : {UebungenAnsicht, LevelAnsicht, FehlerAnsicht}) {
+        if (a->chart())
+            Einfaerben(a->chart(), farben);
+    }
+}
+
+void TLernstandFenster::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange)
+        einfaerben();
+}
+
+QString TLernstandFenster::vorschlag(const QString& endung) const {
+    QString name = lernender();
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return QStringLiteral("Lernstand %1 %2.%3").arg(name, FHeute.toString(Qt::ISODate), endung);
+}
+
+void TLernstandFenster::dateiWaehlen(const QString& titel, const QString& vorschlag,
+                                     const QString& filter, const QString& endung,
+                                     std::function<void(const QString&)> dann) {
+    if (FLetzterOrdner.isEmpty()) {
+        const QString dokumente =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        FLetzterOrdner = QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath();
+    }
+    auto* d = new QFileDialog(this, titel, QDir(FLetzterOrdner).filePath(vorschlag), filter);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    d->setFileMode(QFileDialog::AnyFile);
+    d->setDefaultSuffix(endung);
+    connect(d, &QFileDialog::fileSelected, this,
+            [this, dann = std::move(dann)](const QString& pfad) {
+                if (pfad.isEmpty())
+                    return;
+                FLetzterOrdner = QFileInfo(pfad).absolutePath();
+                dann(pfad);
+            });
+    d->open();
+}
+
+void TLernstandFenster::warnung(const QString& titel, const QString& text) {
+    auto* m = new QMessageBox(QMessageBox::Warning, titel, text, QMessageBox::Ok, this);
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->open();
+}
+
+bool TLernstandFenster::SpeichereCsv(const QString& pfad) {
+    // Written beside the target and renamed when complete: a failed export
+    // leaves an older file of that name as it was.
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return false;
+    datei.setPermissions(NurFuerMich);
+    if (!SchreibeLernstandCsv(*FAbfrage, lernender(), datei, Bytereihenfolge::MitMarke)) {
+        datei.cancelWriting();
+        return false;
+    }
+    return datei.commit();
+}
+
+bool TLernstandFenster::SpeicherePdf(const QString& pfad) {
+    if (!FBericht)
+        return false;
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return false;
+    datei.setPermissions(NurFuerMich);
+    {
+        QPdfWriter pdf(&datei);
+        pdf.setResolution(96);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setTitle(QStringLiteral("Lernstand von %1").arg(FBericht->Lernender()));
+        pdf.setCreator(QStringLiteral("Tamblo"));
+        if (!TBerichtMaler(*FBericht, QDateTime::currentDateTime()).Male(pdf)) {
+            datei.cancelWriting();
+            return false;
+        }
+    }
+    return datei.commit();
+}
+
+void TLernstandFenster::csvSpeichern() {
+    dateiWaehlen(QStringLiteral("Lernstand als CSV speichern"), vorschlag(QStringLiteral("csv")),
+                 QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"),
+                 [this](const QString& pfad) {
+                     if (!SpeichereCsv(pfad))
+                         warnung(QStringLiteral("Als CSV speichern"),
+                                 QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben.")
+                                     .arg(QDir::toNativeSeparators(pfad)));
+                 });
+}
+
+void TLernstandFenster::pdfSpeichern() {
+    dateiWaehlen(QStringLiteral("Lernstand als PDF speichern"), vorschlag(QStringLiteral("pdf")),
+                 QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"),
+                 [this](const QString& pfad) {
+                     if (!SpeicherePdf(pfad))
+                         warnung(QStringLiteral("Als PDF speichern"),
+                                 QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben.")
+                                     .arg(QDir::toNativeSeparators(pfad)));
+                 });
+}
+
+void TLernstandFenster::drucken() {
+    if (!FBericht)
+        return;
+    // The printer outlives the dialog: the connection below holds it, and goes with the dialog.
+    auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    drucker->setPageSize(QPageSize(QPageSize::A4));
+    drucker->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    drucker->setDocName(QStringLiteral("Lernstand von %1").arg(FBericht->Lernender()));
+    auto* dialog = new QPrintDialog(drucker.get(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Lernstand drucken"));
+    // The report of the moment the dialog opened, even if the window reads anew meanwhile.
+    connect(dialog, &QDialog::accepted, this, [this, drucker, bericht = *FBericht] {
+        if (!TBerichtMaler(bericht, QDateTime::currentDateTime()).Male(*drucker))
+            warnung(QStringLiteral("Drucken"),
+                    QStringLiteral("Der Lernstand ließ sich nicht drucken."));
+    });
+    dialog->open();
+}
+
+void TLernstandFenster::loeschen() {
+    if (LernendeWahl->currentIndex() < 0)
+        return;
+    const QString name = lernender();
+    auto* frage =
+        new QMessageBox(QMessageBox::Question, QStringLiteral("Lernstand löschen"),
+                        QStringLiteral("Wirklich den ganzen Lernstand von %1 löschen?").arg(name),
+                        QMessageBox::NoButton, this);
+    frage->setAttribute(Qt::WA_DeleteOnClose);
+    frage->setInformativeText(QStringLiteral("Alle Übungen von %1 werden aus der Lernstand-Datei "
+                                             "entfernt. Das lässt sich nicht rückgängig machen.")
+                                  .arg(name));
+    QPushButton* ja = frage->addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* nein = frage->addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    frage->setDefaultButton(nein);
+    frage->setEscapeButton(nein);
+    connect(frage, &QMessageBox::finished, this, [this, frage, ja, name] {
+        if (frage->clickedButton() != ja)
+            return;
+        TLernstandSpeicher speicher(FDatei);
+        if (!speicher.LoescheLernenden(name)) {
+            const QString grund = speicher.NimmMeldung();
+            warnung(QStringLiteral("Lernstand löschen"),
+                    QStringLiteral("Der Lernstand von %1 ließ sich nicht löschen.%2")
+                        .arg(name, grund.isEmpty() ? QString() : QStringLiteral("\n\n") + grund));
+        }
+        Neuladen();
+    });
+    frage->open();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+class TLernstandFenster;
+
+// The program tamblo-lernstand from its command line to its end: German help
+// and messages, --lernende NAME, --datei PFAD, and --csv, which writes the
+// record as CSV to standard output without a byte-order mark and without any
+// window, so that it runs with no display at all (a QCoreApplication then,
+// never a QApplication). Otherwise it opens the progress window and runs until
+// it closes. Returns the exit status: 0 done, 1 a fault (no display, a record
+// that cannot be read, output that could not be written), 2 a wrong command line.
+//
+// `gebaut` is called with the window once it is built and before it shows (the
+// bench watches its first paint); nothing for the program itself.
+int LernstandStarten(int argc, char* argv[],
+                     const std::function<void(TLernstandFenster&)>& gebaut = {});

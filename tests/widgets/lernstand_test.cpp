@@ -1,0 +1,269 @@
+#include "lernstandabfrage.h"
+#include "testfenster.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <map>
+
+// What the window hands to the learner's record at each check, and how it
+// carries on when the record fails. The store is the real module, writing a
+// real file in a temporary folder; the file is read back with the record's
+// own queries.
+
+namespace {
+
+struct Dialog {
+    QString Titel;
+    QString Text;
+};
+
+// Answers every modal dialog by the button its title names, notes each one,
+// and runs `beimZeigen` (when set) while a dialog of that title is up.
+class Dialogbeantworter : public QObject {
+public:
+    std::map<QString, QString> Knopf{{QStringLiteral("Warnung"), QStringLiteral("OK")},
+                                     {QStringLiteral("Information"), QStringLiteral("&Ja")},
+                                     {QStringLiteral("Lernstand"), QStringLiteral("OK")}};
+    std::vector<Dialog> Gesehen;
+    std::function<void(const QString& titel)> BeimZeigen;
+
+    Dialogbeantworter() {
+        FTimer.setInterval(5);
+        connect(&FTimer, &QTimer::timeout, this, [this] { nachsehen(); });
+        FTimer.start();
+    }
+
+    QStringList Titel() const {
+        QStringList t;
+        for (const Dialog& d : Gesehen)
+            t << d.Titel;
+        return t;
+    }
+
+private:
+    void nachsehen() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == FBeantwortet)
+            return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        Gesehen.push_back({modal->windowTitle(), box ? box->text() : QString()});
+        if (BeimZeigen)
+            BeimZeigen(modal->windowTitle());
+        const auto knopf = Knopf.find(modal->windowTitle());
+        for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
+            if (knopf != Knopf.end() && b->text() == knopf->second) {
+                FBeantwortet = modal;
+                b->click();
+                return;
+            }
+        }
+    }
+
+    QTimer FTimer;
+    QPointer<QWidget> FBeantwortet;
+};
+
+} // namespace
+
+class LernstandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void falscheAntwortIstGespeichertBevorDieWarnungKommt();
+    void richtigeAntwortMitJaUndMitNein();
+    void legeart_data();
+    void legeart();
+    void ohneSpeichermodulEineMeldungUndEsGehtWeiter();
+    void unbeschreibbarerOrdnerEineMeldungUndEsGehtWeiter();
+    void beschaedigteDateiWirdBeiseiteGelegtUndDieUebungGespeichert();
+
+private:
+    // Lays the pieces (indexes into the denominations) by keys or by mouse.
+    void legen(const std::vector<int>& stuecke, bool perTaste = true);
+    std::vector<Uebungseintrag> gespeichert(const QString& lernender = QStringLiteral("Mia"));
+
+    std::unique_ptr<QTemporaryDir> FOrdner;
+    QString FDatei;
+    std::unique_ptr<Testfenster> t;
+};
+
+void LernstandTest::init() {
+    FOrdner = std::make_unique<QTemporaryDir>();
+    QVERIFY(FOrdner->isValid());
+    FDatei = FOrdner->filePath(QStringLiteral("tamblo/lernstand.sqlite"));
+    t = std::make_unique<Testfenster>();
+    t->Haupt->LernstandEinrichten(FDatei, QStringLiteral("Mia"), QStringLiteral(LERNSTAND_MODUL));
+    t->ZeigenOhneZahlung();
+    t->Uebung().Rechnungsbetrag = 16.8;
+    t->Uebung().KundeGibtBetrag = 20;
+}
+
+void LernstandTest::cleanup() {
+    t.reset();
+    FOrdner.reset();
+}
+
+void LernstandTest::legen(const std::vector<int>& stuecke, bool perTaste) {
+    for (int index : stuecke) {
+        if (perTaste) {
+            t->Tisch()->PerTasteLegen(index);
+        } else {
+            t->Tisch()->TablettMouseDown(index, Qt::LeftButton);
+            t->Tisch()->GeldschieberMouseUp(t->Tisch()->Geldschieber(), Qt::LeftButton);
+        }
+        t->AblageAbwarten();
+    }
+}
+
+std::vector<Uebungseintrag> LernstandTest::gespeichert(const QString& lernender) {
+    std::vector<Uebungseintrag> alle;
+    TLernstandAbfrage abfrage(FDatei);
+    const bool gelesen = abfrage.JedeUebung(lernender, [&](const Uebungseintrag& e) {
+        alle.push_back(e);
+        return true;
+    });
+    if (!gelesen)
+        qWarning("record not readable: %s", qPrintable(abfrage.NimmMeldung()));
+    return alle;
+}
+
+void LernstandTest::falscheAntwortIstGespeichertBevorDieWarnungKommt() {
+    // 3,00 € laid for 3,20 € due: two 1-euro coins and two 50-cent coins.
+    legen({6, 6, 5, 5});
+    Dialogbeantworter dialoge;
+    std::vector<Uebungseintrag> waehrendDerWarnung;
+    dialoge.BeimZeigen = [&](const QString& titel) {
+        if (titel == QStringLiteral("Warnung"))
+            waehrendDerWarnung = gespeichert();
+    };
+    t->Haupt->PruefenBtn->click();
+    QCOMPARE(dialoge.Titel(), QStringList{QStringLiteral("Warnung")});
+
+    QCOMPARE(waehrendDerWarnung.size(), size_t(1));
+    const Uebungseintrag& e = waehrendDerWarnung.front();
+    QCOMPARE(e.Lernender, QStringLiteral("Mia"));
+    QCOMPARE(e.Level, 1);
+    QCOMPARE(e.RechnungCent, 1680);
+    QCOMPARE(e.ZahlungCent, 2000);
+    Stueckzahlen gelegt{};
+    gelegt[6] = 2;
+    gelegt[5] = 2;
+    QVERIFY(e.Gelegt == gelegt);
+    QCOMPARE(e.Ergebnis, Urteil::ZuWenig);
+    QCOMPARE(e.DifferenzCent, -20);
+    QVERIFY(e.Wenigste == WenigsteStuecke(320));
+    QCOMPARE(e.Art, Legeart::Tasten);
+    QVERIFY(!e.Abgelehnt);
+    QVERIFY(e.DauerMs >= 0);
+    // The statistics line counts as before.
+    QCOMPARE(t->Uebung().AnzahlZuWenig, 1);
+    QCOMPARE(gespeichert().size(), size_t(1));
+}
+
+void LernstandTest::richtigeAntwortMitJaUndMitNein() {
+    legen({7, 6, 4}); // 2 € + 1 € + 20 ct
+    Dialogbeantworter dialoge;
+    dialoge.Knopf[QStringLiteral("Information")] = QStringLiteral("&Nein");
+    t->Haupt->PruefenBtn->click();
+    // "Nein" keeps the exercise: checked again, it is stored again, now with "Ja".
+    dialoge.Knopf[QStringLiteral("Information")] = QStringLiteral("&Ja");
+    t->Haupt->PruefenBtn->click();
+    QCOMPARE(dialoge.Titel(),
+             (QStringList{QStringLiteral("Information"), QStringLiteral("Information")}));
+
+    const std::vector<Uebungseintrag> alle = gespeichert();
+    QCOMPARE(alle.size(), size_t(2));
+    QCOMPARE(alle[0].Ergebnis, Urteil::Richtig);
+    QVERIFY(alle[0].Abgelehnt);
+    QCOMPARE(alle[1].Ergebnis, Urteil::Richtig);
+    QVERIFY(!alle[1].Abgelehnt);
+    QVERIFY(alle[0].Kennung != alle[1].Kennung);
+    QVERIFY(alle[1].ZeitMs >= alle[0].ZeitMs);
+    // The statistics line counts only the exercise answered with "Ja".
+    QCOMPARE(t->Uebung().AnzahlUebungen, 1);
+}
+
+void LernstandTest::legeart_data() {
+    QTest::addColumn<std::vector<bool>>("perTaste");
+    QTest::addColumn<Legeart>("art");
+    QTest::newRow("Maus") << std::vector<bool>{false, false} << Legeart::Maus;
+    QTest::newRow("Tasten") << std::vector<bool>{true, true} << Legeart::Tasten;
+    QTest::newRow("beides") << std::vector<bool>{true, false} << Legeart::Beides;
+}
+
+void LernstandTest::legeart() {
+    QFETCH(std::vector<bool>, perTaste);
+    QFETCH(Legeart, art);
+    for (bool taste : perTaste)
+        legen({6}, taste);
+    Dialogbeantworter dialoge;
+    t->Haupt->PruefenBtn->click();
+    // The next exercise starts afresh: nothing laid yet.
+    legen({7});
+    t->Haupt->PruefenBtn->click();
+    const std::vector<Uebungseintrag> alle = gespeichert();
+    QCOMPARE(alle.size(), size_t(2));
+    QCOMPARE(alle[0].Art, art);
+    QCOMPARE(alle[1].Art, Legeart::Tasten);
+}
+
+void LernstandTest::ohneSpeichermodulEineMeldungUndEsGehtWeiter() {
+    t->Haupt->LernstandEinrichten(FDatei, QStringLiteral("Mia"),
+                                  FOrdner->filePath(QStringLiteral("fehlt.so")));
+    Dialogbeantworter dialoge;
+    for (int mal = 0; mal < 3; ++mal)
+        t->Haupt->PruefenBtn->click();
+    QCOMPARE(dialoge.Titel(), (QStringList{QStringLiteral("Warnung"), QStringLiteral("Lernstand"),
+                                           QStringLiteral("Warnung"), QStringLiteral("Warnung")}));
+    QVERIFY(dialoge.Gesehen[1].Text.startsWith(
+        QStringLiteral("Dein Lernstand kann nicht gespeichert werden")));
+    QCOMPARE(t->Uebung().AnzahlUebungen, 3);
+    QVERIFY(!QFile::exists(FDatei));
+}
+
+void LernstandTest::unbeschreibbarerOrdnerEineMeldungUndEsGehtWeiter() {
+    // The record's folder cannot be made: a file stands where it should be.
+    QFile imWeg(FOrdner->filePath(QStringLiteral("tamblo")));
+    QVERIFY(imWeg.open(QIODevice::WriteOnly));
+    imWeg.close();
+    Dialogbeantworter dialoge;
+    legen({7, 6, 4});
+    t->Haupt->PruefenBtn->click();
+    t->Haupt->PruefenBtn->click();
+    QCOMPARE(dialoge.Titel(),
+             (QStringList{QStringLiteral("Information"), QStringLiteral("Lernstand"),
+                          QStringLiteral("Warnung")}));
+    QVERIFY(!dialoge.Gesehen[1].Text.isEmpty());
+    QCOMPARE(t->Uebung().AnzahlUebungen, 2);
+    QCOMPARE(t->Uebung().AnzahlZuWenig, 1);
+}
+
+void LernstandTest::beschaedigteDateiWirdBeiseiteGelegtUndDieUebungGespeichert() {
+    QVERIFY(QDir().mkpath(FOrdner->filePath(QStringLiteral("tamblo"))));
+    QFile kaputt(FDatei);
+    QVERIFY(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write(QByteArray(8192, '\x5a'));
+    kaputt.close();
+    Dialogbeantworter dialoge;
+    t->Haupt->PruefenBtn->click();
+    t->Haupt->PruefenBtn->click();
+    QCOMPARE(dialoge.Titel(), (QStringList{QStringLiteral("Warnung"), QStringLiteral("Lernstand"),
+                                           QStringLiteral("Warnung")}));
+    QVERIFY(dialoge.Gesehen[1].Text.contains(QStringLiteral("war beschädigt")));
+    // Both checks are in the new file, and the damaged one lies beside it.
+    QCOMPARE(gespeichert().size(), size_t(2));
+    const QStringList daneben = QDir(FOrdner->filePath(QStringLiteral("tamblo")))
+                                    .entryList({QStringLiteral("lernstand.sqlite.beschaedigt-*")});
+    QCOMPARE(daneben.size(), 1);
+}
+
+QTEST_MAIN(LernstandTest)
+#include "lernstand_test.moc"

@@ -10,6 +10,7 @@
 #include "geldtisch.h"
 #include "grundflaeche.h"
 #include "machpaus.h"
+#include "meldung.h"
 #include "plattform.h"
 #include "programmbilder.h"
 #include "schriften.h"
@@ -22,7 +23,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -220,11 +220,9 @@ void TMainForm::LernstandZeigen() {
         argumente << QStringLiteral("--lernende") << FAufzeichnung->Lernender();
     if (Plattform::Aktuell().ProgrammStarten(QStringLiteral("tamblo-lernstand"), argumente))
         return;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Lernstand"),
-                    QStringLiteral("Das Fenster „Lernstand“ lässt sich nicht öffnen: Das "
-                                   "Programm tamblo-lernstand fehlt neben Tamblo."),
-                    QMessageBox::Ok, this);
-    box.exec();
+    WarnungZeigen(this, QStringLiteral("Lernstand"),
+                  QStringLiteral("Das Fenster „Lernstand“ lässt sich nicht öffnen: Das "
+                                 "Programm tamblo-lernstand fehlt neben Tamblo."));
 }
 
 void TMainForm::FormCreate(QObject*) {

@@ -4,6 +4,7 @@
 #include "eingabetaste.h"
 #include "geldtisch.h"
 #include "mainform.h"
+#include "meldung.h"
 #include "pruefung.h"
 
 #include <QMessageBox>
@@ -25,13 +26,7 @@ bool frageNeueUebung(QWidget* eltern) {
 }
 
 void warne(QWidget* eltern, const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"), QString::fromStdString(text),
-                    QMessageBox::NoButton, eltern);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    EingabetasteDrueckt(ok);
-    box.exec();
+    WarnungZeigen(eltern, QStringLiteral("Warnung"), QString::fromStdString(text));
 }
 
 } // namespace
@@ -95,13 +90,6 @@ void TMainForm::aufzeichnen(const Uebungseintrag& eintrag) {
 
 void TMainForm::lernstandMeldungZeigen() {
     const QString meldung = FAufzeichnung ? FAufzeichnung->NimmMeldung() : QString();
-    if (meldung.isEmpty())
-        return;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Lernstand"), meldung,
-                    QMessageBox::NoButton, this);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    EingabetasteDrueckt(ok);
-    box.exec();
+    if (!meldung.isEmpty())
+        WarnungZeigen(this, QStringLiteral("Lernstand"), meldung);
 }

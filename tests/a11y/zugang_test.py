@@ -9,12 +9,14 @@ Ends the program through "Beenden", pressed as a screen reader presses it.
 Any failure ends the run with status 1 and says what was missing.
 """
 
-import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+import zugangshilfen
+from zugangshilfen import alle, hat, name, pruefe, programm_finden, rolle, tasten, warte
+
+zugangshilfen.TESTNAME = "zugang_test"
 
 SCHEINE = [5, 10, 20, 50, 100, 200, 500]
 # Every denomination by its spoken name, in cents.
@@ -30,75 +32,11 @@ KASSE = ["2 Euro", "1 Euro", "50 Cent", "20 Cent", "10 Cent", "5 Cent", "2 Cent"
 ]
 
 
-def fehler(text):
-    print(f"zugang_test: FAIL: {text}", file=sys.stderr)
-    sys.exit(1)
-
-
-def pruefe(bedingung, text):
-    if not bedingung:
-        fehler(text)
-
-
-def name(a):
-    try:
-        return a.name or ""
-    except Exception:
-        return ""
-
-
-def rolle(a):
-    try:
-        return a.getRole()
-    except Exception:
-        return None
-
-
-def hat(a, zustand):
-    try:
-        return a.getState().contains(zustand)
-    except Exception:
-        return False
-
-
-def alle(wurzel):
-    """Every object below the root, the root first, in the order of the tree."""
-    stapel = [wurzel]
-    while stapel:
-        a = stapel.pop()
-        if a is None:
-            continue
-        yield a
-        try:
-            n = a.childCount
-        except Exception:
-            continue
-        stapel.extend(a.getChildAtIndex(i) for i in range(n - 1, -1, -1))
-
-
 EREIGNISSE = []
 
 
 def mitschreiben(e):
     EREIGNISSE.append((e.type, e.source, e.detail1, name(e.source)))
-
-
-def warte(bedingung, sekunden=10.0):
-    """Lets the accessibility events in until the condition holds."""
-    kontext = GLib.MainContext.default()
-    ende = time.monotonic() + sekunden
-    while True:
-        while kontext.pending():
-            kontext.iteration(False)
-        if bedingung():
-            return True
-        if time.monotonic() > ende:
-            return False
-        time.sleep(0.02)
-
-
-def tasten(*namen):
-    subprocess.run(["xdotool", "key", "--delay", "60", *namen], check=True)
 
 
 def cent(text):
@@ -113,20 +51,6 @@ def betragtext(c):
     if rest == 0:
         return str(euro)
     return f"{euro},{rest:02d}".rstrip("0")
-
-
-def programm_finden(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(200):
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                    return app
-            except Exception:
-                pass
-        time.sleep(0.1)
-    fehler(f"no application with process id {pid} on the accessibility bus")
 
 
 def main():

@@ -96,6 +96,7 @@ bisher=0      # exercises in the file after the last round
 getoetet=0
 mitgenommen=0 # kills with a check under way that was stored nonetheless
 verworfen=0   # kills with a check under way that was not stored
+strom_pid=""
 for runde in $(seq 1 "$runden"); do
     "$programm" --lernende "$kind" >"$tmp/programm.log" 2>&1 &
     pid=$!
@@ -155,6 +156,7 @@ for runde in $(seq 1 "$runden"); do
             tasten=$((4 + RANDOM % 12))
             mapfile -t strom < <(yes Return | head -n "$tasten")
             xdotool key --delay 3 "${strom[@]}" &
+            strom_pid=$!
             zufallspause 40
             offen=$tasten
             ;;
@@ -179,9 +181,13 @@ for runde in $(seq 1 "$runden"); do
     wait "$pid" 2>/dev/null
     pid=""
     # A stream of keys still typing goes on into the next program otherwise; stopped between
-    # press and release, it leaves Enter held, and a held key clicks nothing.
-    pkill -x xdotool 2>/dev/null
-    wait 2>/dev/null
+    # press and release, it leaves Enter held, and a held key clicks nothing. Only our own
+    # stream: other tests run their xdotool beside this one.
+    if [ -n "$strom_pid" ]; then
+        kill "$strom_pid" 2>/dev/null
+        wait "$strom_pid" 2>/dev/null
+        strom_pid=""
+    fi
     xdotool keyup Return 2>/dev/null
     getoetet=$((getoetet + 1))
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../stueckcodes.h"
 #include "lernstandspeicher.h"
 #include "nennwerte.h"
 
@@ -34,21 +35,12 @@
 
 namespace Lernstandfixture {
 
+// Counts per denomination from the fixture's codes, which are all known.
 inline Stueckzahlen Stuecke(const std::string& codes) {
-    Stueckzahlen z{};
-    std::size_t p = 0;
-    while (p < codes.size()) {
-        std::size_t ende = codes.find(' ', p);
-        if (ende == std::string::npos)
-            ende = codes.size();
-        const std::string code = codes.substr(p, ende - p);
-        for (int i = 0; i < AnzahlNennwerte; ++i) {
-            if (code == Nennwerte[i].Code)
-                ++z[i];
-        }
-        p = ende + 1;
-    }
-    return z;
+    const std::optional<Stueckzahlen> z = StueckeAusCodes(codes);
+    if (!z)
+        qFatal("no denomination in %s", codes.c_str());
+    return *z;
 }
 
 inline qint64 um(QDate tag, int stunde, int minute) {

@@ -11,86 +11,29 @@ the record still holds the learner, and closes the window with "Schließen".
 Any failure ends the run with status 1 and says what was missing.
 """
 
+import os
 import sqlite3
-import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
+import zugangshilfen  # noqa: E402
+from zugangshilfen import alle, name, pruefe, programm_finden, rolle  # noqa: E402
+
+zugangshilfen.TESTNAME = "zugang_lernstand"
+
+
+def warte(bedingung, sekunden=10.0):
+    return zugangshilfen.warte(bedingung, sekunden, schritt=0.05)
+
+
+def tasten(*namen):
+    zugangshilfen.tasten(*namen, abstand_ms=80)
 
 KNOEPFE = ["Als CSV speichern…", "Als PDF speichern…", "Drucken…", "Lernstand löschen", "Schließen"]
 KACHELN = ["Übungen: ", "Richtig: ", "Zeit pro Übung: ", "Mit den wenigsten Stücken: "]
 DIAGRAMME = {"Übungen pro Tag": "richtig", "Richtig je Level": "Level 1", "Welche Fehler": "Zu viel"}
-
-
-def fehler(text):
-    print(f"zugang_lernstand: FAIL: {text}", file=sys.stderr)
-    sys.exit(1)
-
-
-def pruefe(bedingung, text):
-    if not bedingung:
-        fehler(text)
-
-
-def name(a):
-    try:
-        return a.name or ""
-    except Exception:
-        return ""
-
-
-def rolle(a):
-    try:
-        return a.getRole()
-    except Exception:
-        return None
-
-
-def alle(wurzel):
-    stapel = [wurzel]
-    while stapel:
-        a = stapel.pop()
-        if a is None:
-            continue
-        yield a
-        try:
-            n = a.childCount
-        except Exception:
-            continue
-        stapel.extend(a.getChildAtIndex(i) for i in range(n - 1, -1, -1))
-
-
-def warte(bedingung, sekunden=10.0):
-    kontext = GLib.MainContext.default()
-    ende = time.monotonic() + sekunden
-    while True:
-        while kontext.pending():
-            kontext.iteration(False)
-        if bedingung():
-            return True
-        if time.monotonic() > ende:
-            return False
-        time.sleep(0.05)
-
-
-def tasten(*namen):
-    subprocess.run(["xdotool", "key", "--delay", "80", *namen], check=True)
-
-
-def programm_finden(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(200):
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                    return app
-            except Exception:
-                pass
-        time.sleep(0.1)
-    fehler(f"no application with process id {pid} on the accessibility bus")
 
 
 def lernende(datei):

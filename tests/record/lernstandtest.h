@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../stueckcodes.h"
 #include "lernstandspeicher.h"
 #include "nennwerte.h"
 
@@ -57,26 +58,11 @@ private:
     bool FHatteAlt;
 };
 
-// Counts per denomination from codes, "2E 2E 50C" is two 2-euro coins and a 50-cent coin.
+// Counts per denomination from codes; an unknown code fails the test.
 inline Stueckzahlen Stuecke(const std::string& codes) {
-    Stueckzahlen z{};
-    std::size_t p = 0;
-    while (p < codes.size()) {
-        std::size_t ende = codes.find(' ', p);
-        if (ende == std::string::npos)
-            ende = codes.size();
-        const std::string code = codes.substr(p, ende - p);
-        int gefunden = -1;
-        for (int i = 0; i < AnzahlNennwerte; ++i) {
-            if (code == Nennwerte[i].Code)
-                gefunden = i;
-        }
-        EXPECT_GE(gefunden, 0) << "no denomination " << code;
-        if (gefunden >= 0)
-            ++z[gefunden];
-        p = ende + 1;
-    }
-    return z;
+    const std::optional<Stueckzahlen> z = StueckeAusCodes(codes);
+    EXPECT_TRUE(z.has_value()) << "no denomination in " << codes;
+    return z.value_or(Stueckzahlen{});
 }
 
 // A checked exercise: the learner laid `gelegt` for invoice and payment.

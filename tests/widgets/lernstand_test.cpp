@@ -1,3 +1,4 @@
+#include "../plattformersatz.h"
 #include "lernstandabfrage.h"
 #include "testfenster.h"
 
@@ -84,6 +85,7 @@ private slots:
     void ohneSpeichermodulEineMeldungUndEsGehtWeiter();
     void unbeschreibbarerOrdnerEineMeldungUndEsGehtWeiter();
     void beschaedigteDateiWirdBeiseiteGelegtUndDieUebungGespeichert();
+    void strgLOeffnetDenLernstandDesKindes();
 
 private:
     // Lays the pieces (indexes into the denominations) by keys or by mouse.
@@ -263,6 +265,23 @@ void LernstandTest::beschaedigteDateiWirdBeiseiteGelegtUndDieUebungGespeichert()
     const QStringList daneben = QDir(FOrdner->filePath(QStringLiteral("tamblo")))
                                     .entryList({QStringLiteral("lernstand.sqlite.beschaedigt-*")});
     QCOMPARE(daneben.size(), 1);
+}
+
+void LernstandTest::strgLOeffnetDenLernstandDesKindes() {
+    TestPlattform plattform;
+    PlattformErsatz ersatz(plattform);
+    t->Haupt->activateWindow();
+    QTRY_VERIFY(t->Haupt->isActiveWindow());
+    QTest::keyClick(t->Haupt.get(), Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(plattform.Auftraege,
+             QStringList{QStringLiteral("starten tamblo-lernstand --lernende Mia")});
+
+    // Without the program beside the trainer, one warning says so.
+    plattform.ProgrammDa = false;
+    Dialogbeantworter dialoge;
+    QTest::keyClick(t->Haupt.get(), Qt::Key_L, Qt::ControlModifier);
+    QTRY_COMPARE(dialoge.Titel(), QStringList{QStringLiteral("Lernstand")});
+    QVERIFY(dialoge.Gesehen[0].Text.contains(QStringLiteral("tamblo-lernstand fehlt")));
 }
 
 QTEST_MAIN(LernstandTest)

@@ -107,6 +107,13 @@ public:
     void AdresseOeffnen(const QUrl& adresse) override {
         Auftraege << QStringLiteral("Adresse ") + adresse.toString();
     }
+    // Whether a program asked for is there to start.
+    bool ProgrammDa = true;
+    bool ProgrammStarten(const QString& name, const QStringList& argumente) override {
+        Auftraege
+            << (QStringList{QStringLiteral("starten"), name} + argumente).join(QLatin1Char(' '));
+        return ProgrammDa;
+    }
 };
 
 // The main window and the settings dialog as the program creates them,

@@ -1,0 +1,90 @@
+"""What the accessibility tests share: failing with the test's name, reading names and roles
+without tripping over objects that went away, walking a tree, letting the bus's events in
+while waiting, typing keys, and finding the program under test on the bus."""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TESTNAME = "zugang"
+
+
+def fehler(text):
+    print(f"{TESTNAME}: FAIL: {text}", file=sys.stderr)
+    sys.exit(1)
+
+
+def pruefe(bedingung, text):
+    if not bedingung:
+        fehler(text)
+
+
+def name(a):
+    try:
+        return a.name or ""
+    except Exception:
+        return ""
+
+
+def rolle(a):
+    try:
+        return a.getRole()
+    except Exception:
+        return None
+
+
+def hat(a, zustand):
+    try:
+        return a.getState().contains(zustand)
+    except Exception:
+        return False
+
+
+def alle(wurzel):
+    """Every object below the root, the root first, in the order of the tree."""
+    stapel = [wurzel]
+    while stapel:
+        a = stapel.pop()
+        if a is None:
+            continue
+        yield a
+        try:
+            n = a.childCount
+        except Exception:
+            continue
+        stapel.extend(a.getChildAtIndex(i) for i in range(n - 1, -1, -1))
+
+
+def warte(bedingung, sekunden=10.0, schritt=0.02):
+    """Lets the accessibility events in until the condition holds."""
+    kontext = GLib.MainContext.default()
+    ende = time.monotonic() + sekunden
+    while True:
+        while kontext.pending():
+            kontext.iteration(False)
+        if bedingung():
+            return True
+        if time.monotonic() > ende:
+            return False
+        time.sleep(schritt)
+
+
+def tasten(*namen, abstand_ms=60):
+    subprocess.run(["xdotool", "key", "--delay", str(abstand_ms), *namen], check=True)
+
+
+def programm_finden(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for _ in range(200):
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == pid and app.childCount > 0:
+                    return app
+            except Exception:
+                pass
+        time.sleep(0.1)
+    fehler(f"no application with process id {pid} on the accessibility bus")

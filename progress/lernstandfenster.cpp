@@ -28,7 +28,10 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <chrono>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -82,10 +85,45 @@ TLernstandFenster::TLernstandFenster(QString datei, const QString& wunsch, QDate
         const QSignalBlocker sperre(ZeitraumWahl);
         ZeitraumWahl->setCurrentIndex(static_cast<int>(raum));
     }
-    // The store first, then the reading.
-    meldung(geprueft.valid() ? geprueft.get() : oeffneSpeicher(FDatei));
     FAbfrage = std::make_unique<TLernstandAbfrage>(FDatei);
+    if (!geprueft.valid() ||
+        geprueft.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        // The store first, then the reading.
+        meldung(geprueft.valid() ? geprueft.get() : oeffneSpeicher(FDatei));
+        ladeLernende(wunsch, true);
+        return;
+    }
+    // The check reads the whole file, the figures only a few rows: on years of
+    // practice the window need not wait for it. A sound file of today's layout
+    // is read at once. One that does not read as it should (an older layout to
+    // bring up to date, a damaged file to move aside, or anything to say) is
+    // read again once the check is done, and only then is anything said.
+    FVorlaeufig = true;
     ladeLernende(wunsch, true);
+    FVorlaeufig = false;
+    if (FVorlaeufigGescheitert) {
+        FAbfrage = std::make_unique<TLernstandAbfrage>(FDatei);
+        meldung(geprueft.get());
+        ladeLernende(wunsch, true);
+        return;
+    }
+    FPruefung = std::move(geprueft);
+    auto* uhr = new QTimer(this);
+    uhr->setInterval(20);
+    connect(uhr, &QTimer::timeout, this, [this, uhr] {
+        if (FPruefung.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        uhr->stop();
+        uhr->deleteLater();
+        const QString text = FPruefung.get();
+        if (text.isEmpty())
+            return;
+        // The check found what the reading did not: the file it read may be gone aside.
+        meldung(text);
+        FAbfrage = std::make_unique<TLernstandAbfrage>(FDatei);
+        Neuladen();
+    });
+    uhr->start();
 }
 
 TLernstandFenster::~TLernstandFenster() = default;
@@ -231,12 +269,24 @@ void TLernstandFenster::aufbauen() {
 }
 
 void TLernstandFenster::meldung(const QString& text) {
-    if (text.isEmpty() || FMeldungen.contains(text))
+    if (text.isEmpty())
+        return;
+    if (FVorlaeufig) {
+        FVorlaeufigGescheitert = true;
+        return;
+    }
+    if (FMeldungen.contains(text))
         return;
     FMeldungen << text;
     MeldungLabel->setText(FMeldungen.join(QLatin1Char('\n')));
     MeldungLabel->setAccessibleName(MeldungLabel->text());
     MeldungLabel->show();
+}
+
+void TLernstandFenster::lesefehler(const QString& text) {
+    if (FVorlaeufig)
+        FVorlaeufigGescheitert = true;
+    meldung(text);
 }
 
 QString TLernstandFenster::lernender() const {
@@ -246,7 +296,7 @@ QString TLernstandFenster::lernender() const {
 void TLernstandFenster::ladeLernende(const QString& wunsch, bool melden) {
     const std::optional<QStringList> namen = FAbfrage->Lernende();
     if (!namen)
-        meldung(FAbfrage->NimmMeldung());
+        lesefehler(FAbfrage->NimmMeldung());
     const QStringList liste = namen.value_or(QStringList());
     {
         const QSignalBlocker sperre(LernendeWahl);
@@ -283,7 +333,7 @@ void TLernstandFenster::zeigeZahlen() {
         FBericht = TLernstandBericht::Lade(
             *FAbfrage, name, static_cast<Zeitraum>(ZeitraumWahl->currentData().toInt()), FHeute);
         if (!FBericht)
-            meldung(FAbfrage->NimmMeldung());
+            lesefehler(FAbfrage->NimmMeldung());
     }
     LernendeWahl->setEnabled(gewaehlt);
     ZeitraumWahl->setEnabled(gewaehlt);

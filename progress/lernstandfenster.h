@@ -40,9 +40,9 @@ public:
     // `datei`: the record file. `wunsch`: the learner to show first (when the
     // record has one of that name; else the login name's, else the first).
     // `heute`: the day the spans are counted from.
-    // `raum`: the span shown first. `geprueft`: the store opened already on another thread
-    // (PruefeImHintergrund); its message comes from there, and the window is built while the
-    // check runs.
+    // `raum`: the span shown first. `geprueft`: the store opened on another thread
+    // (PruefeImHintergrund); its message comes from there. The window is built, and a sound
+    // file read, while the check runs.
     TLernstandFenster(QString datei, const QString& wunsch, QDate heute = QDate::currentDate(),
                       QWidget* parent = nullptr, Zeitraum raum = Zeitraum::DieseWoche,
                       std::future<QString> geprueft = {});
@@ -110,6 +110,8 @@ private:
     void zeigeZahlen();
     void einfaerben();
     void meldung(const QString& text);
+    // Reading failed; `text` says why, when there is something to say.
+    void lesefehler(const QString& text);
     QString lernender() const;
     // Asks for a file to save in a dialog of the window's and hands it to `dann` once chosen.
     void dateiWaehlen(const QString& titel, const QString& vorschlag, const QString& filter,
@@ -126,5 +128,10 @@ private:
     std::unique_ptr<TLernstandAbfrage> FAbfrage;
     std::optional<TLernstandBericht> FBericht;
     QStringList FMeldungen;
+    // The check still running while the window shows what it read.
+    std::future<QString> FPruefung;
+    // Reading before the check is done: messages wait, and a failure means reading again.
+    bool FVorlaeufig = false;
+    bool FVorlaeufigGescheitert = false;
     QString FLetzterOrdner;
 };

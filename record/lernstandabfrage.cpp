@@ -6,16 +6,58 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <limits>
+#include <utility>
+
 namespace {
 
 // One learner's span; the values are bound as name, from, to.
 const QString Spanne = QStringLiteral(" FROM uebungen WHERE lernende_id = (SELECT id FROM lernende "
                                       "WHERE name = ?) AND zeit_ms >= ? AND zeit_ms < ?");
 
-const QString LokalerTag = QStringLiteral("date(zeit_ms / 1000, 'unixepoch', 'localtime')");
-// 'weekday 0' moves on to the next Sunday unless it is one; six days back is its Monday.
-const QString LokaleWoche =
-    QStringLiteral("date(zeit_ms / 1000, 'unixepoch', 'localtime', 'weekday 0', '-6 days')");
+// One learner's rows per local day and level in [from, to), dates as YYYY-MM-DD.
+const QString TageDerSpanne =
+    QStringLiteral("(SELECT * FROM tage WHERE lernende_id = (SELECT id FROM lernende WHERE name = "
+                   "?) AND tag >= ? AND tag < ?)");
+
+// One learner's exercises of a span in the shape of those rows, one row each,
+// counted as the record's trigger counts them.
+const QString UebungenDerSpanne = QStringLiteral(
+    "(SELECT coalesce(date(zeit_ms / 1000, 'unixepoch', 'localtime'), '0000-00-00') AS tag, level, "
+    "abgelehnt = 0 AS beurteilt, urteil = 0 AND abgelehnt = 0 AS richtig, "
+    "urteil = 0 AND abgelehnt = 0 AND gelegt_stuecke = wenigste_stuecke AS richtig_wenigste, "
+    "abgelehnt, dauer_ms * (abgelehnt = 0) AS dauer_ms, "
+    "urteil = 1 AND abs(differenz_cent) < 10 AS zu_viel_1, "
+    "urteil = 1 AND abs(differenz_cent) BETWEEN 10 AND 99 AS zu_viel_10, "
+    "urteil = 1 AND abs(differenz_cent) >= 100 AS zu_viel_100, "
+    "urteil = 2 AND abs(differenz_cent) < 10 AS zu_wenig_1, "
+    "urteil = 2 AND abs(differenz_cent) BETWEEN 10 AND 99 AS zu_wenig_10, "
+    "urteil = 2 AND abs(differenz_cent) >= 100 AS zu_wenig_100 "
+    "FROM uebungen WHERE lernende_id = (SELECT id FROM lernende WHERE name = ?) "
+    "AND zeit_ms >= ? AND zeit_ms < ?)");
+
+// The span as local dates [first, after the last) when it begins and ends at a
+// local midnight or is open at that end; nullopt for any other span.
+std::optional<std::pair<QString, QString>> ganzeTage(Zeitspanne s) {
+    const auto tag = [](qint64 ms) -> std::optional<QString> {
+        const QDate d = QDateTime::fromMSecsSinceEpoch(ms).date();
+        if (!d.isValid() || d.year() < 1000 || d.year() > 9999 ||
+            d.startOfDay().toMSecsSinceEpoch() != ms)
+            return std::nullopt;
+        return d.toString(Qt::ISODate);
+    };
+    // ISO dates of four-digit years sort as text as they sort in time. A
+    // time out of SQLite's reach counts on the day "0000-00-00".
+    const std::optional<QString> von = s.VonMs == std::numeric_limits<qint64>::min()
+                                           ? std::optional<QString>(QStringLiteral("0000-00-00"))
+                                           : tag(s.VonMs);
+    const std::optional<QString> bis = s.BisMs == std::numeric_limits<qint64>::max()
+                                           ? std::optional<QString>(QStringLiteral("9999-99-99"))
+                                           : tag(s.BisMs);
+    if (!von || !bis)
+        return std::nullopt;
+    return std::pair{*von, *bis};
+}
 
 const QString Spalten =
     QStringLiteral("SELECT kennung, zeit_ms, level, rechnung_cent, zahlung_cent, gelegt, urteil, "
@@ -111,72 +153,71 @@ std::optional<Kennzahlen> TLernstandAbfrage::Zahlen(const QString& lernender, Ze
         break;
     }
     const QSqlDatabase db = FDatei.Verbindung();
+    // A span of whole local days is summed from the rows per day, any other
+    // from its exercises, brought into the same shape.
+    const std::optional<std::pair<QString, QString>> tage = ganzeTage(spanne);
+    const QString quelle = tage ? TageDerSpanne : UebungenDerSpanne;
+    const auto bereite = [&](QSqlQuery& q, const QString& sql) {
+        q = QSqlQuery(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            return false;
+        q.bindValue(0, TLernstandDatei::Name(lernender));
+        if (tage) {
+            q.bindValue(1, tage->first);
+            q.bindValue(2, tage->second);
+        } else {
+            q.bindValue(1, spanne.VonMs);
+            q.bindValue(2, spanne.BisMs);
+        }
+        return q.exec();
+    };
     Kennzahlen k;
+    QSqlQuery q;
 
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!bereiteSpanne(q,
-                       QStringLiteral("SELECT ") + LokalerTag +
-                           QStringLiteral(" AS tag, sum(urteil = 0 AND abgelehnt = 0), "
-                                          "sum(urteil = 1), sum(urteil = 2), sum(abgelehnt)") +
-                           Spanne + QStringLiteral(" GROUP BY tag ORDER BY tag"),
-                       lernender, spanne) ||
-        !q.exec())
+    if (!bereite(q, QStringLiteral("SELECT tag, sum(richtig), sum(zu_viel_1 + zu_viel_10 + "
+                                   "zu_viel_100), sum(zu_wenig_1 + zu_wenig_10 + zu_wenig_100), "
+                                   "sum(abgelehnt) FROM ") +
+                        quelle + QStringLiteral(" GROUP BY tag ORDER BY tag")))
         return std::nullopt;
     while (q.next()) {
         k.ProTag.push_back({datum(q.value(0)), q.value(1).toInt(), q.value(2).toInt(),
                             q.value(3).toInt(), q.value(4).toInt()});
     }
 
-    q = QSqlQuery(db);
-    q.setForwardOnly(true);
-    const QString abschnitt = raster == Raster::Tag ? LokalerTag : LokaleWoche;
-    if (!bereiteSpanne(q,
-                       QStringLiteral("SELECT ") + abschnitt +
-                           QStringLiteral(" AS abschnitt, level, count(*), sum(urteil = 0)") +
-                           Spanne +
-                           QStringLiteral(" AND abgelehnt = 0 GROUP BY abschnitt, level "
-                                          "ORDER BY abschnitt, level"),
-                       lernender, spanne) ||
-        !q.exec())
+    // 'weekday 0' moves on to the next Sunday unless it is one; six days back is its Monday.
+    const QString abschnitt = raster == Raster::Tag
+                                  ? QStringLiteral("tag")
+                                  : QStringLiteral("date(tag, 'weekday 0', '-6 days')");
+    if (!bereite(q, QStringLiteral("SELECT ") + abschnitt +
+                        QStringLiteral(" AS abschnitt, level, sum(beurteilt), sum(richtig) FROM ") +
+                        quelle +
+                        QStringLiteral(" GROUP BY abschnitt, level HAVING sum(beurteilt) > 0 "
+                                       "ORDER BY abschnitt, level")))
         return std::nullopt;
     while (q.next()) {
         k.ProLevel.push_back(
             {datum(q.value(0)), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()});
     }
 
-    q = QSqlQuery(db);
-    q.setForwardOnly(true);
-    if (!bereiteSpanne(q,
-                       QStringLiteral("SELECT urteil, CASE WHEN abs(differenz_cent) < 10 THEN 0 "
-                                      "WHEN abs(differenz_cent) < 100 THEN 1 ELSE 2 END AS gruppe, "
-                                      "count(*)") +
-                           Spanne + QStringLiteral(" AND urteil <> 0 GROUP BY urteil, gruppe"),
-                       lernender, spanne) ||
-        !q.exec())
-        return std::nullopt;
-    while (q.next()) {
-        const int urteil = q.value(0).toInt();
-        const int gruppe = q.value(1).toInt();
-        if (gruppe < 0 || gruppe > 2 || (urteil != 1 && urteil != 2))
-            return std::nullopt;
-        (urteil == 1 ? k.Fehler.ZuViel : k.Fehler.ZuWenig)[gruppe] = q.value(2).toInt();
-    }
-
-    q = QSqlQuery(db);
-    q.setForwardOnly(true);
-    if (!bereiteSpanne(q,
-                       QStringLiteral("SELECT count(*), coalesce(sum(dauer_ms), 0), "
-                                      "coalesce(sum(urteil = 0), 0), coalesce(sum(urteil = 0 AND "
-                                      "gelegt_stuecke = wenigste_stuecke), 0)") +
-                           Spanne + QStringLiteral(" AND abgelehnt = 0"),
-                       lernender, spanne) ||
-        !q.exec() || !q.next())
+    if (!bereite(q,
+                 QStringLiteral("SELECT coalesce(sum(beurteilt), 0), coalesce(sum(dauer_ms), 0), "
+                                "coalesce(sum(richtig), 0), coalesce(sum(richtig_wenigste), 0), "
+                                "coalesce(sum(zu_viel_1), 0), coalesce(sum(zu_viel_10), 0), "
+                                "coalesce(sum(zu_viel_100), 0), coalesce(sum(zu_wenig_1), 0), "
+                                "coalesce(sum(zu_wenig_10), 0), coalesce(sum(zu_wenig_100), 0) "
+                                "FROM ") +
+                     quelle) ||
+        !q.next())
         return std::nullopt;
     k.Beurteilt = q.value(0).toInt();
     k.DauerSummeMs = q.value(1).toLongLong();
     k.Richtig = q.value(2).toInt();
     k.RichtigMitWenigsten = q.value(3).toInt();
+    for (int g = 0; g < 3; ++g) {
+        k.Fehler.ZuViel[g] = q.value(4 + g).toInt();
+        k.Fehler.ZuWenig[g] = q.value(7 + g).toInt();
+    }
     return k;
 }
 

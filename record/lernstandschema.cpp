@@ -28,11 +28,71 @@ const std::vector<Migrationsschritt>& Migrationsschritte() {
              ") STRICT",
              "CREATE INDEX uebungen_nach_zeit ON uebungen (lernende_id, zeit_ms)",
          }},
+        {2,
+         {
+             "CREATE TABLE tage ("
+             " lernende_id INTEGER NOT NULL REFERENCES lernende (id) ON DELETE CASCADE,"
+             " tag TEXT NOT NULL,"
+             " level INTEGER NOT NULL,"
+             " beurteilt INTEGER NOT NULL,"
+             " richtig INTEGER NOT NULL,"
+             " richtig_wenigste INTEGER NOT NULL,"
+             " abgelehnt INTEGER NOT NULL,"
+             " dauer_ms INTEGER NOT NULL,"
+             " zu_viel_1 INTEGER NOT NULL,"
+             " zu_viel_10 INTEGER NOT NULL,"
+             " zu_viel_100 INTEGER NOT NULL,"
+             " zu_wenig_1 INTEGER NOT NULL,"
+             " zu_wenig_10 INTEGER NOT NULL,"
+             " zu_wenig_100 INTEGER NOT NULL,"
+             " PRIMARY KEY (lernende_id, tag, level)"
+             ") STRICT, WITHOUT ROWID",
+             // The sums of the exercises already stored.
+             "INSERT INTO tage SELECT lernende_id,"
+             " coalesce(date(zeit_ms / 1000, 'unixepoch', 'localtime'), '0000-00-00'), level,"
+             " sum(abgelehnt = 0), sum(urteil = 0 AND abgelehnt = 0),"
+             " sum(urteil = 0 AND abgelehnt = 0 AND gelegt_stuecke = wenigste_stuecke),"
+             " sum(abgelehnt), sum(dauer_ms * (abgelehnt = 0)),"
+             " sum(urteil = 1 AND abs(differenz_cent) < 10),"
+             " sum(urteil = 1 AND abs(differenz_cent) BETWEEN 10 AND 99),"
+             " sum(urteil = 1 AND abs(differenz_cent) >= 100),"
+             " sum(urteil = 2 AND abs(differenz_cent) < 10),"
+             " sum(urteil = 2 AND abs(differenz_cent) BETWEEN 10 AND 99),"
+             " sum(urteil = 2 AND abs(differenz_cent) >= 100)"
+             " FROM uebungen GROUP BY 1, 2, 3",
+             // Each new exercise adds itself to its day, in its own transaction.
+             "CREATE TRIGGER uebung_zu_ihrem_tag AFTER INSERT ON uebungen BEGIN"
+             " INSERT INTO tage VALUES (NEW.lernende_id,"
+             " coalesce(date(NEW.zeit_ms / 1000, 'unixepoch', 'localtime'), '0000-00-00'), "
+             "NEW.level,"
+             " NEW.abgelehnt = 0, NEW.urteil = 0 AND NEW.abgelehnt = 0,"
+             " NEW.urteil = 0 AND NEW.abgelehnt = 0 AND NEW.gelegt_stuecke = NEW.wenigste_stuecke,"
+             " NEW.abgelehnt, NEW.dauer_ms * (NEW.abgelehnt = 0),"
+             " NEW.urteil = 1 AND abs(NEW.differenz_cent) < 10,"
+             " NEW.urteil = 1 AND abs(NEW.differenz_cent) BETWEEN 10 AND 99,"
+             " NEW.urteil = 1 AND abs(NEW.differenz_cent) >= 100,"
+             " NEW.urteil = 2 AND abs(NEW.differenz_cent) < 10,"
+             " NEW.urteil = 2 AND abs(NEW.differenz_cent) BETWEEN 10 AND 99,"
+             " NEW.urteil = 2 AND abs(NEW.differenz_cent) >= 100)"
+             " ON CONFLICT (lernende_id, tag, level) DO UPDATE SET"
+             " beurteilt = beurteilt + excluded.beurteilt,"
+             " richtig = richtig + excluded.richtig,"
+             " richtig_wenigste = richtig_wenigste + excluded.richtig_wenigste,"
+             " abgelehnt = abgelehnt + excluded.abgelehnt,"
+             " dauer_ms = dauer_ms + excluded.dauer_ms,"
+             " zu_viel_1 = zu_viel_1 + excluded.zu_viel_1,"
+             " zu_viel_10 = zu_viel_10 + excluded.zu_viel_10,"
+             " zu_viel_100 = zu_viel_100 + excluded.zu_viel_100,"
+             " zu_wenig_1 = zu_wenig_1 + excluded.zu_wenig_1,"
+             " zu_wenig_10 = zu_wenig_10 + excluded.zu_wenig_10,"
+             " zu_wenig_100 = zu_wenig_100 + excluded.zu_wenig_100;"
+             " END",
+         }},
     };
     return schritte;
 }
 
 const std::vector<const char*>& LernstandTabellen() {
-    static const std::vector<const char*> tabellen = {"lernende", "uebungen"};
+    static const std::vector<const char*> tabellen = {"lernende", "uebungen", "tage"};
     return tabellen;
 }

@@ -26,12 +26,27 @@
 //     wenigste         the fewest-pieces change (stueckzahlblob.h), wenigste_stuecke its pieces
 //   uebungen_nach_zeit   index on (lernende_id, zeit_ms): every query of the
 //                        progress window reads one learner's span through it.
+//
+// Layout 2 adds the sums of each learner's exercises per local day and level,
+// so that the figures of years of practice are read from a few thousand rows:
+//   tage      lernende_id, tag (the local date of the check, YYYY-MM-DD, as the
+//             learner's clock showed it), level, and the counts of that day:
+//     beurteilt         exercises not declined
+//     richtig           right and not declined; richtig_wenigste of them with
+//                       as few pieces as wenigste_stuecke
+//     abgelehnt         right, declined with "Nein"
+//     dauer_ms          the time of the ones not declined
+//     zu_viel_1, zu_viel_10, zu_viel_100     too much by 1-9 ct, 10-99 ct, 1 EUR and more
+//     zu_wenig_1, zu_wenig_10, zu_wenig_100  too little, the same groups
+//   uebung_zu_ihrem_tag  the trigger that adds each new exercise to its row,
+//                        inside the exercise's own transaction. Exercises are
+//                        only ever deleted with their learner, whose rows go too.
 
 // "Tamb" in ASCII: the application id of every Tamblo record file.
 inline constexpr int LernstandAnwendung = 0x54616d62;
 
 // The layout this program writes and reads.
-inline constexpr int LernstandVersion = 1;
+inline constexpr int LernstandVersion = 2;
 
 // The step that takes a file from layout NachVersion - 1 to NachVersion. The
 // steps run in order inside one transaction, which also sets user_version.

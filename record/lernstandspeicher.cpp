@@ -128,16 +128,19 @@ bool TLernstandSpeicher::LoescheLernenden(const QString& lernender) {
         return false;
     const QSqlDatabase db = FDatei.Verbindung();
     QSqlQuery uebungen(db);
+    QSqlQuery tage(db);
     QSqlQuery name(db);
     if (!uebungen.prepare(QStringLiteral("DELETE FROM uebungen WHERE lernende_id = (SELECT id FROM "
                                          "lernende WHERE name = ?)")) ||
+        !tage.prepare(QStringLiteral("DELETE FROM tage WHERE lernende_id = (SELECT id FROM "
+                                     "lernende WHERE name = ?)")) ||
         !name.prepare(QStringLiteral("DELETE FROM lernende WHERE name = ?")))
         return false;
-    uebungen.bindValue(0, TLernstandDatei::Name(lernender));
-    name.bindValue(0, TLernstandDatei::Name(lernender));
+    for (QSqlQuery* q : {&uebungen, &tage, &name})
+        q->bindValue(0, TLernstandDatei::Name(lernender));
     if (!FBeginne->exec())
         return false;
-    if (uebungen.exec() && name.exec() && FBestaetige->exec())
+    if (uebungen.exec() && tage.exec() && name.exec() && FBestaetige->exec())
         return true;
     FVerwerfe->exec();
     return false;

@@ -199,6 +199,10 @@ for runde in $(seq 1 "$runden"); do
         falsch "$jetzt exercises stored, but $((bisher + fertig)) checks had finished"
     [ "$jetzt" -le $((bisher + fertig + offen)) ] ||
         falsch "$jetzt exercises stored, more than the $((bisher + fertig + offen)) checks pressed"
+    # The sums per day are written in the same transaction as the exercise.
+    summen=$(sqlite3 "$lernstand" 'SELECT (SELECT count(*) FROM uebungen) -
+        (SELECT coalesce(sum(beurteilt + abgelehnt), 0) FROM tage)')
+    [ "$summen" = 0 ] || falsch "the sums per day are off by $summen exercises"
     doppelt=$(sqlite3 "$lernstand" 'SELECT count(*) - count(DISTINCT kennung) FROM uebungen')
     [ "$doppelt" = 0 ] || falsch "$doppelt exercises stored twice"
     fremde=$(sqlite3 "$lernstand" "SELECT count(*) FROM lernende WHERE name <> '${kind//\'/\'\'}'")

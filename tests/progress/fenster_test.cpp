@@ -22,14 +22,18 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedBarSeries>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <cmath>
 #include <ctime>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -141,7 +145,9 @@ private slots:
     void leererZeitraum();
     void unbekannteLernende();
     void ohneLernstand();
+    void beschaedigteDatei_data();
     void beschaedigteDatei();
+    void pruefungImHintergrund();
     void csvVomFensterUndOhneAnzeige();
     void kommandozeile_data();
     void kommandozeile();
@@ -309,6 +315,12 @@ void FensterTest::ohneLernstand() {
     QVERIFY(!QFileInfo::exists(QFileInfo(fehlt).absolutePath()));
 }
 
+void FensterTest::beschaedigteDatei_data() {
+    QTest::addColumn<bool>("imHintergrund");
+    QTest::newRow("checked before the window reads") << false;
+    QTest::newRow("checked while the window reads") << true;
+}
+
 void FensterTest::beschaedigteDatei() {
     const QByteArray muell(4096, 'x');
     QFile d(FDatei);
@@ -318,8 +330,21 @@ void FensterTest::beschaedigteDatei() {
     QFile::remove(FDatei + QStringLiteral("-wal"));
     QFile::remove(FDatei + QStringLiteral("-shm"));
 
-    TLernstandFenster f(FDatei, QString(), Heute);
+    QFETCH(bool, imHintergrund);
+    std::future<QString> pruefung;
+    if (imHintergrund) {
+        // Still under way when the window reads.
+        pruefung = std::async(std::launch::async, [datei = FDatei] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return TLernstandFenster::PruefeImHintergrund(datei).get();
+        });
+    }
+    TLernstandFenster f(FDatei, QString(), Heute, nullptr, Zeitraum::DieseWoche,
+                        std::move(pruefung));
     QVERIFY(!f.MeldungLabel->isHidden());
+    // One message: the failed reading before the check says nothing of its own.
+    QVERIFY2(!f.MeldungLabel->text().contains(QLatin1Char('\n')),
+             qPrintable(f.MeldungLabel->text()));
     QVERIFY2(f.MeldungLabel->text().startsWith(
                  QStringLiteral("Die Lernstand-Datei „lernstand.sqlite“ war beschädigt. Sie wurde "
                                 "nicht gelöscht, sondern unter dem Namen „lernstand.sqlite."
@@ -332,6 +357,24 @@ void FensterTest::beschaedigteDatei() {
     QCOMPARE(inhalt(FOrdner->filePath(beiseite.constFirst())), muell);
     QVERIFY(!f.ZeigtZahlen());
     QVERIFY(f.LeerLabel->text().startsWith(QStringLiteral("Hier ist noch nichts zu sehen")));
+}
+
+void FensterTest::pruefungImHintergrund() {
+    // A sound file is shown while its check still runs; what the check has to say
+    // when it is done is shown then, and the figures are read again.
+    std::promise<QString> pruefung;
+    TLernstandFenster f(FDatei, QStringLiteral("Anna"), Heute, nullptr, Zeitraum::DieseWoche,
+                        pruefung.get_future());
+    QVERIFY(f.ZeigtZahlen());
+    QVERIFY(f.MeldungLabel->isHidden());
+    QCOMPARE(f.Kacheln[0]->Wert(), QStringLiteral("5"));
+    QSignalSpy gelesen(&f, &TLernstandFenster::Gelesen);
+    const QString gefunden = QStringLiteral("Die Prüfung hat etwas gefunden.");
+    pruefung.set_value(gefunden);
+    QTRY_COMPARE(f.MeldungLabel->text(), gefunden);
+    QVERIFY(!f.MeldungLabel->isHidden());
+    QCOMPARE(gelesen.count(), 1);
+    QVERIFY(f.ZeigtZahlen());
 }
 
 void FensterTest::csvVomFensterUndOhneAnzeige() {

@@ -154,6 +154,12 @@ TEST_F(Abfrage, KennzahlenFuerSpannen) {
         EXPECT_EQ(k->ProLevel, f.Erwartet.ProLevel) << f.Was;
         EXPECT_EQ(k->Fehler, f.Erwartet.Fehler) << f.Was;
         EXPECT_EQ(*k, f.Erwartet) << f.Was;
+        // One millisecond more is no longer whole days: that span is summed from its
+        // exercises one by one instead of from the sums per day, and must agree.
+        const std::optional<Kennzahlen> einzeln = abfrage.Zahlen(
+            QString::fromUtf8(f.Name), Zeitspanne{f.Spanne.VonMs - 1, f.Spanne.BisMs}, f.Art);
+        ASSERT_TRUE(einzeln.has_value()) << f.Was;
+        EXPECT_EQ(*einzeln, f.Erwartet) << f.Was << ", exercise by exercise";
     }
     EXPECT_EQ(beideWochen().MittlereDauerMs(), 32143); // 225000 / 7 = 32142.86
     EXPECT_EQ(Kennzahlen{}.MittlereDauerMs(), 0);

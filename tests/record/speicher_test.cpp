@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
 #include <random>
 #include <sys/stat.h>
 #include <vector>
@@ -324,6 +326,25 @@ TEST(Schema, DateiDerErstenVersionBleibtErhalten) {
     ASSERT_EQ(maya.size(), 1u);
     EXPECT_EQ(maya[0].Gelegt, Stuecke("5E 5E 2E 20C 10C 5C"));
     EXPECT_TRUE(IstStimmig(maya[0]));
+
+    // The sums per day begin with the exercises that were there and go on with
+    // the new one: they agree with the exercises counted one by one.
+    TLernstandAbfrage abfrage(ordner.Datei());
+    const Zeitspanne alles{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
+    const Zeitspanne einzeln{alles.VonMs, alles.BisMs - 1}; // not whole days
+    for (const char* name : {"Anna", "Jörg", "Ma'ya; \"die Große\""}) {
+        const std::optional<Kennzahlen> tage =
+            abfrage.Zahlen(QString::fromUtf8(name), alles, Raster::Tag);
+        const std::optional<Kennzahlen> uebungen =
+            abfrage.Zahlen(QString::fromUtf8(name), einzeln, Raster::Tag);
+        ASSERT_TRUE(tage && uebungen) << name;
+        EXPECT_EQ(*tage, *uebungen) << name;
+    }
+    const std::optional<Kennzahlen> k = abfrage.Zahlen(QStringLiteral("Anna"), alles, Raster::Tag);
+    EXPECT_EQ(k->Beurteilt, 2); // the third was declined
+    EXPECT_EQ(k->Richtig, 1);
+    EXPECT_EQ(k->Fehler.ZuWenig, (std::array<int, 3>{1, 0, 0}));
+    EXPECT_EQ(abfrage.Zahlen(QStringLiteral("Jörg"), alles, Raster::Tag)->Beurteilt, 2);
 }
 
 // A file that a newer program wrote is left exactly as it is, is not moved

@@ -8,8 +8,14 @@
 #include <QGuiApplication>
 
 void TGeldtisch::PerTasteLegen(int index) {
-    // The mouse is busy with a take or a piece; the key leaves it alone.
-    if (FZug.SchieberAktiv || QGuiApplication::mouseButtons() != Qt::NoButton)
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    // A piece still being made lies down first, and this one after it: a second
+    // key or a screen reader's second action may come within the drop's pause.
+    if (FAblage)
+        ablageVollenden();
+    // The mouse is busy with a take; the key leaves it alone.
+    if (FZug.SchieberAktiv)
         return;
     TBild* tablett = FTablett[index];
     // A press on the middle of the tray picture and a drop into the middle of

@@ -32,6 +32,8 @@ private slots:
     void zuruecknehmenNimmtDasZuletztGelegte();
     void zuruecknehmenMittenImAblegen_data();
     void zuruecknehmenMittenImAblegen();
+    void legenMittenImAblegen_data();
+    void legenMittenImAblegen();
     void markeNurMitFokus();
     void bildschirmleserLiestDieNamen();
 
@@ -458,6 +460,68 @@ void TastaturTest::zuruecknehmenMittenImAblegen() {
         QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
         QCOMPARE(f.RueckgeldBetragLabel->Caption(), QStringLiteral("0 €"));
     }
+}
+
+void TastaturTest::legenMittenImAblegen_data() {
+    QTest::addColumn<QString>("erstes");
+    QTest::addColumn<QString>("zweites");
+    for (const char* erstes : {"Maus", "Eingabetaste", "Bildschirmleser"}) {
+        for (const char* zweites : {"Eingabetaste", "Bildschirmleser"})
+            QTest::addRow("%s, dann %s", erstes, zweites)
+                << QString::fromLatin1(erstes) << QString::fromLatin1(zweites);
+    }
+}
+
+// A second piece asked for while the first one's drop still pauses is laid
+// after it, and neither is lost: Enter lays the chosen 1 euro again, the
+// screen reader's action on "10 Cent" lays 10 cents.
+void TastaturTest::legenMittenImAblegen() {
+    QFETCH(QString, erstes);
+    QFETCH(QString, zweites);
+    TMainForm& f = *t->Haupt;
+    zurKasse();
+    waehle("Euro1");
+    const auto aktion = [&](const QString& name) {
+        QAccessibleInterface* kasse = QAccessible::queryAccessibleInterface(f.Tisch->Tablettwahl());
+        for (int i = 0; i < kasse->childCount(); ++i) {
+            if (kasse->child(i)->text(QAccessible::Name) == name)
+                kasse->child(i)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+        }
+    };
+    ImAblegen imAblegen(f.Tisch, ImAblegen::StueckEntsteht, [&](TStueck*) {
+        if (zweites == QLatin1String("Bildschirmleser")) {
+            aktion(QStringLiteral("10 Cent"));
+            return;
+        }
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(f.Tisch->Tablettwahl(), &druck);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(f.Tisch->Tablettwahl(), &los);
+    });
+    if (erstes == QLatin1String("Maus")) {
+        const QPoint griff = f.Tisch->Tablett()[6]->geometry().center();
+        QCursor::setPos(f.mapToGlobal(griff));
+        QTest::mousePress(f.windowHandle(), Qt::LeftButton, {}, griff);
+        const QPoint ziel(150, 540);
+        QCursor::setPos(f.mapToGlobal(ziel));
+        QTest::mouseMove(f.windowHandle(), ziel);
+        QTest::mouseRelease(f.windowHandle(), Qt::LeftButton, {}, ziel);
+    } else if (erstes == QLatin1String("Bildschirmleser")) {
+        aktion(QStringLiteral("1 Euro"));
+    } else {
+        taste(Qt::Key_Return);
+    }
+    QTRY_VERIFY(imAblegen.Getan());
+    const double erwartet = zweites == QLatin1String("Bildschirmleser") ? 1.1 : 2.0;
+    QTRY_COMPARE(t->Tisch()->Rueckgeld(), erwartet);
+    t->AblageAbwarten();
+    QCOMPARE(t->Tisch()->Rueckgeld(), erwartet);
+    QCOMPARE(f.RueckgeldBetragLabel->Caption(), zweites == QLatin1String("Bildschirmleser")
+                                                    ? QStringLiteral("1,1 €")
+                                                    : QStringLiteral("2 €"));
+    const auto stuecke = t->Tisch()->GelegteStuecke();
+    QCOMPARE(std::accumulate(stuecke.begin(), stuecke.end(), 0), 2);
 }
 
 void TastaturTest::markeNurMitFokus() {

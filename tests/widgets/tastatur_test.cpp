@@ -372,6 +372,37 @@ private:
     QTimer FTakt;
     bool FGetan = false;
 };
+
+// The 1-euro coin dragged from the tray into the learner's area with the mouse.
+void euroMitDerMaus(TMainForm& f) {
+    const QPoint griff = f.Tisch->Tablett()[6]->geometry().center();
+    QCursor::setPos(f.mapToGlobal(griff));
+    QTest::mousePress(f.windowHandle(), Qt::LeftButton, {}, griff);
+    const QPoint ziel(150, 540);
+    QCursor::setPos(f.mapToGlobal(ziel));
+    QTest::mouseMove(f.windowHandle(), ziel);
+    QTest::mouseRelease(f.windowHandle(), Qt::LeftButton, {}, ziel);
+}
+
+// A screen reader's press on the tray entry of that name; false when there is none.
+bool eintragDruecken(TMainForm& f, const QString& name) {
+    QAccessibleInterface* kasse = QAccessible::queryAccessibleInterface(f.Tisch->Tablettwahl());
+    for (int i = 0; i < kasse->childCount(); ++i) {
+        if (kasse->child(i)->text(QAccessible::Name) == name) {
+            kasse->child(i)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            return true;
+        }
+    }
+    return false;
+}
+
+// A key as the window system delivers it: to the focused tray, at once.
+void tasteAnDieKasse(TMainForm& f, Qt::Key key) {
+    QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(f.Tisch->Tablettwahl(), &druck);
+    QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(f.Tisch->Tablettwahl(), &los);
+}
 } // namespace
 
 void TastaturTest::zuruecknehmenMittenImAblegen_data() {
@@ -417,33 +448,15 @@ void TastaturTest::zuruecknehmenMittenImAblegen() {
                                 QTest::mouseRelease(f.windowHandle(), Qt::RightButton, {}, p);
                                 return;
                             }
-                            // As the window system delivers a key: to the focused widget.
-                            for (int i = 0; i < wieOft; ++i) {
-                                QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
-                                QApplication::sendEvent(f.Tisch->Tablettwahl(), &druck);
-                                QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier);
-                                QApplication::sendEvent(f.Tisch->Tablettwahl(), &los);
-                            }
+                            for (int i = 0; i < wieOft; ++i)
+                                tasteAnDieKasse(f, key);
                         });
 
-    if (legen == QLatin1String("Maus")) {
-        const QPoint griff = f.Tisch->Tablett()[6]->geometry().center();
-        QCursor::setPos(f.mapToGlobal(griff));
-        QTest::mousePress(f.windowHandle(), Qt::LeftButton, {}, griff);
-        const QPoint ziel(150, 540);
-        QCursor::setPos(f.mapToGlobal(ziel));
-        QTest::mouseMove(f.windowHandle(), ziel);
-        QTest::mouseRelease(f.windowHandle(), Qt::LeftButton, {}, ziel);
-    } else if (legen == QLatin1String("Bildschirmleser")) {
-        QAccessibleInterface* kasse = QAccessible::queryAccessibleInterface(f.Tisch->Tablettwahl());
-        QAccessibleInterface* eintrag = nullptr;
-        for (int i = 0; i < kasse->childCount(); ++i) {
-            if (kasse->child(i)->text(QAccessible::Name) == QLatin1String("1 Euro"))
-                eintrag = kasse->child(i);
-        }
-        QVERIFY(eintrag);
-        eintrag->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    } else {
+    if (legen == QLatin1String("Maus"))
+        euroMitDerMaus(f);
+    else if (legen == QLatin1String("Bildschirmleser"))
+        QVERIFY(eintragDruecken(f, QStringLiteral("1 Euro")));
+    else {
         taste(legen == QLatin1String("Leertaste") ? Qt::Key_Space : Qt::Key_Return);
     }
     QTRY_VERIFY(imAblegen.Getan());
@@ -481,38 +494,21 @@ void TastaturTest::legenMittenImAblegen() {
     TMainForm& f = *t->Haupt;
     zurKasse();
     waehle("Euro1");
-    const auto aktion = [&](const QString& name) {
-        QAccessibleInterface* kasse = QAccessible::queryAccessibleInterface(f.Tisch->Tablettwahl());
-        for (int i = 0; i < kasse->childCount(); ++i) {
-            if (kasse->child(i)->text(QAccessible::Name) == name)
-                kasse->child(i)->actionInterface()->doAction(
-                    QAccessibleActionInterface::pressAction());
-        }
-    };
+    bool gedrueckt = true;
     ImAblegen imAblegen(f.Tisch, ImAblegen::StueckEntsteht, [&](TStueck*) {
-        if (zweites == QLatin1String("Bildschirmleser")) {
-            aktion(QStringLiteral("10 Cent"));
-            return;
-        }
-        QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(f.Tisch->Tablettwahl(), &druck);
-        QKeyEvent los(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(f.Tisch->Tablettwahl(), &los);
+        if (zweites == QLatin1String("Bildschirmleser"))
+            gedrueckt = eintragDruecken(f, QStringLiteral("10 Cent"));
+        else
+            tasteAnDieKasse(f, Qt::Key_Return);
     });
-    if (erstes == QLatin1String("Maus")) {
-        const QPoint griff = f.Tisch->Tablett()[6]->geometry().center();
-        QCursor::setPos(f.mapToGlobal(griff));
-        QTest::mousePress(f.windowHandle(), Qt::LeftButton, {}, griff);
-        const QPoint ziel(150, 540);
-        QCursor::setPos(f.mapToGlobal(ziel));
-        QTest::mouseMove(f.windowHandle(), ziel);
-        QTest::mouseRelease(f.windowHandle(), Qt::LeftButton, {}, ziel);
-    } else if (erstes == QLatin1String("Bildschirmleser")) {
-        aktion(QStringLiteral("1 Euro"));
-    } else {
+    if (erstes == QLatin1String("Maus"))
+        euroMitDerMaus(f);
+    else if (erstes == QLatin1String("Bildschirmleser"))
+        QVERIFY(eintragDruecken(f, QStringLiteral("1 Euro")));
+    else
         taste(Qt::Key_Return);
-    }
     QTRY_VERIFY(imAblegen.Getan());
+    QVERIFY(gedrueckt);
     const double erwartet = zweites == QLatin1String("Bildschirmleser") ? 1.1 : 2.0;
     QTRY_COMPARE(t->Tisch()->Rueckgeld(), erwartet);
     t->AblageAbwarten();

@@ -20,21 +20,11 @@ const QString TageDerSpanne =
     QStringLiteral("(SELECT * FROM tage WHERE lernende_id = (SELECT id FROM lernende WHERE name = "
                    "?) AND tag >= ? AND tag < ?)");
 
-// One learner's exercises of a span in the shape of those rows, one row each,
-// counted as the record's trigger counts them.
-const QString UebungenDerSpanne = QStringLiteral(
-    "(SELECT coalesce(date(zeit_ms / 1000, 'unixepoch', 'localtime'), '0000-00-00') AS tag, level, "
-    "abgelehnt = 0 AS beurteilt, urteil = 0 AND abgelehnt = 0 AS richtig, "
-    "urteil = 0 AND abgelehnt = 0 AND gelegt_stuecke = wenigste_stuecke AS richtig_wenigste, "
-    "abgelehnt, dauer_ms * (abgelehnt = 0) AS dauer_ms, "
-    "urteil = 1 AND abs(differenz_cent) < 10 AS zu_viel_1, "
-    "urteil = 1 AND abs(differenz_cent) BETWEEN 10 AND 99 AS zu_viel_10, "
-    "urteil = 1 AND abs(differenz_cent) >= 100 AS zu_viel_100, "
-    "urteil = 2 AND abs(differenz_cent) < 10 AS zu_wenig_1, "
-    "urteil = 2 AND abs(differenz_cent) BETWEEN 10 AND 99 AS zu_wenig_10, "
-    "urteil = 2 AND abs(differenz_cent) >= 100 AS zu_wenig_100 "
-    "FROM uebungen WHERE lernende_id = (SELECT id FROM lernende WHERE name = ?) "
-    "AND zeit_ms >= ? AND zeit_ms < ?)");
+// One learner's exercises in [from, to) in milliseconds, each counted as the
+// rows per day count it.
+const QString UebungenDerSpanne =
+    QStringLiteral("(SELECT * FROM uebungen_je_tag WHERE lernende_id = (SELECT id FROM lernende "
+                   "WHERE name = ?) AND zeit_ms >= ? AND zeit_ms < ?)");
 
 // The span as local dates [first, after the last) when it begins and ends at a
 // local midnight or is open at that end; nullopt for any other span.
@@ -63,13 +53,19 @@ const QString Spalten =
     QStringLiteral("SELECT kennung, zeit_ms, level, rechnung_cent, zahlung_cent, gelegt, urteil, "
                    "differenz_cent, abgelehnt, dauer_ms, legeart, wenigste");
 
-bool bereiteSpanne(QSqlQuery& q, const QString& sql, const QString& lernender, Zeitspanne s) {
+// Binds name, from and to, in this order, to the prepared `sql`.
+bool bereiteSpanne(QSqlQuery& q, const QString& sql, const QString& lernender, const QVariant& von,
+                   const QVariant& bis) {
     if (!q.prepare(sql))
         return false;
     q.bindValue(0, TLernstandDatei::Name(lernender));
-    q.bindValue(1, s.VonMs);
-    q.bindValue(2, s.BisMs);
+    q.bindValue(1, von);
+    q.bindValue(2, bis);
     return true;
+}
+
+bool bereiteSpanne(QSqlQuery& q, const QString& sql, const QString& lernender, Zeitspanne s) {
+    return bereiteSpanne(q, sql, lernender, s.VonMs, s.BisMs);
 }
 
 QDate datum(const QVariant& v) {
@@ -160,17 +156,9 @@ std::optional<Kennzahlen> TLernstandAbfrage::Zahlen(const QString& lernender, Ze
     const auto bereite = [&](QSqlQuery& q, const QString& sql) {
         q = QSqlQuery(db);
         q.setForwardOnly(true);
-        if (!q.prepare(sql))
-            return false;
-        q.bindValue(0, TLernstandDatei::Name(lernender));
-        if (tage) {
-            q.bindValue(1, tage->first);
-            q.bindValue(2, tage->second);
-        } else {
-            q.bindValue(1, spanne.VonMs);
-            q.bindValue(2, spanne.BisMs);
-        }
-        return q.exec();
+        const bool gebunden = tage ? bereiteSpanne(q, sql, lernender, tage->first, tage->second)
+                                   : bereiteSpanne(q, sql, lernender, spanne);
+        return gebunden && q.exec();
     };
     Kennzahlen k;
     QSqlQuery q;

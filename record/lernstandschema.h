@@ -38,6 +38,9 @@
 //     dauer_ms          the time of the ones not declined
 //     zu_viel_1, zu_viel_10, zu_viel_100     too much by 1-9 ct, 10-99 ct, 1 EUR and more
 //     zu_wenig_1, zu_wenig_10, zu_wenig_100  too little, the same groups
+//   uebungen_je_tag      a view: each exercise with its day and its counts as
+//                        a row of tage counts them, for the trigger and for
+//                        spans that are not whole days
 //   uebung_zu_ihrem_tag  the trigger that adds each new exercise to its row,
 //                        inside the exercise's own transaction. Exercises are
 //                        only ever deleted with their learner, whose rows go too.

@@ -86,28 +86,29 @@ TLernstandFenster::TLernstandFenster(QString datei, const QString& wunsch, QDate
         ZeitraumWahl->setCurrentIndex(static_cast<int>(raum));
     }
     FAbfrage = std::make_unique<TLernstandAbfrage>(FDatei);
-    if (!geprueft.valid() ||
-        geprueft.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        // The store first, then the reading.
-        meldung(geprueft.valid() ? geprueft.get() : oeffneSpeicher(FDatei));
+    if (geprueft.valid() &&
+        geprueft.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        // The check reads the whole file, the figures only a few rows: on years of
+        // practice the window need not wait for it. A sound file of today's layout
+        // is read at once. One that does not read as it should (an older layout to
+        // bring up to date, a damaged file to move aside, or anything to say) is
+        // read again once the check is done, and only then is anything said.
+        FVorlaeufig = true;
         ladeLernende(wunsch, true);
-        return;
-    }
-    // The check reads the whole file, the figures only a few rows: on years of
-    // practice the window need not wait for it. A sound file of today's layout
-    // is read at once. One that does not read as it should (an older layout to
-    // bring up to date, a damaged file to move aside, or anything to say) is
-    // read again once the check is done, and only then is anything said.
-    FVorlaeufig = true;
-    ladeLernende(wunsch, true);
-    FVorlaeufig = false;
-    if (FVorlaeufigGescheitert) {
+        FVorlaeufig = false;
+        if (!FVorlaeufigGescheitert) {
+            pruefungAbwarten(std::move(geprueft));
+            return;
+        }
         FAbfrage = std::make_unique<TLernstandAbfrage>(FDatei);
-        meldung(geprueft.get());
-        ladeLernende(wunsch, true);
-        return;
     }
-    FPruefung = std::move(geprueft);
+    // The store first, then the reading.
+    meldung(geprueft.valid() ? geprueft.get() : oeffneSpeicher(FDatei));
+    ladeLernende(wunsch, true);
+}
+
+void TLernstandFenster::pruefungAbwarten(std::future<QString> pruefung) {
+    FPruefung = std::move(pruefung);
     auto* uhr = new QTimer(this);
     uhr->setInterval(20);
     connect(uhr, &QTimer::timeout, this, [this, uhr] {

@@ -109,6 +109,8 @@ private:
     void ladeLernende(const QString& wunsch, bool melden);
     void zeigeZahlen();
     void einfaerben();
+    // Shows what the check running on its thread says once it is done, and reads again then.
+    void pruefungAbwarten(std::future<QString> pruefung);
     void meldung(const QString& text);
     // Reading failed; `text` says why, when there is something to say.
     void lesefehler(const QString& text);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../stueckcodes.h"
+#include "../uebungszeile.h"
 #include "lernstandspeicher.h"
 #include "nennwerte.h"
 
@@ -35,29 +35,11 @@
 
 namespace Lernstandfixture {
 
-// Counts per denomination from the fixture's codes, which are all known.
-inline Stueckzahlen Stuecke(const std::string& codes) {
-    const std::optional<Stueckzahlen> z = StueckeAusCodes(codes);
-    if (!z)
-        qFatal("no denomination in %s", codes.c_str());
-    return *z;
-}
-
 inline qint64 um(QDate tag, int stunde, int minute) {
     return QDateTime(tag, QTime(stunde, minute)).toMSecsSinceEpoch();
 }
 
-struct Zeile {
-    const char* Name;
-    qint64 Zeit;
-    int Level;
-    qint64 Rechnung, Zahlung;
-    const char* Gelegt;
-    qint64 DauerMs;
-    bool Abgelehnt;
-};
-
-inline std::vector<Zeile> Zeilen(QDate montag) {
+inline std::vector<Uebungszeile> Zeilen(QDate montag) {
     const QDate mi = montag.addDays(2);
     const QDate diDavor = montag.addDays(-6);
     const QDate frueher = montag.addDays(-28);
@@ -78,19 +60,11 @@ inline std::vector<Zeile> Zeilen(QDate montag) {
 // Writes the record into `datei`; false when an exercise was not stored.
 inline bool Schreibe(const QString& datei, QDate montag) {
     TLernstandSpeicher speicher(datei);
-    for (const Zeile& z : Zeilen(montag)) {
-        Uebungseintrag e = NeuerEintrag();
-        e.Lernender = QString::fromUtf8(z.Name);
-        e.ZeitMs = z.Zeit;
-        e.Level = z.Level;
-        e.RechnungCent = z.Rechnung;
-        e.ZahlungCent = z.Zahlung;
-        e.Gelegt = Stuecke(z.Gelegt);
-        e.DauerMs = z.DauerMs;
-        e.Art = Legeart::Tasten;
-        Beurteile(e);
-        e.Abgelehnt = z.Abgelehnt;
-        if (speicher.Speichere(e) != Speicherergebnis::Gespeichert)
+    for (const Uebungszeile& z : Zeilen(montag)) {
+        const std::optional<Uebungseintrag> e = EintragAus(z);
+        if (!e)
+            qFatal("no denomination in %s", z.Gelegt);
+        if (speicher.Speichere(*e) != Speicherergebnis::Gespeichert)
             return false;
     }
     return true;

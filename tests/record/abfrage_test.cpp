@@ -1,5 +1,6 @@
 // The progress window's questions against a small record with known
 // counts, deleting a learner, and the CSV export read back.
+#include "../uebungszeile.h"
 #include "lernstandabfrage.h"
 #include "lernstandcsv.h"
 #include "lernstandspeicher.h"
@@ -22,16 +23,6 @@ qint64 lokal(int jahr, int monat, int tag, int stunde, int minute) {
     return QDateTime(QDate(jahr, monat, tag), QTime(stunde, minute)).toMSecsSinceEpoch();
 }
 
-struct Zeile {
-    const char* Name;
-    qint64 Zeit;
-    int Level;
-    qint64 Rechnung, Zahlung;
-    const char* Gelegt;
-    qint64 DauerMs;
-    bool Abgelehnt;
-};
-
 // Anna in two weeks of June 2024 (summer time, UTC+2), and Ben once.
 //  #  day, time      level  verdict
 //  1  Mon 10, 09:00  1      right, fewest pieces
@@ -43,7 +34,7 @@ struct Zeile {
 //  7  Mon 17, 10:00  3      1,50 EUR too little
 //  8  Mon 17, 10:05  3      right, fewest pieces
 // Made when asked, not at start-up: local times need the test program's zone.
-std::vector<Zeile> fixture() {
+std::vector<Uebungszeile> fixture() {
     return {
         {"Anna", lokal(2024, 6, 10, 9, 0), 1, 730, 1000, "2E 50C 20C", 10000, false},
         {"Anna", lokal(2024, 6, 10, 9, 5), 1, 1355, 2000, "5E 1E 20C 20C", 20000, false},
@@ -61,13 +52,11 @@ class Abfrage : public ::testing::Test {
 protected:
     void SetUp() override {
         TLernstandSpeicher speicher;
-        for (const Zeile& z : fixture()) {
-            Uebungseintrag e =
-                Uebung(QString::fromUtf8(z.Name), z.Rechnung, z.Zahlung, z.Gelegt, z.Zeit, z.Level);
-            e.DauerMs = z.DauerMs;
-            e.Abgelehnt = z.Abgelehnt;
-            ASSERT_EQ(speicher.Speichere(e), Speicherergebnis::Gespeichert);
-            FGespeichert.push_back(e);
+        for (const Uebungszeile& z : fixture()) {
+            const std::optional<Uebungseintrag> e = EintragAus(z);
+            ASSERT_TRUE(e.has_value()) << z.Gelegt;
+            ASSERT_EQ(speicher.Speichere(*e), Speicherergebnis::Gespeichert);
+            FGespeichert.push_back(*e);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "lernstandabfrage.h"
 
 #include "stueckzahlblob.h"
+#include "uebungszeile.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -49,10 +50,6 @@ std::optional<std::pair<QString, QString>> ganzeTage(Zeitspanne s) {
     return std::pair{*von, *bis};
 }
 
-const QString Spalten =
-    QStringLiteral("SELECT kennung, zeit_ms, level, rechnung_cent, zahlung_cent, gelegt, urteil, "
-                   "differenz_cent, abgelehnt, dauer_ms, legeart, wenigste");
-
 // Binds name, from and to, in this order, to the prepared `sql`.
 bool bereiteSpanne(QSqlQuery& q, const QString& sql, const QString& lernender, const QVariant& von,
                    const QVariant& bis) {
@@ -70,29 +67,6 @@ bool bereiteSpanne(QSqlQuery& q, const QString& sql, const QString& lernender, Z
 
 QDate datum(const QVariant& v) {
     return QDate::fromString(v.toString(), Qt::ISODate);
-}
-
-// The row of a Spalten query as an entry; nullopt for values no store writes.
-std::optional<Uebungseintrag> eintragAus(const QSqlQuery& q, const QString& lernender) {
-    Uebungseintrag e;
-    e.Kennung = QUuid::fromRfc4122(q.value(0).toByteArray());
-    e.ZeitMs = q.value(1).toLongLong();
-    e.Lernender = lernender;
-    e.Level = q.value(2).toInt();
-    e.RechnungCent = q.value(3).toLongLong();
-    e.ZahlungCent = q.value(4).toLongLong();
-    const int urteil = q.value(6).toInt();
-    const int art = q.value(10).toInt();
-    if (!EntpackeStueckzahlen(q.value(5).toByteArray(), e.Gelegt) ||
-        !EntpackeStueckzahlen(q.value(11).toByteArray(), e.Wenigste) || urteil < 0 || urteil > 2 ||
-        art < 0 || art > 2)
-        return std::nullopt;
-    e.Ergebnis = static_cast<Urteil>(urteil);
-    e.DifferenzCent = q.value(7).toLongLong();
-    e.Abgelehnt = q.value(8).toInt() != 0;
-    e.DauerMs = q.value(9).toLongLong();
-    e.Art = static_cast<Legeart>(art);
-    return e;
 }
 
 } // namespace
@@ -234,7 +208,7 @@ TLernstandAbfrage::LetzteFehler(const QString& lernender, Zeitspanne spanne, int
     q.setForwardOnly(true);
     if (!bereiteSpanne(
             q,
-            Spalten + Spanne +
+            UebungsSpalten() + Spanne +
                 QStringLiteral(" AND urteil <> 0 ORDER BY zeit_ms DESC, id DESC LIMIT ?"),
             lernender, spanne))
         return std::nullopt;
@@ -243,7 +217,7 @@ TLernstandAbfrage::LetzteFehler(const QString& lernender, Zeitspanne spanne, int
         return std::nullopt;
     std::vector<Uebungseintrag> fehler;
     while (q.next()) {
-        std::optional<Uebungseintrag> e = eintragAus(q, lernender);
+        std::optional<Uebungseintrag> e = EintragAusZeile(q, lernender);
         if (!e)
             return std::nullopt;
         fehler.push_back(std::move(*e));
@@ -265,14 +239,15 @@ bool TLernstandAbfrage::JedeUebung(const QString& lernender,
     }
     QSqlQuery q(FDatei.Verbindung());
     q.setForwardOnly(true);
-    if (!q.prepare(Spalten + QStringLiteral(" FROM uebungen WHERE lernende_id = (SELECT id FROM "
-                                            "lernende WHERE name = ?) ORDER BY zeit_ms, id")))
+    if (!q.prepare(UebungsSpalten() +
+                   QStringLiteral(" FROM uebungen WHERE lernende_id = (SELECT id FROM "
+                                  "lernende WHERE name = ?) ORDER BY zeit_ms, id")))
         return false;
     q.bindValue(0, TLernstandDatei::Name(lernender));
     if (!q.exec())
         return false;
     while (q.next()) {
-        std::optional<Uebungseintrag> e = eintragAus(q, lernender);
+        std::optional<Uebungseintrag> e = EintragAusZeile(q, lernender);
         if (!e || !nimm(*e))
             return false;
     }

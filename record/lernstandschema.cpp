@@ -90,11 +90,21 @@ const std::vector<Migrationsschritt>& Migrationsschritte() {
              " zu_wenig_100 = zu_wenig_100 + excluded.zu_wenig_100;"
              " END",
          }},
+        {3,
+         {
+             // The exercises still to be sent to the class server, with the
+             // class their learner was chosen from; a row goes once the server
+             // has the exercise.
+             "CREATE TABLE ausgang ("
+             " uebung_id INTEGER PRIMARY KEY REFERENCES uebungen (id) ON DELETE CASCADE,"
+             " klasse TEXT NOT NULL"
+             ") STRICT",
+         }},
     };
     return schritte;
 }
 
 const std::vector<const char*>& LernstandTabellen() {
-    static const std::vector<const char*> tabellen = {"lernende", "uebungen", "tage"};
+    static const std::vector<const char*> tabellen = {"lernende", "uebungen", "tage", "ausgang"};
     return tabellen;
 }

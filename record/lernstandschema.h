@@ -44,12 +44,17 @@
 //   uebung_zu_ihrem_tag  the trigger that adds each new exercise to its row,
 //                        inside the exercise's own transaction. Exercises are
 //                        only ever deleted with their learner, whose rows go too.
+//
+// Layout 3 adds the outbox of a machine in a class room (klassenraum.h):
+//   ausgang   uebung_id (an exercise not yet on the class server), klasse (the
+//             class its learner was chosen from). Written in the exercise's
+//             own transaction; a row goes once the server has the exercise.
 
 // "Tamb" in ASCII: the application id of every Tamblo record file.
 inline constexpr int LernstandAnwendung = 0x54616d62;
 
 // The layout this program writes and reads.
-inline constexpr int LernstandVersion = 2;
+inline constexpr int LernstandVersion = 3;
 
 // The step that takes a file from layout NachVersion - 1 to NachVersion. The
 // steps run in order inside one transaction, which also sets user_version.

@@ -47,7 +47,9 @@ bool TLernstandSpeicher::bereite() {
                                    "rechnung_cent, zahlung_cent, gelegt, gelegt_stuecke, urteil, "
                                    "differenz_cent, abgelehnt, dauer_ms, legeart, wenigste, "
                                    "wenigste_stuecke) VALUES (?, (SELECT id FROM lernende WHERE "
-                                   "name = ?), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                   "name = ?), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
+        vorbereitet(FAusgang, QStringLiteral("INSERT INTO ausgang (uebung_id, klasse) VALUES "
+                                             "(last_insert_rowid(), ?)"));
     if (gut)
         return true;
     const QSqlError fehler = FUebung ? FUebung->lastError() : QSqlError();
@@ -62,8 +64,16 @@ Speicherergebnis TLernstandSpeicher::scheitere(const QSqlError& fehler) {
     FVerwerfe.reset();
     FLernender.reset();
     FUebung.reset();
+    FAusgang.reset();
     FDatei.Abschalten(meldung);
     return Speicherergebnis::Fehlgeschlagen;
+}
+
+bool TLernstandSpeicher::legeInAusgang() {
+    if (FAusgangKlasse.isEmpty())
+        return true;
+    FAusgang->bindValue(0, FAusgangKlasse);
+    return FAusgang->exec();
 }
 
 Speicherergebnis TLernstandSpeicher::Speichere(const Uebungseintrag& e) {
@@ -111,6 +121,8 @@ Speicherergebnis TLernstandSpeicher::Speichere(const Uebungseintrag& e) {
         u.bindValue(i++, AnzahlStuecke(e.Wenigste));
         if (!u.exec())
             fehler = u.lastError();
+        else if (!legeInAusgang())
+            fehler = FAusgang->lastError();
         else if (FBestaetige->exec())
             return Speicherergebnis::Gespeichert;
         else

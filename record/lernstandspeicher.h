@@ -45,6 +45,11 @@ public:
 
     Speicherergebnis Speichere(const Uebungseintrag& eintrag);
 
+    // From now on each stored exercise also goes into the outbox for the
+    // class server, in its own transaction, with the class its learner was
+    // chosen from (klassenraum.h). An empty class ends that.
+    void SchreibeInAusgang(const QString& klasse) { FAusgangKlasse = klasse; }
+
     // Deletes everything stored of the learner, in one transaction. True when
     // the learner is gone (or was never there).
     bool LoescheLernenden(const QString& lernender);
@@ -59,10 +64,12 @@ public:
 
 private:
     bool bereite();
+    bool legeInAusgang();
     Speicherergebnis scheitere(const QSqlError& fehler);
 
     TLernstandDatei FDatei;
     // Prepared once, after opening; gone before the connection closes.
-    std::optional<QSqlQuery> FBeginne, FBestaetige, FVerwerfe, FLernender, FUebung;
+    std::optional<QSqlQuery> FBeginne, FBestaetige, FVerwerfe, FLernender, FUebung, FAusgang;
+    QString FAusgangKlasse;
     bool FBelegtGemeldet = false;
 };

@@ -90,7 +90,8 @@ handbuch() { # <page>: renders without a warning from groff or man
     [ -z "$meldungen" ] || { echo "$meldungen" >&2; return 1; }
 }
 for seite in man/man1/tamblo.1.gz man/de/man1/tamblo.1.gz man/man1/tamblo-lernstand.1.gz \
-    man/de/man1/tamblo-lernstand.1.gz; do
+    man/de/man1/tamblo-lernstand.1.gz man/man8/tamblo-klassenraum-einrichten.8.gz \
+    man/de/man8/tamblo-klassenraum-einrichten.8.gz; do
     pruefe "manual page /usr/share/$seite" hat -rw-r--r-- "/usr/share/$seite"
     pruefe "$seite renders cleanly" handbuch "$tmp/aus/usr/share/$seite"
 done
@@ -101,6 +102,13 @@ pruefe "German manual page names the progress window in German" \
     <(lexgrog "$tmp/aus/usr/share/man/de/man1/tamblo-lernstand.1.gz")
 for seite in man/man1/tamblo-lernstand.1.gz man/de/man1/tamblo-lernstand.1.gz; do
     for wort in --csv --lernende --zeitraum --datei XDG_DATA_HOME lernstand.sqlite; do
+        pruefe "$seite tells of $wort" grep -q -- "${wort//-/\\\\-}" <(gzip -dc "$tmp/aus/usr/share/$seite")
+    done
+done
+pruefe "the admin's set-up command in /usr/sbin" hat -rwxr-xr-x /usr/sbin/tamblo-klassenraum-einrichten
+for seite in man/man8/tamblo-klassenraum-einrichten.8.gz man/de/man8/tamblo-klassenraum-einrichten.8.gz; do
+    for wort in /etc/tamblo/klassenraum.conf pg_service.conf .pgpass verify-full tamblo_lernende \
+        tamblo_lehrkraft Klassen=; do
         pruefe "$seite tells of $wort" grep -q -- "${wort//-/\\\\-}" <(gzip -dc "$tmp/aus/usr/share/$seite")
     done
 done

@@ -5,6 +5,7 @@
 // killed), the learner's name (default "Kai") and a pause in milliseconds
 // after each exercise (default 0). Exit status 0 when all
 // were stored, 1 (with the reason on standard error) at the first that was not.
+#include "../zufallsuebung.h"
 #include "lernstandspeicher.h"
 
 #include <QCoreApplication>
@@ -24,14 +25,7 @@ int main(int argc, char** argv) {
     std::mt19937 zufall(static_cast<unsigned>(::getpid()));
     TLernstandSpeicher speicher;
     for (long i = 0; anzahl == 0 || i < anzahl; ++i) {
-        Uebungseintrag e = NeuerEintrag();
-        e.Lernender = name;
-        e.Level = 1 + static_cast<int>(zufall() % 6);
-        e.RechnungCent = zufall() % 10000;
-        e.ZahlungCent = e.RechnungCent + zufall() % 5000;
-        e.Gelegt = WenigsteStuecke(e.ZahlungCent - e.RechnungCent + (zufall() % 3) - 1);
-        e.DauerMs = zufall() % 60000;
-        Beurteile(e);
+        const Uebungseintrag e = ZufaelligeUebung(zufall, name);
         const Speicherergebnis r = speicher.Speichere(e);
         if (r != Speicherergebnis::Gespeichert) {
             std::fprintf(stderr, "lernstand_schreiber: exercise %ld not stored (%d): %s\n", i,

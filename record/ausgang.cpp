@@ -1,0 +1,70 @@
+#include "ausgang.h"
+
+#include "uebungszeile.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+TAusgang::TAusgang(QString datei) : FDatei(std::move(datei), Dateizweck::Schreiben) {}
+
+std::optional<std::vector<Ausgangseintrag>> TAusgang::Naechste(int hoechstens) {
+    if (!FDatei.Oeffne())
+        return std::nullopt;
+    QSqlQuery q(FDatei.Verbindung());
+    q.setForwardOnly(true);
+    if (!q.prepare(UebungsSpalten() +
+                   QStringLiteral(", lernende.name, ausgang.klasse, ausgang.uebung_id FROM ausgang "
+                                  "JOIN uebungen ON uebungen.id = ausgang.uebung_id JOIN lernende "
+                                  "ON lernende.id = uebungen.lernende_id ORDER BY "
+                                  "ausgang.uebung_id LIMIT ?")))
+        return std::nullopt;
+    q.bindValue(0, std::max(hoechstens, 0));
+    if (!q.exec())
+        return std::nullopt;
+    std::vector<Ausgangseintrag> eintraege;
+    while (q.next()) {
+        Ausgangseintrag a;
+        a.Zeile = q.value(14).toLongLong();
+        a.Klasse = q.value(13).toString();
+        std::optional<Uebungseintrag> e = EintragAusZeile(q, q.value(12).toString());
+        if (e) {
+            a.Uebung = std::move(*e);
+            eintraege.push_back(std::move(a));
+        }
+    }
+    if (q.lastError().isValid())
+        return std::nullopt;
+    return eintraege;
+}
+
+bool TAusgang::Erledigt(const std::vector<Ausgangseintrag>& gesendet) {
+    if (gesendet.empty())
+        return true;
+    if (!FDatei.Oeffne())
+        return false;
+    const QSqlDatabase db = FDatei.Verbindung();
+    QSqlQuery beginne(db), weg(db), ende(db);
+    if (!beginne.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    bool gut = weg.prepare(QStringLiteral("DELETE FROM ausgang WHERE uebung_id = ?"));
+    for (const Ausgangseintrag& a : gesendet) {
+        if (!gut)
+            break;
+        weg.bindValue(0, a.Zeile);
+        gut = weg.exec();
+    }
+    if (gut && ende.exec(QStringLiteral("COMMIT")))
+        return true;
+    QSqlQuery zurueck(db);
+    zurueck.exec(QStringLiteral("ROLLBACK"));
+    return false;
+}
+
+qint64 TAusgang::Wartend() {
+    if (!FDatei.Oeffne())
+        return -1;
+    QSqlQuery q(FDatei.Verbindung());
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM ausgang")) || !q.next())
+        return -1;
+    return q.value(0).toLongLong();
+}

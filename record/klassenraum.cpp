@@ -1,0 +1,80 @@
+#include "klassenraum.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include <array>
+
+namespace {
+
+// libpq's sslmode values.
+constexpr std::array<const char*, 6> TlsArten = {"disable", "allow",     "prefer",
+                                                 "require", "verify-ca", "verify-full"};
+
+bool istTlsArt(const QString& art) {
+    for (const char* a : TlsArten)
+        if (art == QLatin1String(a))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TPgVerbindung::Parameter Klassenraum::Verbindungsparameter() const {
+    return {
+        {"service", Dienst.toUtf8()},
+        {"sslmode", Tls.toUtf8()},
+        // A server away must not hold a sender for long: it tries again later.
+        {"connect_timeout", "5"},
+        {"keepalives_idle", "10"},
+        {"keepalives_interval", "5"},
+        {"keepalives_count", "3"},
+        {"tcp_user_timeout", "15000"},
+        {"application_name", "tamblo"},
+    };
+}
+
+QString KlassenraumDatei() {
+    const QString eigene = qEnvironmentVariable("TAMBLO_KLASSENRAUM");
+    return eigene.isEmpty() ? QStringLiteral("/etc/tamblo/klassenraum.conf") : eigene;
+}
+
+std::optional<Klassenraum> LiesKlassenraum(const QString& datei, QString* fehler) {
+    const auto scheitere = [&](const QString& grund) -> std::optional<Klassenraum> {
+        if (fehler)
+            *fehler = QStringLiteral("Die Klassenraum-Einstellung %1 ist nicht brauchbar: %2")
+                          .arg(datei, grund);
+        return std::nullopt;
+    };
+    if (fehler)
+        fehler->clear();
+    const QFileInfo info(datei);
+    if (!info.exists())
+        return std::nullopt;
+    if (!info.isReadable())
+        return scheitere(QStringLiteral("Die Datei kann nicht gelesen werden."));
+
+    QSettings s(datei, QSettings::IniFormat);
+    if (s.status() != QSettings::NoError)
+        return scheitere(QStringLiteral("Die Datei ist keine INI-Datei."));
+    Klassenraum k;
+    k.Dienst = s.value(QStringLiteral("Server/Dienst")).toString().trimmed();
+    k.Tls = s.value(QStringLiteral("Server/TLS"), k.Tls).toString().trimmed();
+    // A service name is a section of pg_service.conf: letters, digits, _ . -
+    static const QRegularExpression dienstForm(QStringLiteral("^[A-Za-z0-9_.-]{1,63}$"));
+    if (!dienstForm.match(k.Dienst).hasMatch())
+        return scheitere(QStringLiteral("„Dienst“ unter [Server] muss der Name eines Dienstes aus "
+                                        "pg_service.conf sein (Buchstaben, Ziffern, _ . -)."));
+    if (!istTlsArt(k.Tls))
+        return scheitere(QStringLiteral("„TLS“ unter [Server] muss disable, allow, prefer, "
+                                        "require, verify-ca oder verify-full sein."));
+    for (const QString& klasse : s.value(QStringLiteral("Raum/Klassen")).toStringList()) {
+        const QString name = klasse.trimmed();
+        if (!name.isEmpty() && !k.Klassen.contains(name))
+            k.Klassen << name;
+    }
+    if (k.Klassen.isEmpty())
+        return scheitere(QStringLiteral("„Klassen“ unter [Raum] nennt keine Klasse."));
+    return k;
+}

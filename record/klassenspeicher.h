@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ausgang.h"
+#include "pgverbindung.h"
+
+#include <vector>
+
+enum class Sendeergebnis {
+    Gesendet,      // the server has every exercise of the batch (some perhaps from before)
+    NichtErreicht, // no connection, or it broke: nothing may have arrived; send again later
+    Abgelehnt,     // the server refused the batch (rights, schema); nothing arrived
+};
+
+struct Sendebericht {
+    Sendeergebnis Ergebnis = Sendeergebnis::NichtErreicht;
+    // Exercises of the batch whose learner the class list does not know (any
+    // more); they stay in the outbox. Only for Gesendet.
+    std::vector<qint64> OhneLernenden;
+    QString Fehler;
+    // Whether a connection stood when the batch began: a connection lost in
+    // the middle is worth trying again at once, a server that does not answer
+    // is not.
+    bool WarVerbunden = false;
+};
+
+// Sends a batch of exercises to the class server in one transaction. An
+// exercise the server has already (by its UUID) is not stored again, so a
+// batch sent twice, after a broken connection or a killed sender, arrives
+// once. Each exercise goes to its learner in its class by name.
+Sendebericht SendeUebungen(TPgVerbindung& server, const std::vector<Ausgangseintrag>& stapel);

@@ -1,0 +1,271 @@
+// The class record on a real PostgreSQL server: the admin's set-up, the
+// roles' rights as the server enforces them, sending exercises once however
+// often they are sent, names of any text, a connection ended in the middle of
+// a transaction, and the outbox of a learner's record emptied onto the server,
+// also when the server was away.
+#include "../zufallsuebung.h"
+#include "klassenschema.h"
+#include "klassensender.h"
+#include "klassenspeicher.h"
+#include "klassentest.h"
+#include "lernstandspeicher.h"
+
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace Klassentest;
+
+namespace {
+
+class Klasse : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Server().Bereit()) << qPrintable(Server().Fehler()); }
+};
+
+std::vector<Ausgangseintrag> stapelVon(const QString& klasse,
+                                       const std::vector<Uebungseintrag>& u) {
+    std::vector<Ausgangseintrag> stapel;
+    qint64 zeile = 0;
+    for (const Uebungseintrag& e : u)
+        stapel.push_back({++zeile, klasse, e});
+    return stapel;
+}
+
+std::vector<Uebungseintrag> zufaellige(const QString& name, int anzahl, unsigned saat) {
+    std::mt19937 zufall(saat);
+    std::vector<Uebungseintrag> alle;
+    for (int i = 0; i < anzahl; ++i) {
+        Uebungseintrag e = ZufaelligeUebung(zufall, name);
+        e.ZeitMs = 1'760'000'000'000 + i * 1000; // distinct, so that the server's order is ours
+        alle.push_back(e);
+    }
+    return alle;
+}
+
+// A record file of a test's own, with the learner's exercises in its outbox.
+struct Raumrechner {
+    QTemporaryDir Ordner;
+    QString Datei() const { return Ordner.filePath(QStringLiteral("lernstand.sqlite")); }
+};
+
+// Runs the sender's rounds until it reports an empty outbox; false after `frist` ms.
+bool sendeBisLeer(TKlassenSender& sender, int fristMs, std::vector<bool>* erreicht = nullptr) {
+    QEventLoop schleife;
+    bool leer = false;
+    const auto verbindung =
+        QObject::connect(&sender, &TKlassenSender::Stand, &schleife, [&](bool ok, qint64 wartend) {
+            if (erreicht)
+                erreicht->push_back(ok);
+            if (ok && wartend == 0) {
+                leer = true;
+                schleife.quit();
+            }
+        });
+    QTimer::singleShot(fristMs, &schleife, &QEventLoop::quit);
+    sender.Anstossen();
+    schleife.exec();
+    QObject::disconnect(verbindung);
+    return leer;
+}
+
+} // namespace
+
+// The command runs again without harm, and leaves a newer schema alone.
+TEST_F(Klasse, EinrichtungNochmalUndNeuererStand) {
+    TPgVerbindung admin(Server().Als("postgres"));
+    QString fehler;
+    EXPECT_EQ(RichteKlassenraumEin(admin, &fehler), Einrichtung::SchonDa) << qPrintable(fehler);
+    EXPECT_EQ(KlassenSchemaVersion(admin), KlassenVersion);
+
+    TPgVerbindung zukunft(Server().Als("postgres", "postgres"));
+    ASSERT_TRUE(zukunft.Verbinde());
+    ASSERT_TRUE(zukunft.Fuehre("CREATE DATABASE zukunft").Gut);
+    TPgVerbindung neu(Server().Als("postgres", "zukunft"));
+    ASSERT_EQ(RichteKlassenraumEin(neu, &fehler), Einrichtung::Angelegt) << qPrintable(fehler);
+    ASSERT_TRUE(neu.Fuehre("UPDATE tamblo.version SET version = version + 1").Gut);
+    ASSERT_TRUE(neu.Fuehre("DROP TABLE tamblo.uebungen").Gut);
+    EXPECT_EQ(RichteKlassenraumEin(neu, &fehler), Einrichtung::Neuer);
+    EXPECT_EQ(KlassenSchemaVersion(neu), KlassenVersion + 1);
+    EXPECT_EQ(neu.Fuehre("SELECT to_regclass('tamblo.uebungen') IS NULL").TextIn(0, 0), "t");
+}
+
+// What each role may do, as the server answers it: refused is SQLSTATE 42501.
+TEST_F(Klasse, RechteDerRollen) {
+    TrageEin(QStringLiteral("Rechte"), {QStringLiteral("Ida")});
+    TPgVerbindung raum(Server().Als("raum"));
+    const auto stapel =
+        stapelVon(QStringLiteral("Rechte"), zufaellige(QStringLiteral("Ida"), 3, 1));
+    ASSERT_EQ(SendeUebungen(raum, stapel).Ergebnis, Sendeergebnis::Gesendet)
+        << qPrintable(raum.LetzterFehler());
+
+    struct Fall {
+        const char* Login;
+        const char* Sql;
+        bool Erlaubt;
+    };
+    const Fall faelle[] = {
+        {"raum", "SELECT name FROM tamblo.klassen", true},
+        {"raum", "SELECT name FROM tamblo.lernende", true},
+        {"raum", "SELECT count(*) FROM tamblo.uebungen", false},
+        {"raum", "SELECT kennung FROM tamblo.uebungen", false},
+        {"raum", "UPDATE tamblo.uebungen SET level = 1", false},
+        {"raum", "DELETE FROM tamblo.uebungen", false},
+        {"raum", "TRUNCATE tamblo.uebungen", false},
+        {"raum", "INSERT INTO tamblo.klassen (name) VALUES ('Fremd')", false},
+        {"raum", "UPDATE tamblo.lernende SET name = 'X'", false},
+        {"raum", "DELETE FROM tamblo.lernende", false},
+        {"raum", "CREATE TABLE tamblo.eigen (x int)", false},
+        {"lehrerin", "SELECT count(*) FROM tamblo.uebungen", true},
+        {"lehrerin", "INSERT INTO tamblo.klassen (name) VALUES ('Neu')", true},
+        {"lehrerin", "UPDATE tamblo.klassen SET name = 'Neu2' WHERE name = 'Neu'", true},
+        {"lehrerin", "DELETE FROM tamblo.klassen WHERE name = 'Neu2'", true},
+        {"lehrerin", "UPDATE tamblo.uebungen SET level = 1", false},
+        {"lehrerin", "DELETE FROM tamblo.uebungen", false},
+        {"lehrerin", "UPDATE tamblo.version SET version = 9", false},
+    };
+    for (const Fall& f : faelle) {
+        TPgVerbindung v(Server().Als(f.Login));
+        ASSERT_TRUE(v.Verbinde()) << qPrintable(v.LetzterFehler());
+        const PgAntwort a = v.Fuehre(f.Sql);
+        EXPECT_EQ(a.Gut, f.Erlaubt) << f.Login << ": " << f.Sql << " " << qPrintable(a.Fehler);
+        if (!f.Erlaubt) {
+            EXPECT_EQ(a.SqlState, QStringLiteral("42501")) << f.Login << ": " << f.Sql;
+        }
+    }
+    EXPECT_EQ(UebungenDerKlasse(QStringLiteral("Rechte")).size(), 3u);
+}
+
+// A batch sent twice is stored once; names of any text arrive as typed; an
+// exercise of a learner the list does not know is not stored and is named.
+TEST_F(Klasse, EinmalGespeichertUndNamenWieGetippt) {
+    const QString klasse = QStringLiteral("4b; DROP TABLE tamblo.uebungen; --");
+    const std::vector<QString> namen = {
+        QStringLiteral("O'Brien"), QStringLiteral("Jörg \"Jo\" Müller"), QStringLiteral("a;b;c"),
+        QStringLiteral("x'); DELETE FROM tamblo.lernende; --"), QStringLiteral("$1 \\x00 ß€")};
+    TrageEin(klasse, namen);
+    std::vector<Uebungseintrag> alle;
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        for (const Uebungseintrag& e : zufaellige(namen[i], 4, static_cast<unsigned>(10 + i)))
+            alle.push_back(e);
+    for (std::size_t i = 0; i < alle.size(); ++i)
+        alle[i].ZeitMs = 1'760'000'000'000 + static_cast<qint64>(i);
+    const auto stapel = stapelVon(klasse, alle);
+
+    TPgVerbindung raum(Server().Als("raum"));
+    for (int mal = 0; mal < 2; ++mal) {
+        const Sendebericht b = SendeUebungen(raum, stapel);
+        ASSERT_EQ(b.Ergebnis, Sendeergebnis::Gesendet) << qPrintable(b.Fehler);
+        EXPECT_TRUE(b.OhneLernenden.empty());
+    }
+    EXPECT_EQ(UebungenDerKlasse(klasse), alle);
+
+    std::vector<Uebungseintrag> fremd = zufaellige(QStringLiteral("Nicht auf der Liste"), 2, 99);
+    fremd.push_back(zufaellige(namen[0], 1, 98)[0]);
+    const Sendebericht b = SendeUebungen(raum, stapelVon(klasse, fremd));
+    ASSERT_EQ(b.Ergebnis, Sendeergebnis::Gesendet) << qPrintable(b.Fehler);
+    EXPECT_EQ(b.OhneLernenden, (std::vector<qint64>{1, 2}));
+    EXPECT_EQ(ZeilenMitKennung(fremd[0].Kennung), 0);
+    EXPECT_EQ(ZeilenMitKennung(fremd[2].Kennung), 1);
+}
+
+// The connection is ended by the server while the batch's transaction is
+// open: nothing of it arrives, the sender hears of a lost connection, and the
+// same batch sent again arrives once.
+TEST_F(Klasse, VerbindungMittenInDerTransaktionBeendet) {
+    TrageEin(QStringLiteral("Abbruch"), {QStringLiteral("Kai")});
+    TPgVerbindung admin(Server().Als("postgres"));
+    ASSERT_TRUE(admin.Verbinde());
+    // The batch's last exercise waits inside its INSERT, long after the others.
+    ASSERT_TRUE(admin
+                    .Fuehre("CREATE FUNCTION tamblo.langsam() RETURNS trigger LANGUAGE plpgsql"
+                            " AS $$ BEGIN IF NEW.dauer_ms = 424242 THEN PERFORM pg_sleep(30);"
+                            " END IF; RETURN NEW; END $$")
+                    .Gut);
+    ASSERT_TRUE(admin
+                    .Fuehre("CREATE TRIGGER langsam BEFORE INSERT ON tamblo.uebungen"
+                            " FOR EACH ROW EXECUTE FUNCTION tamblo.langsam()")
+                    .Gut);
+    std::vector<Uebungseintrag> u = zufaellige(QStringLiteral("Kai"), 5, 7);
+    u.back().DauerMs = 424242;
+    const auto stapel = stapelVon(QStringLiteral("Abbruch"), u);
+
+    TPgVerbindung::Parameter p = Server().Als("raum");
+    p.emplace_back("application_name", "abbruch");
+    TPgVerbindung raum(p);
+    Sendebericht bericht;
+    std::thread sendet([&] { bericht = SendeUebungen(raum, stapel); });
+    bool beendet = false;
+    for (int i = 0; i < 200 && !beendet; ++i) {
+        const PgAntwort a = admin.Fuehre(
+            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name ="
+            " 'abbruch' AND wait_event = 'PgSleep'");
+        beendet = a.Gut && !a.Zeilen.empty() && a.TextIn(0, 0) == QLatin1String("t");
+        if (!beendet)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    sendet.join();
+    ASSERT_TRUE(admin.Fuehre("DROP TRIGGER langsam ON tamblo.uebungen").Gut);
+    ASSERT_TRUE(beendet);
+    EXPECT_EQ(bericht.Ergebnis, Sendeergebnis::NichtErreicht) << qPrintable(bericht.Fehler);
+    EXPECT_TRUE(UebungenDerKlasse(QStringLiteral("Abbruch")).empty());
+
+    const Sendebericht nochmal = SendeUebungen(raum, stapel);
+    EXPECT_EQ(nochmal.Ergebnis, Sendeergebnis::Gesendet) << qPrintable(nochmal.Fehler);
+    EXPECT_EQ(UebungenDerKlasse(QStringLiteral("Abbruch")), u);
+}
+
+// The outbox of a learner's record: what the store puts there reaches the
+// server with every value, and the outbox is empty afterwards. A record kept
+// without a class fills no outbox.
+TEST_F(Klasse, AusgangGehtAufDenServer) {
+    TrageEin(QStringLiteral("Ausgang"), {QStringLiteral("Lea")});
+    Raumrechner rechner;
+    std::vector<Uebungseintrag> u = zufaellige(QStringLiteral("Lea"), 30, 3);
+    {
+        TLernstandSpeicher ohne(rechner.Datei());
+        for (int i = 0; i < 5; ++i)
+            ASSERT_EQ(ohne.Speichere(zufaellige(QStringLiteral("Lea"), 1, 50 + i)[0]),
+                      Speicherergebnis::Gespeichert);
+    }
+    TLernstandSpeicher speicher(rechner.Datei());
+    speicher.SchreibeInAusgang(QStringLiteral("Ausgang"));
+    for (const Uebungseintrag& e : u)
+        ASSERT_EQ(speicher.Speichere(e), Speicherergebnis::Gespeichert);
+
+    TAusgang ausgang(rechner.Datei());
+    EXPECT_EQ(ausgang.Wartend(), 30);
+    TKlassenSender sender(rechner.Datei(), Server().Als("raum"));
+    ASSERT_TRUE(sendeBisLeer(sender, 30000));
+    EXPECT_EQ(ausgang.Wartend(), 0);
+    EXPECT_EQ(UebungenDerKlasse(QStringLiteral("Ausgang")), u);
+}
+
+// The server is away when the exercises are stored: the sender says so
+// without a message per exercise, keeps them, and sends each once when the
+// server is back.
+TEST_F(Klasse, ServerWegUndWieder) {
+    TrageEin(QStringLiteral("Weg"), {QStringLiteral("Ben")});
+    Raumrechner rechner;
+    TLernstandSpeicher speicher(rechner.Datei());
+    speicher.SchreibeInAusgang(QStringLiteral("Weg"));
+    TKlassenSender sender(rechner.Datei(), Server().Als("raum"));
+
+    ASSERT_TRUE(Server().Stoppe()) << qPrintable(Server().Fehler());
+    const std::vector<Uebungseintrag> u = zufaellige(QStringLiteral("Ben"), 12, 4);
+    for (const Uebungseintrag& e : u)
+        ASSERT_EQ(speicher.Speichere(e), Speicherergebnis::Gespeichert);
+    std::vector<bool> erreicht;
+    EXPECT_FALSE(sendeBisLeer(sender, 1500, &erreicht));
+    ASSERT_FALSE(erreicht.empty());
+    EXPECT_FALSE(erreicht.front());
+
+    ASSERT_TRUE(Server().Starte()) << qPrintable(Server().Fehler());
+    EXPECT_TRUE(sendeBisLeer(sender, 60000));
+    EXPECT_EQ(UebungenDerKlasse(QStringLiteral("Weg")), u);
+}

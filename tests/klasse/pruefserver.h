@@ -1,0 +1,44 @@
+#pragma once
+
+#include "pgverbindung.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A PostgreSQL server of one test program's own (pruefserver.sh), on a Unix
+// socket in a temporary folder, with the database "tamblo" set up by the
+// admin's command and three logins: "postgres" (the admin), "raum" (granted
+// tamblo_lernende, as a room's machines are) and "lehrerin" (granted
+// tamblo_lehrkraft). Trust authentication: the socket's folder is root's and
+// the postgres user's only. Stopped and removed with the object.
+class TPruefServer {
+public:
+    TPruefServer();
+    ~TPruefServer();
+    TPruefServer(const TPruefServer&) = delete;
+    TPruefServer& operator=(const TPruefServer&) = delete;
+
+    // Whether the server runs and the database is set up; Fehler() says why not.
+    bool Bereit() const { return FBereit; }
+    const QString& Fehler() const { return FFehler; }
+
+    // The socket's folder, libpq's host.
+    QString Ordner() const { return FOrdner.path(); }
+
+    // The keyword/value pairs for one of the logins.
+    TPgVerbindung::Parameter Als(const char* login, const char* datenbank = "tamblo") const;
+
+    // Stops and starts the server; the data stays. True when done.
+    bool Stoppe();
+    bool Starte();
+
+    // Sets PGHOST, PGDATABASE and PGUSER for processes started by the test.
+    void Umgebung(const char* login) const;
+
+private:
+    bool skript(const char* befehl);
+
+    QTemporaryDir FOrdner;
+    bool FBereit = false;
+    QString FFehler;
+};

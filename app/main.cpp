@@ -1,4 +1,5 @@
 #include "befehlszeile.h"
+#include "klassenraumstart.h"
 #include "lernstandort.h"
 #include "mainform.h"
 #include "programmbilder.h"
@@ -12,8 +13,16 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ProgrammEinrichten();
     const Aufruf aufruf = AufrufLesen(QApplication::arguments());
+    const QString datei = LernstandStandardDatei();
+    Raumwahl wahl;
+    const Raumstart raum = RaumWaehlen(datei, wahl);
+    if (raum == Raumstart::Beendet)
+        return 0;
     TMainForm mainForm;
-    mainForm.LernstandEinrichten(LernstandStandardDatei(), aufruf.Lernender);
+    if (raum == Raumstart::Gewaehlt)
+        mainForm.KlassenLernstandEinrichten(datei, wahl.Name, wahl.Raum, wahl.Klasse);
+    else
+        mainForm.LernstandEinrichten(datei, aufruf.Lernender);
     // Every picture the window shows is decoded now; the embedded files need not stay.
     ProgrammbilderLoslassen();
     ZentriertZeigen(mainForm);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "klassenraum.h"
 #include "uebungseintrag.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class TLernstandSchreiber;
 
@@ -18,6 +20,11 @@ class TAufzeichnung {
 public:
     // `modul` is the store's module file; empty means the one installed with the program.
     TAufzeichnung(QString datei, QString lernender, QString modul = QString());
+    // On a room's machine: the exercises go to the class server too, as the
+    // learner's of `klasse`, through the module tamblo-klassenraum, whose sender
+    // starts now (an earlier run may have left exercises to send).
+    TAufzeichnung(QString datei, QString lernender, Klassenraum raum, QString klasse,
+                  QString modul = QString());
     ~TAufzeichnung();
 
     const QString& Lernender() const { return FLernender; }
@@ -33,6 +40,8 @@ private:
     QString FDatei;
     QString FLernender;
     QString FModul;
+    std::optional<Klassenraum> FRaum;
+    QString FKlasse;
     std::unique_ptr<TLernstandSchreiber> FSchreiber;
     bool FAus = false;
     QString FMeldung;

@@ -214,6 +214,11 @@ void TMainForm::LernstandEinrichten(const QString& datei, const QString& lernend
     FAufzeichnung = std::make_unique<TAufzeichnung>(datei, lernender, modul);
 }
 
+void TMainForm::KlassenLernstandEinrichten(const QString& datei, const QString& lernender,
+                                           const Klassenraum& raum, const QString& klasse) {
+    FAufzeichnung = std::make_unique<TAufzeichnung>(datei, lernender, raum, klasse);
+}
+
 void TMainForm::LernstandZeigen() {
     QStringList argumente;
     if (FAufzeichnung)

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+struct Klassenraum;
+
 class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
@@ -97,6 +99,9 @@ public:
     // `modul` names the store's module file when it is not the installed one.
     void LernstandEinrichten(const QString& datei, const QString& lernender,
                              const QString& modul = QString());
+    // The same on a room's machine: each check also goes to the class server.
+    void KlassenLernstandEinrichten(const QString& datei, const QString& lernender,
+                                    const Klassenraum& raum, const QString& klasse);
     // Opens the progress window "Lernstand" for the learner (Ctrl+L).
     void LernstandZeigen();
 

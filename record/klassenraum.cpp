@@ -21,7 +21,7 @@ bool istTlsArt(const QString& art) {
 
 } // namespace
 
-TPgVerbindung::Parameter Klassenraum::Verbindungsparameter() const {
+PgParameter Klassenraum::Verbindungsparameter() const {
     return {
         {"service", Dienst.toUtf8()},
         {"sslmode", Tls.toUtf8()},

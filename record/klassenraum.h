@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pgverbindung.h"
+#include "pgparameter.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +25,7 @@ struct Klassenraum {
     QStringList Klassen;
 
     // The keyword/value pairs libpq connects with.
-    TPgVerbindung::Parameter Verbindungsparameter() const;
+    PgParameter Verbindungsparameter() const;
 };
 
 // Where the configuration is looked for.

@@ -99,12 +99,20 @@ const std::vector<Migrationsschritt>& Migrationsschritte() {
              " uebung_id INTEGER PRIMARY KEY REFERENCES uebungen (id) ON DELETE CASCADE,"
              " klasse TEXT NOT NULL"
              ") STRICT",
+             // The room's class lists as the server gave them last, so that a
+             // learner can be chosen while the server is away.
+             "CREATE TABLE klassenliste ("
+             " klasse TEXT NOT NULL,"
+             " name TEXT NOT NULL,"
+             " PRIMARY KEY (klasse, name)"
+             ") STRICT, WITHOUT ROWID",
          }},
     };
     return schritte;
 }
 
 const std::vector<const char*>& LernstandTabellen() {
-    static const std::vector<const char*> tabellen = {"lernende", "uebungen", "tage", "ausgang"};
+    static const std::vector<const char*> tabellen = {"lernende", "uebungen", "tage", "ausgang",
+                                                      "klassenliste"};
     return tabellen;
 }

@@ -49,6 +49,8 @@
 //   ausgang   uebung_id (an exercise not yet on the class server), klasse (the
 //             class its learner was chosen from). Written in the exercise's
 //             own transaction; a row goes once the server has the exercise.
+//   klassenliste  klasse, name: the learners of the room's classes as the
+//             server listed them last, for choosing a learner while it is away.
 
 // "Tamb" in ASCII: the application id of every Tamblo record file.
 inline constexpr int LernstandAnwendung = 0x54616d62;

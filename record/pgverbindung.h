@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pgparameter.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -49,7 +51,7 @@ struct PgAntwort {
 // printed; the last fault is kept as text.
 class TPgVerbindung {
 public:
-    using Parameter = std::vector<std::pair<QByteArray, QByteArray>>;
+    using Parameter = PgParameter;
 
     explicit TPgVerbindung(Parameter parameter);
     ~TPgVerbindung();

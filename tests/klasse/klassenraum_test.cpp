@@ -42,7 +42,7 @@ TEST_P(Konfiguration, GelesenOderAbgelehnt) {
     EXPECT_EQ(k->Tls, QString::fromUtf8(f.Tls));
     EXPECT_EQ(k->Klassen, f.Klassen);
     // libpq gets the service and the TLS mode as values of their own keywords.
-    const TPgVerbindung::Parameter p = k->Verbindungsparameter();
+    const PgParameter p = k->Verbindungsparameter();
     EXPECT_EQ(p.at(0), (std::pair<QByteArray, QByteArray>{"service", f.Dienst}));
     EXPECT_EQ(p.at(1), (std::pair<QByteArray, QByteArray>{"sslmode", f.Tls}));
 }
@@ -50,19 +50,35 @@ TEST_P(Konfiguration, GelesenOderAbgelehnt) {
 INSTANTIATE_TEST_SUITE_P(
     Klassenraum, Konfiguration,
     ::testing::Values(
-        Fall{"vollstaendig", "[Server]\nDienst=tamblo\nTLS=require\n[Raum]\nKlassen=4a, 4b\n",
-             true, "tamblo", "require", {"4a", "4b"}},
-        Fall{"TlsVorgabe", "[Server]\nDienst=schule.raum-12\n[Raum]\nKlassen=4a, 4a , 3c\n", true,
-             "schule.raum-12", "verify-full", {"4a", "3c"}},
-        Fall{"Umlaute", "[Server]\nDienst=t\n[Raum]\nKlassen=\"Bären, 2\", Füchse\n", true, "t",
-             "verify-full", {"Bären, 2", "Füchse"}},
-        Fall{"DienstMitLeerzeichen", "[Server]\nDienst=tamblo host=evil\n[Raum]\nKlassen=4a\n",
-             false, "", "", {}},
-        Fall{"DienstMitGleich", "[Server]\nDienst=\"x=y\"\n[Raum]\nKlassen=4a\n", false, "", "",
+        Fall{"vollstaendig",
+             "[Server]\nDienst=tamblo\nTLS=require\n[Raum]\nKlassen=4a, 4b\n",
+             true,
+             "tamblo",
+             "require",
+             {"4a", "4b"}},
+        Fall{"TlsVorgabe",
+             "[Server]\nDienst=schule.raum-12\n[Raum]\nKlassen=4a, 4a , 3c\n",
+             true,
+             "schule.raum-12",
+             "verify-full",
+             {"4a", "3c"}},
+        Fall{"Umlaute",
+             "[Server]\nDienst=t\n[Raum]\nKlassen=\"Bären, 2\", Füchse\n",
+             true,
+             "t",
+             "verify-full",
+             {"Bären, 2", "Füchse"}},
+        Fall{"DienstMitLeerzeichen",
+             "[Server]\nDienst=tamblo host=evil\n[Raum]\nKlassen=4a\n",
+             false,
+             "",
+             "",
              {}},
+        Fall{
+            "DienstMitGleich", "[Server]\nDienst=\"x=y\"\n[Raum]\nKlassen=4a\n", false, "", "", {}},
         Fall{"OhneDienst", "[Raum]\nKlassen=4a\n", false, "", "", {}},
-        Fall{"FalscheTls", "[Server]\nDienst=t\nTLS=immer\n[Raum]\nKlassen=4a\n", false, "", "",
-             {}},
+        Fall{
+            "FalscheTls", "[Server]\nDienst=t\nTLS=immer\n[Raum]\nKlassen=4a\n", false, "", "", {}},
         Fall{"OhneKlassen", "[Server]\nDienst=t\n[Raum]\nKlassen= , \n", false, "", "", {}}),
     [](const ::testing::TestParamInfo<Fall>& info) { return std::string(info.param.Name); });
 

@@ -1,0 +1,32 @@
+#include "klassenschreiber.h"
+
+#include "klassensender.h"
+
+TKlassenSchreiber::TKlassenSchreiber(const QString& datei, const Klassenraum& raum,
+                                     const QString& klasse)
+    : FSpeicher(datei), FSender(new TKlassenSender(datei, raum.Verbindungsparameter())) {
+    FSpeicher.SchreibeInAusgang(klasse);
+    FSender->moveToThread(&FFaden);
+    QObject::connect(&FFaden, &QThread::finished, FSender, &QObject::deleteLater);
+    FFaden.setObjectName(QStringLiteral("Klassensender"));
+    FFaden.start(QThread::LowPriority);
+    anstossen();
+}
+
+TKlassenSchreiber::~TKlassenSchreiber() {
+    // A round waiting on the network ends within libpq's time-outs; what it
+    // did not send stays in the outbox for the next start.
+    FFaden.quit();
+    FFaden.wait();
+}
+
+bool TKlassenSchreiber::Speichere(const Uebungseintrag& eintrag) {
+    const bool gespeichert = FSpeicher.Speichere(eintrag) == Speicherergebnis::Gespeichert;
+    if (gespeichert)
+        anstossen();
+    return gespeichert;
+}
+
+void TKlassenSchreiber::anstossen() {
+    QMetaObject::invokeMethod(FSender, &TKlassenSender::Anstossen, Qt::QueuedConnection);
+}

@@ -1,0 +1,71 @@
+#include "klassenliste.h"
+
+#include <QCollator>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+
+void SortiereKlassenliste(std::vector<Klassenmitglied>& mitglieder) {
+    QCollator ordnung;
+    ordnung.setNumericMode(true);
+    ordnung.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(mitglieder.begin(), mitglieder.end(),
+                     [&](const Klassenmitglied& a, const Klassenmitglied& b) {
+                         const int k = ordnung.compare(a.Klasse, b.Klasse);
+                         return k != 0 ? k < 0 : ordnung.compare(a.Name, b.Name) < 0;
+                     });
+}
+
+TKlassenlisteKopie::TKlassenlisteKopie(QString datei)
+    : FDatei(std::move(datei), Dateizweck::Schreiben) {}
+
+std::optional<std::vector<Klassenmitglied>> TKlassenlisteKopie::Lies(const QStringList& klassen) {
+    if (!FDatei.Oeffne())
+        return std::nullopt;
+    QSqlQuery q(FDatei.Verbindung());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT name FROM klassenliste WHERE klasse = ?")))
+        return std::nullopt;
+    std::vector<Klassenmitglied> alle;
+    for (const QString& klasse : klassen) {
+        q.bindValue(0, klasse);
+        if (!q.exec())
+            return std::nullopt;
+        while (q.next())
+            alle.push_back({klasse, q.value(0).toString()});
+    }
+    SortiereKlassenliste(alle);
+    return alle;
+}
+
+bool TKlassenlisteKopie::Ersetze(const QStringList& klassen,
+                                 const std::vector<Klassenmitglied>& mitglieder) {
+    if (!FDatei.Oeffne())
+        return false;
+    const QSqlDatabase db = FDatei.Verbindung();
+    QSqlQuery beginne(db), weg(db), neu(db), ende(db);
+    if (!beginne.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    bool gut = weg.prepare(QStringLiteral("DELETE FROM klassenliste WHERE klasse = ?")) &&
+               neu.prepare(QStringLiteral(
+                   "INSERT INTO klassenliste (klasse, name) VALUES (?, ?) ON CONFLICT DO NOTHING"));
+    for (const QString& klasse : klassen) {
+        if (!gut)
+            break;
+        weg.bindValue(0, klasse);
+        gut = weg.exec();
+    }
+    for (const Klassenmitglied& m : mitglieder) {
+        if (!gut)
+            break;
+        neu.bindValue(0, m.Klasse);
+        neu.bindValue(1, m.Name);
+        gut = neu.exec();
+    }
+    if (gut && ende.exec(QStringLiteral("COMMIT")))
+        return true;
+    QSqlQuery zurueck(db);
+    zurueck.exec(QStringLiteral("ROLLBACK"));
+    return false;
+}

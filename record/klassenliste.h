@@ -1,0 +1,38 @@
+#pragma once
+
+#include "lernstanddatei.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// One learner on a class list.
+struct Klassenmitglied {
+    QString Klasse;
+    QString Name;
+    friend bool operator==(const Klassenmitglied&, const Klassenmitglied&) = default;
+};
+
+// The class lists of a room's machine as the server gave them last, kept in
+// the learner's record file (table klassenliste), so that a learner can be
+// chosen while the server is away. Use an object on one thread only.
+class TKlassenlisteKopie {
+public:
+    explicit TKlassenlisteKopie(QString datei);
+
+    // The learners of the given classes, sorted by class and name as the
+    // user's locale sorts; nullopt when the file cannot be read just now.
+    std::optional<std::vector<Klassenmitglied>> Lies(const QStringList& klassen);
+
+    // Puts the lists of the given classes in place of the ones kept, in one
+    // transaction. False when the file was busy or failed.
+    bool Ersetze(const QStringList& klassen, const std::vector<Klassenmitglied>& mitglieder);
+
+private:
+    TLernstandDatei FDatei;
+};
+
+// Sorts learners by class, then name, as the user's locale does.
+void SortiereKlassenliste(std::vector<Klassenmitglied>& mitglieder);

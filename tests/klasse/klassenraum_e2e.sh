@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# A room with two machines, end to end on an X display (scripts/with-xvfb.sh): a server of the
+# test's own set up by the admin's command (run twice), the configuration file and a libpq
+# service file as the admin writes them, two trainers of two learners chosen by keys in
+# "Wer übt?", checks on both, the server stopped in the middle of play and started again.
+# Afterwards the server holds every exercise of each machine's record once, under its learner.
+#   klassenraum_e2e.sh <tamblo> <tamblo-klassenraum-einrichten>
+set -uo pipefail
+programm="$1"
+einrichten="$2"
+hier="$(cd "$(dirname "$0")" && pwd)"
+tmp=$(mktemp -d /tmp/tamblo-raum.XXXXXX)
+chmod 755 "$tmp"
+pids=()
+aufraeumen() {
+    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+    bash "$hier/pruefserver.sh" weg "$tmp/pg" >/dev/null 2>&1
+    rm -rf "$tmp"
+}
+trap aufraeumen EXIT
+fehler() {
+    echo "klassenraum_e2e: FAIL: $*" >&2
+    import -window root "$tmp/bild.png" 2>/dev/null && echo "(screen: kept as /tmp/klassenraum_e2e.png)" >&2 &&
+        cp "$tmp/bild.png" /tmp/klassenraum_e2e.png
+    for l in "$tmp"/*.log; do [ -s "$l" ] && sed "s|^|$(basename "$l"): |" "$l" >&2; done
+    exit 1
+}
+
+bash "$hier/pruefserver.sh" start "$tmp/pg" || fehler "the test's server did not start"
+als_admin() { psql -X -q -v ON_ERROR_STOP=1 -h "$tmp/pg" -U postgres "$@"; }
+als_admin -d postgres -c 'CREATE DATABASE tamblo' || fehler "CREATE DATABASE"
+ausgabe=$(PGHOST="$tmp/pg" PGUSER=postgres "$einrichten" --datenbank tamblo) ||
+    fehler "set-up command: $ausgabe"
+grep -q 'ist angelegt (Stand 1)' <<<"$ausgabe" || fehler "set-up said: $ausgabe"
+ausgabe=$(PGHOST="$tmp/pg" PGUSER=postgres "$einrichten" --datenbank tamblo) ||
+    fehler "second set-up: $ausgabe"
+grep -q 'schon auf Stand 1' <<<"$ausgabe" || fehler "second set-up said: $ausgabe"
+als_admin -d tamblo <<'SQL' || fehler "logins and class lists"
+CREATE ROLE raum LOGIN IN ROLE tamblo_lernende;
+CREATE ROLE lehrerin LOGIN IN ROLE tamblo_lehrkraft;
+SET ROLE lehrerin;
+INSERT INTO tamblo.klassen (name) VALUES ('4a'), ('4b');
+INSERT INTO tamblo.lernende (klasse_id, name)
+  SELECT k.id, n FROM tamblo.klassen k, unnest(ARRAY['Mia', 'Mila', 'O''Brien; --']) n WHERE k.name = '4a';
+INSERT INTO tamblo.lernende (klasse_id, name)
+  SELECT k.id, n FROM tamblo.klassen k, unnest(ARRAY['Emil', 'Lea']) n WHERE k.name = '4b';
+SQL
+
+cat >"$tmp/pg_service.conf" <<EOF
+[tamblo]
+host=$tmp/pg
+dbname=tamblo
+user=raum
+EOF
+cat >"$tmp/klassenraum.conf" <<'EOF'
+[Server]
+Dienst=tamblo
+TLS=verify-full
+[Raum]
+Klassen=4a, 4b
+EOF
+export TAMBLO_KLASSENRAUM="$tmp/klassenraum.conf" PGSERVICEFILE="$tmp/pg_service.conf"
+
+# Waits up to 20 s for a visible window of the process whose name matches; prints it.
+fenster_von() { # <pid> <name pattern>
+    timeout 20 xdotool search --sync --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1
+}
+aktiv_abwarten() { # <window>
+    for _ in $(seq 1 100); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        xdotool windowactivate "$1" 2>/dev/null
+        sleep 0.05
+    done
+    return 1
+}
+dialog_von() { # <pid>
+    xdotool search --all --onlyvisible --pid "$1" --name '^(Warnung|Information|Lernstand)$' \
+        2>/dev/null | head -1
+}
+# Chooses the learner by keys: the start of the name, Down as often as given, Enter. The
+# trainer's process is left in $trainer.
+trainer=""
+waehlen() { # <machine> <typed> <downs>
+    local p w
+    XDG_DATA_HOME="$tmp/$1" "$programm" >"$tmp/$1.log" 2>&1 &
+    p=$!
+    pids+=("$p")
+    trainer=$p
+    w=$(fenster_von "$p" '^Tamblo – Wer übt\?$') && [ -n "$w" ] || fehler "$1: no chooser"
+    aktiv_abwarten "$w" || fehler "$1: the chooser did not take the focus"
+    sleep 0.5 # the list from the server, or the copy
+    xdotool type --delay 80 "$2"
+    for _ in $(seq 1 "$3"); do xdotool key Down; done
+    xdotool key Return
+}
+# One check by Enter on "Dem Schuldner geben", and its dialog answered by Enter.
+pruefen() { # <pid>
+    local w d
+    w=$(fenster_von "$1" '^Tamblo V') && [ -n "$w" ] || fehler "no trainer window"
+    aktiv_abwarten "$w" || fehler "the trainer did not take the focus"
+    # The first exercise moves the window to the top of the screen and focuses the button.
+    for _ in $(seq 1 200); do
+        [ "$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^Y=//p')" -lt 60 ] && break
+        sleep 0.05
+    done
+    xdotool key Return
+    for _ in $(seq 1 200); do
+        d=$(dialog_von "$1")
+        [ -n "$d" ] && break
+        sleep 0.05
+    done
+    [ -n "$d" ] || fehler "no dialog after a check"
+    [ "$(xdotool getwindowname "$d")" = Lernstand ] && fehler "a message about the record"
+    aktiv_abwarten "$d" || fehler "the dialog did not take the focus"
+    xdotool key Return
+    for _ in $(seq 1 200); do
+        [ -z "$(dialog_von "$1")" ] && return 0
+        sleep 0.05
+    done
+    fehler "the dialog stayed"
+}
+
+waehlen a "mi" 1 # Mila in 4a
+a=$trainer
+waehlen b "" 0 # the first of 4a: Mia
+b=$trainer
+for _ in 1 2 3; do pruefen "$a"; pruefen "$b"; done
+bash "$hier/pruefserver.sh" stop "$tmp/pg" || fehler "stopping the server"
+for _ in 1 2; do pruefen "$a"; pruefen "$b"; done
+bash "$hier/pruefserver.sh" start "$tmp/pg" || fehler "starting the server again"
+pruefen "$a"
+
+# Each machine's exercises, as hex ids, from its record and from the server.
+lokal() { sqlite3 -readonly "$tmp/$1/tamblo/lernstand.sqlite" \
+    "SELECT lower(hex(kennung)) FROM uebungen ORDER BY 1"; }
+server() { als_admin -d tamblo -At -c "SELECT replace(u.kennung::text, '-', '') FROM tamblo.uebungen u
+    JOIN tamblo.lernende l ON l.id = u.lernende_id JOIN tamblo.klassen k ON k.id = l.klasse_id
+    WHERE k.name = '4a' AND l.name = '$1' ORDER BY 1"; }
+for _ in $(seq 1 120); do
+    [ "$(lokal a)" = "$(server Mila)" ] && [ "$(lokal b)" = "$(server Mia)" ] && break
+    sleep 0.5
+done
+[ "$(lokal a | wc -l)" -eq 6 ] || fehler "machine a stored $(lokal a | wc -l) exercises, not 6"
+[ "$(lokal b | wc -l)" -eq 5 ] || fehler "machine b stored $(lokal b | wc -l) exercises, not 5"
+[ "$(lokal a)" = "$(server Mila)" ] || fehler "the server has not Mila's exercises once each"
+[ "$(lokal b)" = "$(server Mia)" ] || fehler "the server has not Mia's exercises once each"
+[ "$(als_admin -d tamblo -At -c 'SELECT count(*) FROM tamblo.uebungen')" -eq 11 ] ||
+    fehler "the server holds exercises beyond the two learners'"
+echo "klassenraum_e2e: 11 exercises of two machines on the server, each once"

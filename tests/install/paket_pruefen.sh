@@ -32,7 +32,7 @@ pruefe "Recommends xdg-utils and Qt's translations" \
 # Worked out by dpkg-shlibdeps from the libraries the program links.
 depends=$(feld Depends)
 for bibliothek in libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 libqt6printsupport6 \
-    libqt6sql6 libjpeg62-turbo libc6; do
+    libqt6sql6 libjpeg62-turbo libpq5 libc6; do
     pruefe "Depends names $bibliothek" grep -qE "(^|, )$bibliothek( |,|$)" <<<"$depends"
 done
 pruefe "Depends names the fonts of the layout" \
@@ -52,6 +52,8 @@ pruefe "binary /usr/bin/tamblo-lernstand" hat -rwxr-xr-x /usr/bin/tamblo-lernsta
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 pruefe "record store /usr/lib/$multiarch/tamblo/tamblo-lernstandspeicher.so" \
     hat -rw-r--r-- "/usr/lib/$multiarch/tamblo/tamblo-lernstandspeicher.so"
+pruefe "a room's module /usr/lib/$multiarch/tamblo/tamblo-klassenraum.so" \
+    hat -rw-r--r-- "/usr/lib/$multiarch/tamblo/tamblo-klassenraum.so"
 pruefe "launcher" hat -rw-r--r-- /usr/share/applications/tamblo.desktop
 pruefe "metainfo" hat -rw-r--r-- /usr/share/metainfo/de.tamblo.Tamblo.metainfo.xml
 for datei in Hilfe.rtf Hilfe.pdf tamblo.html bilder2x.rcc; do

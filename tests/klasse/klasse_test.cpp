@@ -3,7 +3,10 @@
 // often they are sent, names of any text, a connection ended in the middle of
 // a transaction, and the outbox of a learner's record emptied onto the server,
 // also when the server was away.
+#include "../uebungszeile.h"
 #include "../zufallsuebung.h"
+#include "klassenabfrage.h"
+#include "klassenlisteholen.h"
 #include "klassenschema.h"
 #include "klassensender.h"
 #include "klassenspeicher.h"
@@ -268,4 +271,72 @@ TEST_F(Klasse, ServerWegUndWieder) {
     ASSERT_TRUE(Server().Starte()) << qPrintable(Server().Fehler());
     EXPECT_TRUE(sendeBisLeer(sender, 60000));
     EXPECT_EQ(UebungenDerKlasse(QStringLiteral("Weg")), u);
+}
+
+// The teacher's class table over a span: per learner the counts of the span,
+// the last exercise of all, a learner who never practised with zeros. The
+// expected figures are the hand-built lines' own.
+TEST_F(Klasse, KlassentabelleZaehltJeLernenden) {
+    const QString klasse = QStringLiteral("Tabelle");
+    TrageEin(klasse, {QStringLiteral("Mia"), QStringLiteral("Ben"), QStringLiteral("Nie")});
+    constexpr qint64 T = 1'765'000'000'000; // inside the span [T, T + 1 day)
+    const Uebungszeile zeilen[] = {
+        // Mia: right with fewest, right with more, too much by 2 ct, too little by 1 EUR,
+        // a right one declined, and one right before the span.
+        {"Mia", T + 1000, 1, 480, 500, "20C", 4000, false},
+        {"Mia", T + 2000, 1, 480, 500, "10C 10C", 6000, false},
+        {"Mia", T + 3000, 2, 480, 500, "20C 2C", 8000, false},
+        {"Mia", T + 4000, 3, 300, 500, "1E", 2000, false},
+        {"Mia", T + 5000, 1, 480, 500, "20C", 1000, true},
+        {"Mia", T - 1000, 1, 480, 500, "20C", 1000, false},
+        // Ben: one too little by 10 ct, the last of all after the span.
+        {"Ben", T + 6000, 1, 480, 500, "10C", 3000, false},
+        {"Ben", T + 90'000'000, 1, 480, 500, "20C", 3000, false},
+    };
+    std::vector<Ausgangseintrag> stapel;
+    for (const Uebungszeile& z : zeilen) {
+        std::optional<Uebungseintrag> e = EintragAus(z);
+        ASSERT_TRUE(e);
+        stapel.push_back({static_cast<qint64>(stapel.size() + 1), klasse, *e});
+    }
+    TPgVerbindung raum(Server().Als("raum"));
+    ASSERT_EQ(SendeUebungen(raum, stapel).Ergebnis, Sendeergebnis::Gesendet);
+
+    TPgVerbindung lehrerin(Server().Als("lehrerin"));
+    QString fehler;
+    const auto tabelle = Klassentabelle(lehrerin, klasse, T, T + 86'400'000, &fehler);
+    ASSERT_TRUE(tabelle) << qPrintable(fehler);
+    const std::vector<Klassenzeile> erwartet = {
+        {QStringLiteral("Ben"), 1, 0, 0, 0, 1, 3000, T + 90'000'000},
+        {QStringLiteral("Mia"), 4, 2, 1, 1, 1, 20000, T + 5000},
+        {QStringLiteral("Nie"), 0, 0, 0, 0, 0, 0, std::nullopt},
+    };
+    EXPECT_EQ(*tabelle, erwartet);
+
+    // The learners' login may not read it.
+    EXPECT_FALSE(Klassentabelle(raum, klasse, T, T + 86'400'000, &fehler));
+}
+
+// An imported list adds classes and learners once, in one transaction; the
+// learners' login is refused and adds nothing.
+TEST_F(Klasse, KlassenlisteImportieren) {
+    const std::vector<Klassenmitglied> liste = {
+        {QStringLiteral("Import 1"), QStringLiteral("O'Brien; Kai")},
+        {QStringLiteral("Import 1"), QStringLiteral("x'); DROP TABLE tamblo.lernende; --")},
+        {QStringLiteral("Import 2"), QStringLiteral("Zoë \"Z\"")},
+    };
+    TPgVerbindung raum(Server().Als("raum"));
+    QString fehler;
+    EXPECT_FALSE(ImportiereKlassenliste(raum, liste, &fehler));
+    EXPECT_TRUE(fehler.contains(QStringLiteral("permission denied"))) << qPrintable(fehler);
+
+    TPgVerbindung lehrerin(Server().Als("lehrerin"));
+    EXPECT_EQ(ImportiereKlassenliste(lehrerin, liste, &fehler), 3) << qPrintable(fehler);
+    EXPECT_EQ(ImportiereKlassenliste(lehrerin, liste, &fehler), 0) << qPrintable(fehler);
+    const auto gelesen =
+        HoleKlassenliste(raum, {QStringLiteral("Import 1"), QStringLiteral("Import 2")}, &fehler);
+    ASSERT_TRUE(gelesen) << qPrintable(fehler);
+    std::vector<Klassenmitglied> sortiert = liste;
+    SortiereKlassenliste(sortiert);
+    EXPECT_EQ(*gelesen, sortiert);
 }

@@ -1,0 +1,145 @@
+#include "klassenlistecsv.h"
+
+#include <QHash>
+#include <QStringDecoder>
+
+namespace {
+
+constexpr qsizetype LaengsterName = 200;
+
+struct Zeile {
+    int Nummer = 0;
+    QStringList Felder;
+    bool OffenesAnfuehrungszeichen = false;
+};
+
+// Splits the text into records of fields; a quoted field may span lines.
+std::vector<Zeile> zerlege(const QString& text) {
+    std::vector<Zeile> zeilen;
+    Zeile z{1, {}, false};
+    QString feld;
+    bool inAnfuehrung = false;
+    bool feldBegonnen = false;
+    int nummer = 1;
+    const auto feldZu = [&] {
+        z.Felder << feld;
+        feld.clear();
+        feldBegonnen = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (inAnfuehrung) {
+            if (c == u'"') {
+                if (i + 1 < text.size() && text[i + 1] == u'"') {
+                    feld += u'"';
+                    ++i;
+                } else {
+                    inAnfuehrung = false;
+                }
+            } else {
+                if (c == u'\n')
+                    ++nummer;
+                feld += c;
+            }
+            continue;
+        }
+        if (c == u'"' && !feldBegonnen && feld.trimmed().isEmpty()) {
+            feld.clear();
+            inAnfuehrung = true;
+            feldBegonnen = true;
+        } else if (c == u';') {
+            feldZu();
+        } else if (c == u'\n' || c == u'\r') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            feldZu();
+            zeilen.push_back(z);
+            ++nummer;
+            z = Zeile{nummer, {}, false};
+        } else {
+            feld += c;
+        }
+    }
+    if (inAnfuehrung)
+        z.OffenesAnfuehrungszeichen = true;
+    if (!feld.isEmpty() || !z.Felder.isEmpty() || inAnfuehrung) {
+        feldZu();
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+bool leer(const Zeile& z) {
+    for (const QString& f : z.Felder)
+        if (!f.trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+bool hatSteuerzeichen(const QString& s) {
+    for (const QChar c : s)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            return true;
+    return false;
+}
+
+} // namespace
+
+KlassenlistenImport LiesKlassenlisteCsv(const QByteArray& daten) {
+    KlassenlistenImport ergebnis;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(daten);
+    if (utf8.hasError()) {
+        ergebnis.Fehler.push_back({1, QStringLiteral("Die Datei ist nicht in UTF-8 geschrieben. "
+                                                     "Bitte als „CSV UTF-8“ speichern.")});
+        return ergebnis;
+    }
+    QHash<QString, int> schonDa; // class + name -> line
+    bool erste = true;
+    for (const Zeile& z : zerlege(text.startsWith(QChar(0xfeff)) ? text.mid(1) : text)) {
+        if (leer(z))
+            continue;
+        const auto fehler = [&](const QString& t) { ergebnis.Fehler.push_back({z.Nummer, t}); };
+        if (z.OffenesAnfuehrungszeichen) {
+            fehler(QStringLiteral("Ein Anführungszeichen wird nicht geschlossen."));
+            continue;
+        }
+        const QString name = z.Felder.value(0).trimmed();
+        const QString klasse = z.Felder.value(1).trimmed();
+        if (erste && z.Felder.size() == 2 &&
+            name.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0 &&
+            klasse.compare(QLatin1String("Klasse"), Qt::CaseInsensitive) == 0) {
+            erste = false;
+            continue;
+        }
+        erste = false;
+        if (z.Felder.size() < 2) {
+            fehler(QStringLiteral("Es fehlt die Klasse. Jede Zeile lautet „Name;Klasse“."));
+        } else if (z.Felder.size() > 2) {
+            fehler(QStringLiteral("Die Zeile hat %1 Felder statt zwei. Ein Name mit Semikolon "
+                                  "gehört in Anführungszeichen.")
+                       .arg(z.Felder.size()));
+        } else if (name.isEmpty()) {
+            fehler(QStringLiteral("Der Name ist leer."));
+        } else if (klasse.isEmpty()) {
+            fehler(QStringLiteral("Die Klasse ist leer."));
+        } else if (name.size() > LaengsterName || klasse.size() > LaengsterName) {
+            fehler(
+                QStringLiteral("Name oder Klasse ist länger als %1 Zeichen.").arg(LaengsterName));
+        } else if (hatSteuerzeichen(name) || hatSteuerzeichen(klasse)) {
+            fehler(QStringLiteral("Name oder Klasse enthält einen Zeilenumbruch oder ein "
+                                  "unsichtbares Steuerzeichen."));
+        } else {
+            const QString schluessel = klasse + QChar(0) + name;
+            if (const auto it = schonDa.constFind(schluessel); it != schonDa.constEnd()) {
+                fehler(QStringLiteral("„%1“ in %2 steht schon in Zeile %3.")
+                           .arg(name, klasse)
+                           .arg(it.value()));
+            } else {
+                schonDa.insert(schluessel, z.Nummer);
+                ergebnis.Mitglieder.push_back({klasse, name});
+            }
+        }
+    }
+    return ergebnis;
+}

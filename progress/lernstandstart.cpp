@@ -1,6 +1,8 @@
 #include "lernstandstart.h"
 
 #include "csvausgabe.h"
+#include "klassenfenster.h"
+#include "klassenraum.h"
 #include "lernstandabfrage.h"
 #include "lernstandfenster.h"
 #include "lernstandspeicher.h"
@@ -65,13 +67,22 @@ struct Optionen {
         QStringLiteral("Liest den Lernstand aus PFAD statt aus der Datei im "
                        "Datenordner (~/.local/share/tamblo/lernstand.sqlite)."),
         QStringLiteral("PFAD")};
+    QCommandLineOption Klassen{
+        QStringLiteral("klassen"),
+        QStringLiteral("Zeigt den Lernstand der Klassen auf dem Server der Schule, mit der "
+                       "Anmeldung der Lehrkraft (siehe man tamblo-klassenraum-einrichten).")};
+    QCommandLineOption Dienst{
+        QStringLiteral("dienst"),
+        QStringLiteral("Mit --klassen: der Dienst aus pg_service.conf; sonst der aus "
+                       "/etc/tamblo/klassenraum.conf oder PGSERVICE."),
+        QStringLiteral("NAME")};
     QCommandLineOption Hilfe{{QStringLiteral("h"), QStringLiteral("help")},
                              QStringLiteral("Zeigt diese Hilfe.")};
     QCommandLineOption Version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Zeigt die Version.")};
 
     QList<QCommandLineOption> Alle() const {
-        return {Lernende, Zeitraum, Csv, Datei, Hilfe, Version};
+        return {Lernende, Zeitraum, Csv, Datei, Klassen, Dienst, Hilfe, Version};
     }
 };
 
@@ -113,8 +124,8 @@ bool ohneFenster(int argc, char* argv[]) {
         if (a == "--")
             break;
         // The values of these two could look like anything.
-        if (a == "--lernende" || a == "--datei" || a == "--zeitraum" || a == "-lernende" ||
-            a == "-datei" || a == "-zeitraum") {
+        if (a == "--lernende" || a == "--datei" || a == "--zeitraum" || a == "--dienst" ||
+            a == "-lernende" || a == "-datei" || a == "-zeitraum" || a == "-dienst") {
             ++i;
             continue;
         }
@@ -163,6 +174,23 @@ int csvAusgeben(const QString& datei, const QString& lernender, bool einer) {
         return 1;
     }
     return status;
+}
+
+// The teacher's connection: the service named, else the room's, else libpq's
+// own defaults (PGSERVICE, PGHOST ...); the TLS mode of the room's configuration.
+PgParameter Klassenserver(const QString& dienst) {
+    QString fehler;
+    const std::optional<Klassenraum> raum = LiesKlassenraum(KlassenraumDatei(), &fehler);
+    PgParameter p;
+    if (!dienst.isEmpty())
+        p.emplace_back("service", dienst.toUtf8());
+    else if (raum)
+        p.emplace_back("service", raum->Dienst.toUtf8());
+    if (raum)
+        p.emplace_back("sslmode", raum->Tls.toUtf8());
+    p.emplace_back("connect_timeout", "5");
+    p.emplace_back("application_name", "tamblo-lernstand");
+    return p;
 }
 
 void deutscheDialoge(QApplication& app) {
@@ -234,6 +262,20 @@ int LernstandStarten(int argc, char* argv[],
     const QString lernender = einer ? parser.value(o.Lernende) : QString();
     if (parser.isSet(o.Csv))
         return csvAusgeben(datei, lernender, einer);
+
+    if (parser.isSet(o.Klassen)) {
+        auto& gui = static_cast<QApplication&>(*app);
+        QApplication::setDesktopFileName(QStringLiteral("tamblo"));
+        QApplication::setWindowIcon(LadeFenstersymbol());
+        deutscheDialoge(gui);
+        ZugangEinrichten();
+        TKlassenfenster fenster(Klassenserver(parser.value(o.Dienst)), QDate::currentDate());
+        if (const QScreen* s = QGuiApplication::primaryScreen())
+            AussenZentrieren(&fenster, s->availableGeometry());
+        fenster.show();
+        fenster.Neu();
+        return QApplication::exec();
+    }
 
     // The store checks the file on a thread of its own while the window is made.
     std::future<QString> geprueft = TLernstandFenster::PruefeImHintergrund(datei);

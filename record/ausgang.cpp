@@ -42,22 +42,17 @@ bool TAusgang::Erledigt(const std::vector<Ausgangseintrag>& gesendet) {
         return true;
     if (!FDatei.Oeffne())
         return false;
-    const QSqlDatabase db = FDatei.Verbindung();
-    QSqlQuery beginne(db), weg(db), ende(db);
-    if (!beginne.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return false;
-    bool gut = weg.prepare(QStringLiteral("DELETE FROM ausgang WHERE uebung_id = ?"));
-    for (const Ausgangseintrag& a : gesendet) {
-        if (!gut)
-            break;
-        weg.bindValue(0, a.Zeile);
-        gut = weg.exec();
-    }
-    if (gut && ende.exec(QStringLiteral("COMMIT")))
+    QSqlQuery weg(FDatei.Verbindung());
+    return FDatei.InTransaktion([&] {
+        if (!weg.prepare(QStringLiteral("DELETE FROM ausgang WHERE uebung_id = ?")))
+            return false;
+        for (const Ausgangseintrag& a : gesendet) {
+            weg.bindValue(0, a.Zeile);
+            if (!weg.exec())
+                return false;
+        }
         return true;
-    QSqlQuery zurueck(db);
-    zurueck.exec(QStringLiteral("ROLLBACK"));
-    return false;
+    });
 }
 
 qint64 TAusgang::Wartend() {

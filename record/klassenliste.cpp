@@ -44,28 +44,23 @@ bool TKlassenlisteKopie::Ersetze(const QStringList& klassen,
     if (!FDatei.Oeffne())
         return false;
     const QSqlDatabase db = FDatei.Verbindung();
-    QSqlQuery beginne(db), weg(db), neu(db), ende(db);
-    if (!beginne.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return false;
-    bool gut = weg.prepare(QStringLiteral("DELETE FROM klassenliste WHERE klasse = ?")) &&
-               neu.prepare(QStringLiteral(
-                   "INSERT INTO klassenliste (klasse, name) VALUES (?, ?) ON CONFLICT DO NOTHING"));
-    for (const QString& klasse : klassen) {
-        if (!gut)
-            break;
-        weg.bindValue(0, klasse);
-        gut = weg.exec();
-    }
-    for (const Klassenmitglied& m : mitglieder) {
-        if (!gut)
-            break;
-        neu.bindValue(0, m.Klasse);
-        neu.bindValue(1, m.Name);
-        gut = neu.exec();
-    }
-    if (gut && ende.exec(QStringLiteral("COMMIT")))
+    QSqlQuery weg(db), neu(db);
+    return FDatei.InTransaktion([&] {
+        if (!weg.prepare(QStringLiteral("DELETE FROM klassenliste WHERE klasse = ?")) ||
+            !neu.prepare(QStringLiteral(
+                "INSERT INTO klassenliste (klasse, name) VALUES (?, ?) ON CONFLICT DO NOTHING")))
+            return false;
+        for (const QString& klasse : klassen) {
+            weg.bindValue(0, klasse);
+            if (!weg.exec())
+                return false;
+        }
+        for (const Klassenmitglied& m : mitglieder) {
+            neu.bindValue(0, m.Klasse);
+            neu.bindValue(1, m.Name);
+            if (!neu.exec())
+                return false;
+        }
         return true;
-    QSqlQuery zurueck(db);
-    zurueck.exec(QStringLiteral("ROLLBACK"));
-    return false;
+    });
 }

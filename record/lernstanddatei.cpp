@@ -394,6 +394,17 @@ bool TLernstandDatei::bringeAufStand() {
     return true;
 }
 
+bool TLernstandDatei::InTransaktion(const std::function<bool()>& schritte) {
+    const QSqlDatabase db = Verbindung();
+    QSqlError fehler;
+    if (!fuehreAus(db, QStringLiteral("BEGIN IMMEDIATE"), fehler))
+        return false;
+    if (schritte() && fuehreAus(db, QStringLiteral("COMMIT"), fehler))
+        return true;
+    fuehreAus(db, QStringLiteral("ROLLBACK"), fehler);
+    return false;
+}
+
 bool TLernstandDatei::scheitere(const QSqlError& fehler) {
     const int code = SqliteCode(fehler);
     if (code == SqliteBusy || code == SqliteLocked) {

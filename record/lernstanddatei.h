@@ -4,6 +4,8 @@
 #include <QSqlError>
 #include <QString>
 
+#include <functional>
+
 // The record file on disk and one SQLite connection to it, for writing or for
 // reading. Opening for writing makes the folder and the file (the user's
 // alone: mode 0600, and so its -wal and -shm companions), checks the file,
@@ -56,6 +58,11 @@ public:
     // leaving the message for the user. Statements on the connection must be
     // gone before.
     void Abschalten(const QString& meldung);
+
+    // Runs `schritte` on the open connection inside one write transaction
+    // (BEGIN IMMEDIATE ... COMMIT); false, with everything rolled back, when
+    // the file is busy or beginning, a step or the commit fails.
+    bool InTransaktion(const std::function<bool()>& schritte);
 
     // Leaves a message for the user while the record stays as it is.
     void Hinweise(const QString& meldung) { melde(meldung); }

@@ -45,11 +45,11 @@ kurze_zufallspause() {
     for ((i = 0; i < n; i++)); do :; done
 }
 
-# The dialog of the program up now (title Warnung, Information or Lernstand), or nothing.
-dialog() {
-    xdotool search --all --onlyvisible --pid "$pid" --name '^(Warnung|Information|Lernstand)$' \
-        2>/dev/null | head -1
-}
+# shellcheck source=fensterwarten.sh
+source "$(dirname "$0")/fensterwarten.sh"
+
+# The dialog of the program up now, or nothing.
+dialog() { dialog_von "$pid"; }
 # Waits up to 10 s for a dialog; prints its window.
 dialog_abwarten() {
     local d
@@ -64,15 +64,6 @@ dialog_abwarten() {
 dialog_weg() {
     for _ in $(seq 1 200); do
         [ -z "$(dialog)" ] && return 0
-        sleep 0.05
-    done
-    return 1
-}
-# Waits until the window has the focus, so that a typed key reaches it.
-aktiv_abwarten() { # <window>
-    for _ in $(seq 1 100); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
-        xdotool windowactivate "$1" 2>/dev/null
         sleep 0.05
     done
     return 1

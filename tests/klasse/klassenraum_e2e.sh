@@ -9,6 +9,8 @@ set -uo pipefail
 programm="$1"
 einrichten="$2"
 hier="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../e2e/fensterwarten.sh
+source "$hier/../e2e/fensterwarten.sh"
 tmp=$(mktemp -d /tmp/tamblo-raum.XXXXXX)
 chmod 755 "$tmp"
 pids=()
@@ -64,18 +66,6 @@ export TAMBLO_KLASSENRAUM="$tmp/klassenraum.conf" PGSERVICEFILE="$tmp/pg_service
 # Waits up to 20 s for a visible window of the process whose name matches; prints it.
 fenster_von() { # <pid> <name pattern>
     timeout 20 xdotool search --sync --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1
-}
-aktiv_abwarten() { # <window>
-    for _ in $(seq 1 100); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
-        xdotool windowactivate "$1" 2>/dev/null
-        sleep 0.05
-    done
-    return 1
-}
-dialog_von() { # <pid>
-    xdotool search --all --onlyvisible --pid "$1" --name '^(Warnung|Information|Lernstand)$' \
-        2>/dev/null | head -1
 }
 # Chooses the learner by keys: the start of the name, Down as often as given, Enter. The
 # trainer's process is left in $trainer.

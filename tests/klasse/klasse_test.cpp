@@ -14,6 +14,8 @@
 #include "lernstandspeicher.h"
 
 #include <QEventLoop>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -21,6 +23,7 @@
 
 #include <atomic>
 #include <thread>
+#include <unistd.h>
 
 using namespace Klassentest;
 
@@ -339,4 +342,49 @@ TEST_F(Klasse, KlassenlisteImportieren) {
     std::vector<Klassenmitglied> sortiert = liste;
     SortiereKlassenliste(sortiert);
     EXPECT_EQ(*gelesen, sortiert);
+}
+
+// TLS as the room's configuration asks for it: with verify-full and the
+// school's CA the connection is encrypted; a CA that did not sign the
+// server's certificate is refused before any exercise leaves the machine.
+TEST(KlasseTls, VerifyFullMitDerSchulCa) {
+    const int port = 20000 + static_cast<int>(::getpid() % 20000);
+    TPruefServer tls(port);
+    ASSERT_TRUE(tls.Bereit()) << qPrintable(tls.Fehler());
+    QTemporaryDir ordner;
+    const QString dienste = ordner.filePath(QStringLiteral("pg_service.conf"));
+    QFile f(dienste);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[schule]\nhost=127.0.0.1\nport=%1\ndbname=tamblo\nuser=raum\n"
+                           "sslrootcert=%2\n\n[fremd]\nhost=127.0.0.1\nport=%1\ndbname=tamblo\n"
+                           "user=raum\nsslrootcert=%3\n")
+                .arg(port)
+                .arg(tls.Ca(), ordner.filePath(QStringLiteral("fremd.crt")))
+                .toUtf8());
+    f.close();
+    // Another CA, made like the school's but not the one that signed.
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                   "/CN=Fremd", "-keyout", ordner.filePath(QStringLiteral("fremd.key")), "-out",
+                   ordner.filePath(QStringLiteral("fremd.crt"))});
+    ASSERT_TRUE(openssl.waitForFinished(60000));
+    ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAll().constData();
+    qputenv("PGSERVICEFILE", dienste.toUtf8());
+    Klassenraum raum;
+    raum.Dienst = QStringLiteral("schule");
+    ASSERT_EQ(raum.Tls, QStringLiteral("verify-full"));
+    TPgVerbindung schule(raum.Verbindungsparameter());
+    ASSERT_TRUE(schule.Verbinde()) << qPrintable(schule.LetzterFehler());
+    const PgAntwort ssl = schule.Fuehre("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()");
+    ASSERT_TRUE(ssl.Gut) << qPrintable(ssl.Fehler);
+    EXPECT_EQ(ssl.TextIn(0, 0), QStringLiteral("t"));
+
+    raum.Dienst = QStringLiteral("fremd");
+    TPgVerbindung fremd(raum.Verbindungsparameter());
+    EXPECT_FALSE(fremd.Verbinde());
+    EXPECT_TRUE(fremd.LetzterFehler().contains(QStringLiteral("certificate")))
+        << qPrintable(fremd.LetzterFehler());
+    qunsetenv("PGSERVICEFILE");
 }

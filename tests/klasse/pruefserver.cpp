@@ -4,7 +4,8 @@
 
 #include <QProcess>
 
-TPruefServer::TPruefServer() : FOrdner(QStringLiteral("/tmp/tamblo-pg-XXXXXX")) {
+TPruefServer::TPruefServer(int tlsPort)
+    : FOrdner(QStringLiteral("/tmp/tamblo-pg-XXXXXX")), FTlsPort(tlsPort) {
     if (!FOrdner.isValid()) {
         FFehler = QStringLiteral("no temporary folder");
         return;
@@ -40,6 +41,11 @@ TPruefServer::~TPruefServer() {
 bool TPruefServer::skript(const char* befehl) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
+    if (FTlsPort > 0) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PRUEFSERVER_TLS_PORT"), QString::number(FTlsPort));
+        p.setProcessEnvironment(env);
+    }
     p.start(QStringLiteral("bash"),
             {QStringLiteral(PRUEFSERVER_SKRIPT), QString::fromLatin1(befehl), FOrdner.path()});
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
@@ -51,10 +57,13 @@ bool TPruefServer::skript(const char* befehl) {
 }
 
 TPgVerbindung::Parameter TPruefServer::Als(const char* login, const char* datenbank) const {
-    return {{"host", FOrdner.path().toUtf8()},
-            {"dbname", datenbank},
-            {"user", login},
-            {"connect_timeout", "5"}};
+    TPgVerbindung::Parameter p = {{"host", FOrdner.path().toUtf8()},
+                                  {"dbname", datenbank},
+                                  {"user", login},
+                                  {"connect_timeout", "5"}};
+    if (FTlsPort > 0)
+        p.emplace_back("port", QByteArray::number(FTlsPort));
+    return p;
 }
 
 bool TPruefServer::Stoppe() {

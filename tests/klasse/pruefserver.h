@@ -13,7 +13,9 @@
 // the postgres user's only. Stopped and removed with the object.
 class TPruefServer {
 public:
-    TPruefServer();
+    // With a port, the server also takes TLS connections on 127.0.0.1 at that
+    // port, with a certificate signed by a CA made for it (Ca()).
+    explicit TPruefServer(int tlsPort = 0);
     ~TPruefServer();
     TPruefServer(const TPruefServer&) = delete;
     TPruefServer& operator=(const TPruefServer&) = delete;
@@ -28,6 +30,10 @@ public:
     // The keyword/value pairs for one of the logins.
     TPgVerbindung::Parameter Als(const char* login, const char* datenbank = "tamblo") const;
 
+    // The CA that signed the server's certificate; only with a TLS port.
+    QString Ca() const { return FOrdner.filePath(QStringLiteral("ca.crt")); }
+    int TlsPort() const { return FTlsPort; }
+
     // Stops and starts the server; the data stays. True when done.
     bool Stoppe();
     bool Starte();
@@ -39,6 +45,7 @@ private:
     bool skript(const char* befehl);
 
     QTemporaryDir FOrdner;
+    int FTlsPort = 0;
     bool FBereit = false;
     QString FFehler;
 };

@@ -3,6 +3,8 @@
 #   pruefserver.sh start DIR   initdb (once) and start; listens on DIR's Unix socket only
 #   pruefserver.sh stop DIR    a fast stop; the data stays for the next start
 #   pruefserver.sh weg DIR     stop and remove DIR
+# With PRUEFSERVER_TLS_PORT set, start also listens on 127.0.0.1 at that port with TLS, its
+# certificate (for IP 127.0.0.1) signed by a CA made for the run: DIR/ca.crt.
 # The server runs as the postgres user (initdb refuses root); DIR belongs to it.
 set -euo pipefail
 befehl="${1:?start, stop oder weg}"
@@ -24,8 +26,27 @@ start)
             --locale=C.UTF-8 >"$ordner/initdb.log" 2>&1 ||
             { cat "$ordner/initdb.log" >&2; exit 1; }
     fi
-    als_postgres "$bin/pg_ctl" -D "$ordner/data" -l "$ordner/log" -w -t 60 \
-        -o "-k $ordner -c listen_addresses='' -c max_connections=200 -c fsync=on" start >/dev/null
+    optionen="-k $ordner -c listen_addresses='' -c max_connections=200 -c fsync=on"
+    if [ -n "${PRUEFSERVER_TLS_PORT:-}" ]; then
+        if [ ! -f "$ordner/server.crt" ]; then
+            (
+                cd "$ordner" &&
+                    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Tamblo Test-CA" \
+                        -keyout ca.key -out ca.crt &&
+                    openssl req -newkey rsa:2048 -nodes -subj "/CN=127.0.0.1" \
+                        -keyout server.key -out server.csr &&
+                    printf 'subjectAltName=IP:127.0.0.1\n' >server.ext &&
+                    openssl x509 -req -in server.csr -CA ca.crt -CAkey ca.key -CAcreateserial \
+                        -days 2 -extfile server.ext -out server.crt
+            ) >"$ordner/openssl.log" 2>&1 || { cat "$ordner/openssl.log" >&2; exit 1; }
+            [ "$(id -un)" = postgres ] || chown postgres: "$ordner/server.key" "$ordner/server.crt"
+            chmod 0600 "$ordner/server.key"
+        fi
+        optionen="-k $ordner -c listen_addresses=127.0.0.1 -p $PRUEFSERVER_TLS_PORT -c ssl=on"
+        optionen+=" -c ssl_cert_file=$ordner/server.crt -c ssl_key_file=$ordner/server.key"
+    fi
+    als_postgres "$bin/pg_ctl" -D "$ordner/data" -l "$ordner/log" -w -t 60 -o "$optionen" \
+        start >/dev/null
     ;;
 stop)
     [ -f "$ordner/data/postmaster.pid" ] || exit 0

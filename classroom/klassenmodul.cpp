@@ -41,9 +41,15 @@ extern "C" Q_DECL_EXPORT bool tamblo_klassenwahl(const Klassenraum& raum, const 
             Qt::QueuedConnection);
     });
     QObject::connect(faden, &QThread::finished, faden, &QObject::deleteLater);
+    const QPointer<QThread> laeuft(faden);
     faden->start();
-    if (wahl.exec() != QDialog::Accepted)
+    if (wahl.exec() != QDialog::Accepted) {
+        // The program ends now: the question to the server may not outlive it.
+        // libpq gives up within its connect_timeout.
+        if (laeuft)
+            laeuft->wait();
         return false;
+    }
     *klasse = wahl.Klasse();
     *name = wahl.Name();
     return true;

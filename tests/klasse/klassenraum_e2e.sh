@@ -110,6 +110,19 @@ pruefen() { # <pid>
     fehler "the dialog stayed"
 }
 
+# Escape in the chooser ends the program, with status 0.
+XDG_DATA_HOME="$tmp/c" "$programm" >"$tmp/c.log" 2>&1 &
+c=$!
+pids+=("$c")
+w=$(fenster_von "$c" '^Tamblo – Wer übt\?$') && [ -n "$w" ] || fehler "c: no chooser"
+aktiv_abwarten "$w" || fehler "c: the chooser did not take the focus"
+xdotool key Escape
+for _ in $(seq 1 200); do kill -0 "$c" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$c" 2>/dev/null && fehler "Escape in the chooser did not end the program"
+wait "$c"
+status=$?
+[ "$status" -eq 0 ] || fehler "the program ended with status $status after Escape in the chooser"
+
 waehlen a "mi" 1 # Mila in 4a
 a=$trainer
 waehlen b "" 0 # the first of 4a: Mia

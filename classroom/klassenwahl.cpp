@@ -22,8 +22,7 @@ QFont gross(QFont schrift, qreal mal) {
 
 } // namespace
 
-TKlassenwahl::TKlassenwahl(const QStringList& klassen, QWidget* parent)
-    : QDialog(parent), FKlassen(klassen) {
+TKlassenwahl::TKlassenwahl(const QStringList& klassen, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Klassenwahl"));
     setWindowTitle(QStringLiteral("Tamblo – Wer übt?"));
 

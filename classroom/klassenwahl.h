@@ -43,7 +43,6 @@ private:
     void fuelleNamen();
     void waehleAus();
 
-    QStringList FKlassen;
     std::vector<Klassenmitglied> FMitglieder;
     QComboBox* FKlassenwahl;
     QLineEdit* FSuche;

@@ -2,6 +2,7 @@
 
 #include "klassenabfrage.h"
 #include "klassenimport.h"
+#include "lernstandtexte.h"
 #include "pgverbindung.h"
 
 #include <QComboBox>
@@ -28,13 +29,6 @@ QStandardItem* zelle(const QString& text, const QVariant& wert) {
     z->setData(wert, Qt::UserRole);
     z->setEditable(false);
     return z;
-}
-
-QString anteil(qint64 teil, qint64 ganz) {
-    return ganz > 0 ? QLocale().toString(
-                          100.0 * static_cast<double>(teil) / static_cast<double>(ganz), 'f', 0) +
-                          QStringLiteral(" %")
-                    : QStringLiteral("–");
 }
 
 } // namespace
@@ -116,7 +110,6 @@ void TKlassenfenster::melde(const QString& text) {
 
 void TKlassenfenster::Neu() {
     const QString gewaehlt = FKlassen->currentText();
-    QString fehler;
     if (!FServer->Verbinde()) {
         melde(QStringLiteral("Der Server der Schule antwortet nicht: %1")
                   .arg(FServer->LetzterFehler()));
@@ -157,21 +150,17 @@ void TKlassenfenster::zeigeTabelle() {
     }
     const QLocale ort;
     for (const Klassenzeile& k : *zeilen) {
-        const qint64 mittel =
-            k.Beurteilt > 0 ? (k.DauerSummeMs + k.Beurteilt / 2) / k.Beurteilt : 0;
+        const qint64 mittel = k.MittlereDauerMs();
         const double richtig = k.Beurteilt > 0 ? double(k.Richtig) / double(k.Beurteilt) : -1;
         const double wenigste = k.Richtig > 0 ? double(k.RichtigWenigste) / double(k.Richtig) : -1;
         QList<QStandardItem*> reihe = {
             zelle(k.Name, k.Name.toLower()),
             zelle(ort.toString(k.Beurteilt), k.Beurteilt),
-            zelle(anteil(k.Richtig, k.Beurteilt), richtig),
-            zelle(anteil(k.RichtigWenigste, k.Richtig), wenigste),
+            zelle(ProzentText(int(k.Richtig), int(k.Beurteilt)), richtig),
+            zelle(ProzentText(int(k.RichtigWenigste), int(k.Richtig)), wenigste),
             zelle(ort.toString(k.ZuViel), k.ZuViel),
             zelle(ort.toString(k.ZuWenig), k.ZuWenig),
-            zelle(k.Beurteilt > 0
-                      ? ort.toString(double(mittel) / 1000.0, 'f', 1) + QStringLiteral(" s")
-                      : QStringLiteral("–"),
-                  mittel),
+            zelle(SekundenText(mittel, k.Beurteilt == 0), mittel),
             zelle(k.ZuletztMs ? ort.toString(QDateTime::fromMSecsSinceEpoch(*k.ZuletztMs),
                                              QLocale::ShortFormat)
                               : QStringLiteral("noch nie"),

@@ -1,7 +1,5 @@
 #include "klassenabfrage.h"
 
-#include <QCollator>
-
 #include <algorithm>
 
 std::optional<std::vector<Klassenzeile>> Klassentabelle(TPgVerbindung& lehrkraft,
@@ -46,9 +44,7 @@ std::optional<std::vector<Klassenzeile>> Klassentabelle(TPgVerbindung& lehrkraft
             k.ZuletztMs = a.ZahlIn(z, 7);
         zeilen.push_back(k);
     }
-    QCollator ordnung;
-    ordnung.setNumericMode(true);
-    ordnung.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator ordnung = NamenOrdnung();
     std::stable_sort(zeilen.begin(), zeilen.end(),
                      [&](const Klassenzeile& x, const Klassenzeile& y) {
                          return ordnung.compare(x.Name, y.Name) < 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "klassenliste.h"
+#include "lernstandabfrage.h"
 #include "pgverbindung.h"
 
 #include <QString>
@@ -18,6 +19,9 @@ struct Klassenzeile {
     qint64 ZuWenig = 0;              // too little
     qint64 DauerSummeMs = 0;         // time of the exercises not declined
     std::optional<qint64> ZuletztMs; // the last exercise at all, UTC ms; none if never
+
+    // The mean time of an exercise not declined, as the learner's own figures round it.
+    qint64 MittlereDauerMs() const { return ::MittlereDauerMs(DauerSummeMs, Beurteilt); }
     friend bool operator==(const Klassenzeile&, const Klassenzeile&) = default;
 };
 

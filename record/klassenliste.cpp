@@ -1,15 +1,19 @@
 #include "klassenliste.h"
 
-#include <QCollator>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
 
-void SortiereKlassenliste(std::vector<Klassenmitglied>& mitglieder) {
+QCollator NamenOrdnung() {
     QCollator ordnung;
     ordnung.setNumericMode(true);
     ordnung.setCaseSensitivity(Qt::CaseInsensitive);
+    return ordnung;
+}
+
+void SortiereKlassenliste(std::vector<Klassenmitglied>& mitglieder) {
+    const QCollator ordnung = NamenOrdnung();
     std::stable_sort(mitglieder.begin(), mitglieder.end(),
                      [&](const Klassenmitglied& a, const Klassenmitglied& b) {
                          const int k = ordnung.compare(a.Klasse, b.Klasse);

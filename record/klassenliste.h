@@ -2,6 +2,7 @@
 
 #include "lernstanddatei.h"
 
+#include <QCollator>
 #include <QString>
 #include <QStringList>
 
@@ -34,5 +35,9 @@ private:
     TLernstandDatei FDatei;
 };
 
-// Sorts learners by class, then name, as the user's locale does.
+// How names are ordered for people: as the user's locale sorts them, upper
+// and lower case alike, numbers by their value ("4a" before "10a").
+QCollator NamenOrdnung();
+
+// Sorts learners by class, then name, in NamenOrdnung.
 void SortiereKlassenliste(std::vector<Klassenmitglied>& mitglieder);

@@ -76,8 +76,12 @@ Zeitspanne Zeitspanne::LokaleTage(QDate erster, QDate letzter) {
             letzter.addDays(1).startOfDay().toMSecsSinceEpoch()};
 }
 
+qint64 MittlereDauerMs(qint64 summeMs, qint64 anzahl) {
+    return anzahl > 0 ? (summeMs + anzahl / 2) / anzahl : 0;
+}
+
 qint64 Kennzahlen::MittlereDauerMs() const {
-    return Beurteilt > 0 ? (DauerSummeMs + Beurteilt / 2) / Beurteilt : 0;
+    return ::MittlereDauerMs(DauerSummeMs, Beurteilt);
 }
 
 TLernstandAbfrage::TLernstandAbfrage(QString datei) : FDatei(std::move(datei), Dateizweck::Lesen) {}

@@ -78,6 +78,10 @@ struct Fehlerarten {
     friend bool operator==(const Fehlerarten&, const Fehlerarten&) = default;
 };
 
+// The mean time of `anzahl` exercises that took `summeMs` together, rounded to
+// the millisecond; 0 for none.
+qint64 MittlereDauerMs(qint64 summeMs, qint64 anzahl);
+
 struct Kennzahlen {
     std::vector<Tageszahlen> ProTag;   // days with exercises, in order
     std::vector<Levelzahlen> ProLevel; // by Beginn, then level

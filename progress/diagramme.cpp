@@ -18,61 +18,20 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Diagrammbau;
+
 namespace {
 
-// Series and sets carry what they stand for, so new colours find them again.
-constexpr const char* Art = "tamblo_art";
 // A time axis carries the names of all its sections and the step its labels are shown at.
 constexpr const char* Namen = "tamblo_namen";
 constexpr const char* Schritt = "tamblo_schritt";
 constexpr const char* Einteilungsart = "tamblo_einteilung";
-enum Farbart { Richtig, ZuViel, ZuWenig, Level1 };
 
 QStringList abschnittNamen(const std::vector<Abschnitt>& abschnitte, Einteilung e) {
     QStringList namen;
     for (const Abschnitt& a : abschnitte)
         namen << AbschnittName(a, e);
     return namen;
-}
-
-// Whole-number steps for a count axis from 0 to at least `hoechstens`, about five of them.
-void ganzzahlAchse(QValueAxis* y, int hoechstens) {
-    const int ziel = std::max(hoechstens, 1);
-    int schritt = 1;
-    for (const int s : {1, 2, 5, 10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000, 5000, 10000}) {
-        schritt = s;
-        if (ziel / s <= 5)
-            break;
-    }
-    const int oben = ((ziel + schritt - 1) / schritt) * schritt;
-    y->setRange(0, oben);
-    y->setTickType(QValueAxis::TicksDynamic);
-    y->setTickAnchor(0);
-    y->setTickInterval(schritt);
-    y->setLabelFormat(QStringLiteral("%d"));
-    y->setMinorTickCount(0);
-}
-
-QChart* neuesDiagramm(const QString& titel, const QFont& schrift) {
-    auto* c = new QChart;
-    c->setAnimationOptions(QChart::NoAnimation);
-    c->setTitle(titel);
-    QFont t = schrift;
-    t.setBold(true);
-    c->setTitleFont(t);
-    c->legend()->setFont(schrift);
-    c->legend()->setAlignment(Qt::AlignBottom);
-    c->setMargins(QMargins(4, 4, 4, 4));
-    c->setBackgroundRoundness(0);
-    return c;
-}
-
-void achseSchrift(QAbstractAxis* a, const QFont& schrift) {
-    a->setLabelsFont(schrift);
-    a->setTitleFont(schrift);
-    // Whole labels: where they do not all fit, Qt leaves out those that would overlap,
-    // rather than cutting every one to "M...".
-    a->setTruncateLabels(false);
 }
 
 // An axis along the sections, section i at the value i. Labels come from ZeitachseBeschriften.
@@ -84,27 +43,8 @@ QCategoryAxis* zeitachse(const QStringList& namen, Einteilung e, const QFont& sc
     x->setStartValue(-0.5);
     x->setRange(-0.5, std::max<qsizetype>(namen.size(), 1) - 0.5);
     x->setGridLineVisible(false);
-    achseSchrift(x, schrift);
+    AchseSchrift(x, schrift);
     return x;
-}
-
-QBarSet* satz(const QString& name, Farbart art) {
-    auto* s = new QBarSet(name);
-    s->setProperty(Art, static_cast<int>(art));
-    return s;
-}
-
-QColor farbe(const TDiagrammfarben& f, int art) {
-    switch (art) {
-    case Richtig:
-        return f.Richtig;
-    case ZuViel:
-        return f.ZuViel;
-    case ZuWenig:
-        return f.ZuWenig;
-    default:
-        return f.Level[std::clamp(art - Level1, 0, 5)];
-    }
 }
 
 QString anzahl(int n) {
@@ -123,11 +63,11 @@ QString FehlerTitel() {
 
 QChart* UebungenDiagramm(const TLernstandBericht& b, const TDiagrammfarben& f,
                          const QFont& schrift) {
-    QChart* c = neuesDiagramm(UebungenProText(b.Teilung()), schrift);
+    QChart* c = NeuesDiagramm(UebungenProText(b.Teilung()), schrift);
     auto* reihe = new QStackedBarSeries;
-    QBarSet* richtig = satz(QStringLiteral("richtig"), Richtig);
-    QBarSet* viel = satz(QStringLiteral("zu viel"), ZuViel);
-    QBarSet* wenig = satz(QStringLiteral("zu wenig"), ZuWenig);
+    QBarSet* richtig = Balkensatz(QStringLiteral("richtig"), Richtig);
+    QBarSet* viel = Balkensatz(QStringLiteral("zu viel"), ZuViel);
+    QBarSet* wenig = Balkensatz(QStringLiteral("zu wenig"), ZuWenig);
     int hoechstens = 0;
     for (const Balken& k : b.ProAbschnitt()) {
         *richtig << k.Richtig;
@@ -140,8 +80,8 @@ QChart* UebungenDiagramm(const TLernstandBericht& b, const TDiagrammfarben& f,
     c->addSeries(reihe);
     QCategoryAxis* x = zeitachse(abschnittNamen(b.Abschnitte(), b.Teilung()), b.Teilung(), schrift);
     auto* y = new QValueAxis;
-    ganzzahlAchse(y, hoechstens);
-    achseSchrift(y, schrift);
+    GanzzahlAchse(y, hoechstens);
+    AchseSchrift(y, schrift);
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
     reihe->attachAxis(x);
@@ -151,7 +91,7 @@ QChart* UebungenDiagramm(const TLernstandBericht& b, const TDiagrammfarben& f,
 }
 
 QChart* LevelDiagramm(const TLernstandBericht& b, const TDiagrammfarben& f, const QFont& schrift) {
-    QChart* c = neuesDiagramm(LevelTitel(), schrift);
+    QChart* c = NeuesDiagramm(LevelTitel(), schrift);
     // Six names side by side do not fit under a half-width chart; beside it they do.
     c->legend()->setAlignment(Qt::AlignRight);
     QCategoryAxis* x =
@@ -163,7 +103,7 @@ QChart* LevelDiagramm(const TLernstandBericht& b, const TDiagrammfarben& f, cons
     y->setTickInterval(25);
     y->setLabelFormat(QStringLiteral("%d %%"));
     y->setMinorTickCount(0);
-    achseSchrift(y, schrift);
+    AchseSchrift(y, schrift);
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
     // Markers help where a level has only a point or two; along many sections they crowd.
@@ -171,7 +111,7 @@ QChart* LevelDiagramm(const TLernstandBericht& b, const TDiagrammfarben& f, cons
     for (const auto& [level, punkte] : b.ProLevel()) {
         auto* linie = new QLineSeries;
         linie->setName(QStringLiteral("Level %1").arg(level));
-        linie->setProperty(Art, Level1 + level - 1);
+        linie->setProperty(ArtEigenschaft, Level1 + level - 1);
         for (const Levelpunkt& p : punkte)
             linie->append(p.Abschnitt, p.Beurteilt > 0 ? 100.0 * p.Richtig / p.Beurteilt : 0);
         linie->setPointsVisible(punkteZeigen);
@@ -184,10 +124,10 @@ QChart* LevelDiagramm(const TLernstandBericht& b, const TDiagrammfarben& f, cons
 }
 
 QChart* FehlerDiagramm(const TLernstandBericht& b, const TDiagrammfarben& f, const QFont& schrift) {
-    QChart* c = neuesDiagramm(FehlerTitel(), schrift);
+    QChart* c = NeuesDiagramm(FehlerTitel(), schrift);
     auto* reihe = new QBarSeries;
-    QBarSet* wenig = satz(QStringLiteral("zu wenig"), ZuWenig);
-    QBarSet* viel = satz(QStringLiteral("zu viel"), ZuViel);
+    QBarSet* wenig = Balkensatz(QStringLiteral("zu wenig"), ZuWenig);
+    QBarSet* viel = Balkensatz(QStringLiteral("zu viel"), ZuViel);
     const Fehlerarten& fa = b.Jetzt().Fehler;
     int hoechstens = 0;
     for (int i = 0; i < 3; ++i) {
@@ -204,9 +144,9 @@ QChart* FehlerDiagramm(const TLernstandBericht& b, const TDiagrammfarben& f, con
     x->append(FehlergroessenNamen());
     auto* y = new QValueAxis;
     // Room above the highest bar for its number.
-    ganzzahlAchse(y, hoechstens + std::max(1, hoechstens / 8));
-    achseSchrift(x, schrift);
-    achseSchrift(y, schrift);
+    GanzzahlAchse(y, hoechstens + std::max(1, hoechstens / 8));
+    AchseSchrift(x, schrift);
+    AchseSchrift(y, schrift);
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
     reihe->attachAxis(x);
@@ -252,34 +192,6 @@ void ZeitachseBeschriften(QChart* c, qreal breite) {
             if (i > 0 && fm.horizontalAdvance(namen[i]) / 2 > rechts + fm.averageCharWidth())
                 break;
             x->append(namen[i], i);
-        }
-    }
-}
-
-void Einfaerben(QChart* c, const TDiagrammfarben& f) {
-    c->setBackgroundBrush(f.Grund);
-    c->setBackgroundPen(Qt::NoPen);
-    c->setPlotAreaBackgroundVisible(false);
-    c->setTitleBrush(f.Text);
-    c->legend()->setLabelColor(f.Text);
-    for (QAbstractAxis* a : c->axes()) {
-        a->setLabelsColor(f.Text);
-        a->setTitleBrush(f.Text);
-        a->setLinePenColor(f.Gitter);
-        a->setGridLineColor(f.Gitter);
-    }
-    for (QAbstractSeries* s : c->series()) {
-        if (auto* balken = qobject_cast<QAbstractBarSeries*>(s)) {
-            for (QBarSet* set : balken->barSets()) {
-                const QColor farbton = farbe(f, set->property(Art).toInt());
-                set->setColor(farbton);
-                set->setBorderColor(farbton);
-                set->setLabelColor(f.Text);
-            }
-        } else if (auto* linie = qobject_cast<QLineSeries*>(s)) {
-            QPen stift(farbe(f, linie->property(Art).toInt()));
-            stift.setWidthF(2.5);
-            linie->setPen(stift);
         }
     }
 }

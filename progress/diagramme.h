@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagrammfarben.h"
+#include "diagrammbau.h"
 #include "lernstandbericht.h"
 
 #include <QString>
@@ -34,6 +34,3 @@ QString FehlerBeschreibung(const TLernstandBericht& b);
 // section when their names fit side by side, else every second, third ...
 // one, so that no two overlap. Does nothing when the step stays the same.
 void ZeitachseBeschriften(QChart* c, qreal breite);
-
-// Gives a chart made here other colours (the window's theme changed).
-void Einfaerben(QChart* c, const TDiagrammfarben& f);

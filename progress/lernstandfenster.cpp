@@ -1,6 +1,7 @@
 #include "lernstandfenster.h"
 
 #include "berichtmaler.h"
+#include "dateiausgabe.h"
 #include "diagrammansicht.h"
 #include "diagramme.h"
 #include "eingabetaste.h"
@@ -14,20 +15,16 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -52,9 +49,6 @@ QLabel* ueberschrift(const QString& text, QWidget* eltern) {
     l->setFont(f);
     return l;
 }
-
-// Only the user may read the exports: they hold a child's record.
-constexpr QFileDevice::Permissions NurFuerMich = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 } // namespace
 
@@ -403,66 +397,27 @@ QString TLernstandFenster::vorschlag(const QString& endung) const {
 void TLernstandFenster::dateiWaehlen(const QString& titel, const QString& vorschlag,
                                      const QString& filter, const QString& endung,
                                      std::function<void(const QString&)> dann) {
-    if (FLetzterOrdner.isEmpty()) {
-        const QString dokumente =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        FLetzterOrdner = QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath();
-    }
-    auto* d = new QFileDialog(this, titel, QDir(FLetzterOrdner).filePath(vorschlag), filter);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->setAcceptMode(QFileDialog::AcceptSave);
-    d->setFileMode(QFileDialog::AnyFile);
-    d->setDefaultSuffix(endung);
-    connect(d, &QFileDialog::fileSelected, this,
-            [this, dann = std::move(dann)](const QString& pfad) {
-                if (pfad.isEmpty())
-                    return;
-                FLetzterOrdner = QFileInfo(pfad).absolutePath();
-                dann(pfad);
-            });
-    d->open();
+    WaehleZieldatei(this, FLetzterOrdner, titel, vorschlag, filter, endung, std::move(dann));
 }
 
 void TLernstandFenster::warnung(const QString& titel, const QString& text) {
-    auto* m = new QMessageBox(QMessageBox::Warning, titel, text, QMessageBox::Ok, this);
-    m->setAttribute(Qt::WA_DeleteOnClose);
-    m->open();
+    ZeigeWarnung(this, titel, text);
 }
 
 bool TLernstandFenster::SpeichereCsv(const QString& pfad) {
-    // Written beside the target and renamed when complete: a failed export
-    // leaves an older file of that name as it was.
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        return false;
-    datei.setPermissions(NurFuerMich);
-    if (!SchreibeLernstandCsv(*FAbfrage, lernender(), datei, Bytereihenfolge::MitMarke)) {
-        datei.cancelWriting();
-        return false;
-    }
-    return datei.commit();
+    return SchreibeNurFuerMich(pfad, [this](QIODevice& datei) {
+        return SchreibeLernstandCsv(*FAbfrage, lernender(), datei, Bytereihenfolge::MitMarke);
+    });
 }
 
 bool TLernstandFenster::SpeicherePdf(const QString& pfad) {
     if (!FBericht)
         return false;
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        return false;
-    datei.setPermissions(NurFuerMich);
-    {
-        QPdfWriter pdf(&datei);
-        pdf.setResolution(96);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        pdf.setTitle(QStringLiteral("Lernstand von %1").arg(FBericht->Lernender()));
-        pdf.setCreator(QStringLiteral("Tamblo"));
-        if (!TBerichtMaler(*FBericht, QDateTime::currentDateTime()).Male(pdf)) {
-            datei.cancelWriting();
-            return false;
-        }
-    }
-    return datei.commit();
+    return SchreibeA4Pdf(
+        pfad, QStringLiteral("Lernstand von %1").arg(FBericht->Lernender()),
+        [this](QPagedPaintDevice& pdf) {
+            return TBerichtMaler(*FBericht, QDateTime::currentDateTime()).Male(pdf);
+        });
 }
 
 void TLernstandFenster::csvSpeichern() {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,12 @@ struct Klassenzeile {
 std::optional<std::vector<Klassenzeile>> Klassentabelle(TPgVerbindung& lehrkraft,
                                                         const QString& klasse, qint64 vonMs,
                                                         qint64 bisMs, QString* fehler);
+
+// Hands every exercise of the learner of the class to `nimm`, oldest first, one at a time,
+// read a few thousand at a time. False, with the reason in `fehler`, when the server could
+// not be asked; false without a reason when `nimm` returned false.
+bool JedeUebungVon(TPgVerbindung& lehrkraft, const QString& klasse, const QString& lernender,
+                   const std::function<bool(const Uebungseintrag&)>& nimm, QString* fehler);
 
 // Adds the classes and learners of an imported list, in one transaction;
 // those already there stay as they are. The number of learners added, or

@@ -50,14 +50,6 @@ QString sekundenText(qint64 ms) {
     return QStringLiteral("%1,%2").arg(ms / 1000).arg(ms % 1000, 3, 10, QLatin1Char('0'));
 }
 
-bool schreibe(QIODevice& ziel, const QStringList& felder) {
-    QStringList gesetzt;
-    for (const QString& f : felder)
-        gesetzt << feld(f);
-    const QByteArray zeile = (gesetzt.join(QLatin1Char(';')) + QStringLiteral("\r\n")).toUtf8();
-    return ziel.write(zeile) == zeile.size();
-}
-
 } // namespace
 
 QString CentText(qint64 cent) {
@@ -77,11 +69,8 @@ QString StueckzahlenText(const Stueckzahlen& zahlen) {
     return teile.join(QStringLiteral(", "));
 }
 
-bool SchreibeLernstandCsv(TLernstandAbfrage& abfrage, const QString& lernender, QIODevice& ziel,
-                          Bytereihenfolge marke) {
-    if (marke == Bytereihenfolge::MitMarke && ziel.write("\xEF\xBB\xBF", 3) != 3)
-        return false;
-    const QStringList kopf = {
+QStringList LernstandCsvKopf() {
+    return {
         QStringLiteral("Kennung"),
         QStringLiteral("Zeitpunkt"),
         QStringLiteral("Name"),
@@ -99,30 +88,51 @@ bool SchreibeLernstandCsv(TLernstandAbfrage& abfrage, const QString& lernender, 
         QStringLiteral("Wenigste Stücke"),
         QStringLiteral("Anzahl wenigste Stücke"),
     };
-    if (!schreibe(ziel, kopf))
+}
+
+QStringList LernstandCsvFelder(const Uebungseintrag& e) {
+    const QDateTime zeit = QDateTime::fromMSecsSinceEpoch(e.ZeitMs).toLocalTime();
+    return {
+        e.Kennung.toString(QUuid::WithoutBraces),
+        zeit.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+        e.Lernender,
+        QString::number(e.Level),
+        CentText(e.RechnungCent),
+        CentText(e.ZahlungCent),
+        CentText(e.FaelligCent()),
+        StueckzahlenText(e.Gelegt),
+        QString::number(AnzahlStuecke(e.Gelegt)),
+        urteilText(e.Ergebnis),
+        CentText(e.DifferenzCent),
+        e.Abgelehnt ? QStringLiteral("ja") : QStringLiteral("nein"),
+        sekundenText(e.DauerMs),
+        legeartText(e.Art),
+        StueckzahlenText(e.Wenigste),
+        QString::number(AnzahlStuecke(e.Wenigste)),
+    };
+}
+
+bool SchreibeCsvZeile(QIODevice& ziel, const QStringList& felder) {
+    QStringList gesetzt;
+    for (const QString& f : felder)
+        gesetzt << feld(f);
+    const QByteArray zeile = (gesetzt.join(QLatin1Char(';')) + QStringLiteral("\r\n")).toUtf8();
+    return ziel.write(zeile) == zeile.size();
+}
+
+bool SchreibeCsvAnfang(QIODevice& ziel, Bytereihenfolge marke) {
+    if (marke == Bytereihenfolge::MitMarke && ziel.write("\xEF\xBB\xBF", 3) != 3)
+        return false;
+    return SchreibeCsvZeile(ziel, LernstandCsvKopf());
+}
+
+bool SchreibeLernstandCsv(TLernstandAbfrage& abfrage, const QString& lernender, QIODevice& ziel,
+                          Bytereihenfolge marke) {
+    if (!SchreibeCsvAnfang(ziel, marke))
         return false;
     bool geschrieben = true;
     const bool gelesen = abfrage.JedeUebung(lernender, [&](const Uebungseintrag& e) {
-        const QDateTime zeit = QDateTime::fromMSecsSinceEpoch(e.ZeitMs).toLocalTime();
-        geschrieben =
-            schreibe(ziel, {
-                               e.Kennung.toString(QUuid::WithoutBraces),
-                               zeit.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
-                               e.Lernender,
-                               QString::number(e.Level),
-                               CentText(e.RechnungCent),
-                               CentText(e.ZahlungCent),
-                               CentText(e.FaelligCent()),
-                               StueckzahlenText(e.Gelegt),
-                               QString::number(AnzahlStuecke(e.Gelegt)),
-                               urteilText(e.Ergebnis),
-                               CentText(e.DifferenzCent),
-                               e.Abgelehnt ? QStringLiteral("ja") : QStringLiteral("nein"),
-                               sekundenText(e.DauerMs),
-                               legeartText(e.Art),
-                               StueckzahlenText(e.Wenigste),
-                               QString::number(AnzahlStuecke(e.Wenigste)),
-                           });
+        geschrieben = SchreibeCsvZeile(ziel, LernstandCsvFelder(e));
         return geschrieben;
     });
     return gelesen && geschrieben;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "uebungseintrag.h"
 #include "wenigstestuecke.h"
 
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 class TLernstandAbfrage;
 
@@ -22,10 +24,28 @@ enum class Bytereihenfolge {
     OhneMarke,
 };
 
+// The header row, and one exercise's fields in the same order.
+QStringList LernstandCsvKopf();
+QStringList LernstandCsvFelder(const Uebungseintrag& e);
+
+// The mark when asked for, then the header row.
+bool SchreibeCsvAnfang(QIODevice& ziel, Bytereihenfolge marke);
+// One row: the fields quoted where needed, ';' between them, CR LF at the end.
+bool SchreibeCsvZeile(QIODevice& ziel, const QStringList& felder);
+
 // Writes every exercise of the learner, oldest first, one row each. False
 // when the record could not be read or the device did not take every byte.
 bool SchreibeLernstandCsv(TLernstandAbfrage& abfrage, const QString& lernender, QIODevice& ziel,
                           Bytereihenfolge marke);
+
+// The header row, and one exercise's fields in the same order.
+QStringList LernstandCsvKopf();
+QStringList LernstandCsvFelder(const Uebungseintrag& e);
+
+// The mark when asked for, then the header row.
+bool SchreibeCsvAnfang(QIODevice& ziel, Bytereihenfolge marke);
+// One row: the fields quoted where needed, ';' between them, CR LF at the end.
+bool SchreibeCsvZeile(QIODevice& ziel, const QStringList& felder);
 
 // "1 × 10 €, 2 × 50 ct", largest first; empty for no pieces.
 QString StueckzahlenText(const Stueckzahlen& zahlen);

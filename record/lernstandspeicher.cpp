@@ -77,10 +77,15 @@ bool TLernstandSpeicher::legeInAusgang() {
 }
 
 Speicherergebnis TLernstandSpeicher::Speichere(const Uebungseintrag& e) {
+    return SpeichereAlle({e});
+}
+
+Speicherergebnis TLernstandSpeicher::SpeichereAlle(const std::vector<Uebungseintrag>& eintraege) {
     if (IstAus())
         return Speicherergebnis::Aus;
-    if (!IstStimmig(e))
-        return Speicherergebnis::Ungueltig;
+    for (const Uebungseintrag& e : eintraege)
+        if (!IstStimmig(e))
+            return Speicherergebnis::Ungueltig;
     if (!Oeffne())
         return IstAus() ? Speicherergebnis::Fehlgeschlagen : Speicherergebnis::Belegt;
 
@@ -98,41 +103,49 @@ Speicherergebnis TLernstandSpeicher::Speichere(const Uebungseintrag& e) {
     }
 
     QSqlError fehler;
-    FLernender->bindValue(0, TLernstandDatei::Name(e.Lernender));
-    if (!FLernender->exec()) {
-        fehler = FLernender->lastError();
-    } else {
-        QSqlQuery& u = *FUebung;
-        int i = 0;
-        u.bindValue(i++, e.Kennung.toRfc4122());
-        u.bindValue(i++, TLernstandDatei::Name(e.Lernender));
-        u.bindValue(i++, e.ZeitMs);
-        u.bindValue(i++, e.Level);
-        u.bindValue(i++, e.RechnungCent);
-        u.bindValue(i++, e.ZahlungCent);
-        u.bindValue(i++, PackeStueckzahlen(e.Gelegt));
-        u.bindValue(i++, AnzahlStuecke(e.Gelegt));
-        u.bindValue(i++, static_cast<int>(e.Ergebnis));
-        u.bindValue(i++, e.DifferenzCent);
-        u.bindValue(i++, e.Abgelehnt ? 1 : 0);
-        u.bindValue(i++, e.DauerMs);
-        u.bindValue(i++, static_cast<int>(e.Art));
-        u.bindValue(i++, PackeStueckzahlen(e.Wenigste));
-        u.bindValue(i++, AnzahlStuecke(e.Wenigste));
-        if (!u.exec())
-            fehler = u.lastError();
-        else if (!legeInAusgang())
-            fehler = FAusgang->lastError();
-        else if (FBestaetige->exec())
+    for (const Uebungseintrag& e : eintraege) {
+        fehler = schreibe(e);
+        if (fehler.isValid())
+            break;
+    }
+    if (!fehler.isValid()) {
+        if (FBestaetige->exec())
             return Speicherergebnis::Gespeichert;
-        else
-            fehler = FBestaetige->lastError();
+        fehler = FBestaetige->lastError();
     }
     FVerwerfe->exec();
     // A broken rule (the same id twice) leaves the record as it was and on.
     if (TLernstandDatei::SqliteCode(fehler) == SqliteConstraint)
         return Speicherergebnis::Ungueltig;
     return scheitere(fehler);
+}
+
+QSqlError TLernstandSpeicher::schreibe(const Uebungseintrag& e) {
+    FLernender->bindValue(0, TLernstandDatei::Name(e.Lernender));
+    if (!FLernender->exec())
+        return FLernender->lastError();
+    QSqlQuery& u = *FUebung;
+    int i = 0;
+    u.bindValue(i++, e.Kennung.toRfc4122());
+    u.bindValue(i++, TLernstandDatei::Name(e.Lernender));
+    u.bindValue(i++, e.ZeitMs);
+    u.bindValue(i++, e.Level);
+    u.bindValue(i++, e.RechnungCent);
+    u.bindValue(i++, e.ZahlungCent);
+    u.bindValue(i++, PackeStueckzahlen(e.Gelegt));
+    u.bindValue(i++, AnzahlStuecke(e.Gelegt));
+    u.bindValue(i++, static_cast<int>(e.Ergebnis));
+    u.bindValue(i++, e.DifferenzCent);
+    u.bindValue(i++, e.Abgelehnt ? 1 : 0);
+    u.bindValue(i++, e.DauerMs);
+    u.bindValue(i++, static_cast<int>(e.Art));
+    u.bindValue(i++, PackeStueckzahlen(e.Wenigste));
+    u.bindValue(i++, AnzahlStuecke(e.Wenigste));
+    if (!u.exec())
+        return u.lastError();
+    if (!legeInAusgang())
+        return FAusgang->lastError();
+    return {};
 }
 
 bool TLernstandSpeicher::LoescheLernenden(const QString& lernender) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // Stores every checked exercise in the learner's record, a SQLite file of
 // the user's own (by default lernstand.sqlite in the application's data
@@ -44,6 +45,9 @@ public:
     bool Oeffne();
 
     Speicherergebnis Speichere(const Uebungseintrag& eintrag);
+    // Stores all of them in one transaction, or none: Ungueltig when one is
+    // not IstStimmig or its id is stored already.
+    Speicherergebnis SpeichereAlle(const std::vector<Uebungseintrag>& eintraege);
 
     // From now on each stored exercise also goes into the outbox for the
     // class server, in its own transaction, with the class its learner was
@@ -64,6 +68,8 @@ public:
 
 private:
     bool bereite();
+    // One exercise inside the open transaction; an invalid error when it went in.
+    QSqlError schreibe(const Uebungseintrag& e);
     bool legeInAusgang();
     Speicherergebnis scheitere(const QSqlError& fehler);
 

@@ -320,6 +320,53 @@ TEST_F(Klasse, KlassentabelleZaehltJeLernenden) {
     EXPECT_FALSE(Klassentabelle(raum, klasse, T, T + 86'400'000, &fehler));
 }
 
+// A learner's exercises come back page by page, each once and whole, also where many share
+// one moment and a page ends among them; the reader may stop early.
+TEST_F(Klasse, JedeUebungEinesLernendenSeitenweise) {
+    const QString klasse = QStringLiteral("Seiten");
+    TrageEin(klasse, {QStringLiteral("Viel")});
+    std::vector<Uebungseintrag> alle = zufaellige(QStringLiteral("Viel"), 12'001, 11);
+    for (std::size_t i = 0; i < alle.size(); ++i)
+        alle[i].ZeitMs = 1'765'000'000'000 + qint64(i % 4); // four moments only
+    TPgVerbindung raum(Server().Als("raum"));
+    for (std::size_t ab = 0; ab < alle.size(); ab += 2000) {
+        const std::vector<Uebungseintrag> teil(alle.begin() + qsizetype(ab),
+                                               alle.begin() +
+                                                   qsizetype(std::min(ab + 2000, alle.size())));
+        ASSERT_EQ(SendeUebungen(raum, stapelVon(klasse, teil)).Ergebnis, Sendeergebnis::Gesendet);
+    }
+
+    TPgVerbindung lehrerin(Server().Als("lehrerin"));
+    std::vector<Uebungseintrag> gelesen;
+    QString fehler;
+    ASSERT_TRUE(JedeUebungVon(
+        lehrerin, klasse, QStringLiteral("Viel"),
+        [&](const Uebungseintrag& e) {
+            gelesen.push_back(e);
+            return true;
+        },
+        &fehler))
+        << qPrintable(fehler);
+    const auto ordnung = [](const Uebungseintrag& x, const Uebungseintrag& y) {
+        return std::pair(x.ZeitMs, x.Kennung.toRfc4122()) <
+               std::pair(y.ZeitMs, y.Kennung.toRfc4122());
+    };
+    EXPECT_TRUE(std::is_sorted(gelesen.begin(), gelesen.end(), ordnung));
+    std::sort(alle.begin(), alle.end(), ordnung);
+    EXPECT_EQ(gelesen, alle);
+
+    int genommen = 0;
+    EXPECT_FALSE(JedeUebungVon(
+        lehrerin, klasse, QStringLiteral("Viel"),
+        [&](const Uebungseintrag&) { return ++genommen < 3; }, &fehler));
+    EXPECT_EQ(genommen, 3);
+    EXPECT_TRUE(fehler.isEmpty());
+    // The learners' login may not read exercises.
+    EXPECT_FALSE(JedeUebungVon(
+        raum, klasse, QStringLiteral("Viel"), [](const Uebungseintrag&) { return true; }, &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+}
+
 // An imported list adds classes and learners once, in one transaction; the
 // learners' login is refused and adds nothing.
 TEST_F(Klasse, KlassenlisteImportieren) {

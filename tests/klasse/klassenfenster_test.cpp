@@ -1,23 +1,37 @@
 // The teacher's class window against a server of the test's own: the table
-// of a class with hand-built exercises, sorted by a column; a class list read
-// from CSV after its preview, with its bad lines named; a server away said in
+// of a class with hand-built exercises, sorted by a column, and its charts;
+// one learner's page and the class's CSV carrying every field as it was
+// stored, and its PDF; a class list read from CSV after its preview, with its
+// bad lines named; names with quotes and SQL in them; a server away said in
 // the window.
 #include "../uebungszeile.h"
+#include "diagrammansicht.h"
 #include "klassenfenster.h"
 #include "klassenimport.h"
 #include "klassenspeicher.h"
+#include "lernstandcsv.h"
+#include "lernstandfenster.h"
 #include "pruefserver.h"
 
+#include <QAbstractBarSeries>
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QBuffer>
+#include <QChart>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -28,11 +42,68 @@ QStringList spalte(const QStandardItemModel* m, int s) {
     return werte;
 }
 
+QList<qreal> werte(const QBarSet* satz) {
+    QList<qreal> w;
+    for (int i = 0; i < satz->count(); ++i)
+        w << satz->at(i);
+    return w;
+}
+
+// The bar sets of a chart by name, and the names along its axis from the top.
+struct Saeulen {
+    QStringList Namen;
+    std::map<QString, QList<qreal>> Saetze;
+};
+Saeulen balkenVon(const TDiagrammansicht* a) {
+    Saeulen b;
+    for (QAbstractAxis* achse : a->chart()->axes(Qt::Vertical))
+        if (auto* y = qobject_cast<QBarCategoryAxis*>(achse))
+            for (const QString& n : y->categories())
+                b.Namen.prepend(n);
+    for (QAbstractSeries* reihe : a->chart()->series())
+        for (const QBarSet* satz : static_cast<QAbstractBarSeries*>(reihe)->barSets()) {
+            QList<qreal> w = werte(satz);
+            std::reverse(w.begin(), w.end());
+            b.Saetze[satz->label()] = w;
+        }
+    return b;
+}
+
+// The CSV line the learner's own export writes for the exercise.
+QByteArray csvZeile(const Uebungseintrag& e) {
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    SchreibeCsvZeile(b, LernstandCsvFelder(e));
+    return b.data();
+}
+
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString pdfText(const QString& pdf) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(30000) || text.exitCode() != 0)
+        return QStringLiteral("pdftotext failed (Debian package poppler-utils)");
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+// Read and written by the owner only (a folder also entered), by no one else.
+bool nurFuerMich(const QString& pfad) {
+    const auto rechte = QFileInfo(pfad).permissions() & 0x7077;
+    return rechte == (QFileInfo(pfad).isDir() ? 0x7000 : 0x6000);
+}
+
 } // namespace
 
 class KlassenfensterTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TPruefServer> FServer;
+    // The exercises as sent, by learner, oldest first.
+    std::map<QString, std::vector<Uebungseintrag>> FGesendet;
 
 private slots:
     void initTestCase() {
@@ -57,6 +128,11 @@ private slots:
         std::vector<Ausgangseintrag> stapel;
         for (const Uebungszeile& z : zeilen)
             stapel.push_back({qint64(stapel.size()), QStringLiteral("4a"), *EintragAus(z)});
+        for (const Ausgangseintrag& a : stapel)
+            FGesendet[a.Uebung.Lernender].push_back(a.Uebung);
+        for (auto& [name, liste] : FGesendet)
+            std::sort(liste.begin(), liste.end(),
+                      [](const auto& x, const auto& y) { return x.ZeitMs < y.ZeitMs; });
         TPgVerbindung raum(FServer->Als("raum"));
         QCOMPARE(SendeUebungen(raum, stapel).Ergebnis, Sendeergebnis::Gesendet);
     }
@@ -80,6 +156,128 @@ private slots:
         QCOMPARE(spalte(m, 0), (QStringList{"Ben", "Mia", "Zoë"}));
         ansicht->sortByColumn(2, Qt::AscendingOrder);
         QCOMPARE(spalte(m, 0), (QStringList{"Zoë", "Mia", "Ben"}));
+    }
+
+    void diagrammeDerKlasse() {
+        TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
+        f.Neu();
+        const Saeulen uebungen = balkenVon(f.UebungenAnsicht());
+        QCOMPARE(uebungen.Namen, (QStringList{"Ben", "Mia", "Zoë"}));
+        QCOMPARE(uebungen.Saetze.at("richtig"), (QList<qreal>{2, 1, 0}));
+        QCOMPARE(uebungen.Saetze.at("zu viel"), (QList<qreal>{0, 0, 0}));
+        QCOMPARE(uebungen.Saetze.at("zu wenig"), (QList<qreal>{0, 1, 0}));
+        const Saeulen anteil = balkenVon(f.AnteilAnsicht());
+        QCOMPARE(anteil.Namen, (QStringList{"Ben", "Mia", "Zoë"}));
+        QCOMPARE(anteil.Saetze.at("richtig"), (QList<qreal>{100, 50, 0}));
+        QCOMPARE(f.AnteilAnsicht()->accessibleName(), QStringLiteral("Richtig je Lernendem"));
+        QCOMPARE(f.AnteilAnsicht()->accessibleDescription(),
+                 QStringLiteral("Ben 100 %. Mia 50 %. Zoë: keine Übungen."));
+    }
+
+    // The page holds what the server holds, field by field, and goes with its window.
+    void lernstandEinesLernendenVomServer() {
+        TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
+        f.Neu();
+        QPointer<TLernstandFenster> seite = f.ZeigeLernstand(QStringLiteral("Mia"));
+        QVERIFY2(seite, qPrintable(f.Meldung()));
+        QVERIFY(seite->isWindow());
+        QVERIFY(seite->LoeschenKnopf->isHidden());
+        QCOMPARE(seite->LernendeWahl->currentText(), QStringLiteral("Mia"));
+        seite->ZeitraumWahl->setCurrentIndex(static_cast<int>(Zeitraum::Alles));
+        QTRY_VERIFY(seite->Bericht() && seite->Bericht()->Raum() == Zeitraum::Alles);
+        QCOMPARE(seite->Bericht()->Jetzt().Beurteilt, 2);
+        QCOMPARE(seite->Bericht()->Jetzt().Richtig, 1);
+        QCOMPARE(seite->Bericht()->Jetzt().Fehler.ZuWenig[int(Fehlergroesse::Cent10Bis99)], 1);
+
+        const QString kopie = seite->Datei();
+        QVERIFY(nurFuerMich(kopie));
+        QVERIFY(nurFuerMich(QFileInfo(kopie).path()));
+        QTemporaryDir ordner;
+        const QString csv = ordner.filePath(QStringLiteral("mia.csv"));
+        QVERIFY(seite->SpeichereCsv(csv));
+        QList<QByteArray> zeilen = lies(csv).split('\n');
+        QCOMPARE(zeilen.size(), 4); // header, two exercises, nothing after the last CR LF
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(zeilen[i + 1] + '\n', csvZeile(FGesendet.at("Mia")[i]));
+
+        seite->close();
+        QTRY_VERIFY(!seite);
+        QVERIFY(!QFileInfo::exists(QFileInfo(kopie).path()));
+    }
+
+    void klasseAlsCsvUndPdf() {
+        TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
+        f.Neu();
+        QTemporaryDir ordner;
+        const QString csv = ordner.filePath(QStringLiteral("4a.csv"));
+        QVERIFY(f.SpeichereCsv(csv));
+        QVERIFY(nurFuerMich(csv));
+        QByteArray erwartet = "\xEF\xBB\xBF";
+        {
+            QBuffer kopf;
+            kopf.open(QIODevice::WriteOnly);
+            SchreibeCsvZeile(kopf, LernstandCsvKopf());
+            erwartet += kopf.data();
+        }
+        // In the table's order of names, each learner's oldest first; Zoë has none.
+        for (const char* name : {"Ben", "Mia"})
+            for (const Uebungseintrag& e : FGesendet.at(name))
+                erwartet += csvZeile(e);
+        QCOMPARE(lies(csv), erwartet);
+
+        const QString pdf = ordner.filePath(QStringLiteral("4a.pdf"));
+        QVERIFY(f.SpeicherePdf(pdf));
+        QVERIFY(nurFuerMich(pdf));
+        const QString t = pdfText(pdf);
+        for (const QString& wort :
+             {QStringLiteral("Lernstand der Klasse 4a"), QStringLiteral("Diese Woche: "),
+              QStringLiteral("Zoë"), QStringLiteral("noch nie"), QStringLiteral("50 %"),
+              QStringLiteral("5,0 s"), QStringLiteral("Übungen je Lernendem"),
+              QStringLiteral("Richtig je Lernendem")})
+            QVERIFY2(t.contains(wort), qPrintable(wort + QStringLiteral(" not in:\n") + t));
+    }
+
+    // A name is stored, shown and exported as it was typed.
+    void nameMitAnfuehrungszeichenUndSql() {
+        const QString name = QStringLiteral("Lu \"Luchs\"; x'); DELETE FROM tamblo.uebungen; --");
+        TPgVerbindung lehrerin(FServer->Als("lehrerin"));
+        QVERIFY(lehrerin.Verbinde());
+        QVERIFY(lehrerin.Fuehre("INSERT INTO tamblo.klassen (name) VALUES ('4c')").Gut);
+        QVERIFY(lehrerin
+                    .Fuehre("INSERT INTO tamblo.lernende (klasse_id, name) SELECT id, $1"
+                            " FROM tamblo.klassen WHERE name = '4c'",
+                            TPgWerte().Text(name))
+                    .Gut);
+        Uebungseintrag e = *EintragAus(
+            {"", QDateTime::currentMSecsSinceEpoch(), 2, 730, 1000, "2E 50C 20C", 3000, false});
+        e.Lernender = name;
+        TPgVerbindung raum(FServer->Als("raum"));
+        QCOMPARE(SendeUebungen(raum, {{0, QStringLiteral("4c"), e}}).Ergebnis,
+                 Sendeergebnis::Gesendet);
+
+        TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
+        f.Neu();
+        f.findChild<QComboBox*>(QStringLiteral("Klasse"))->setCurrentText(QStringLiteral("4c"));
+        QCOMPARE(spalte(f.Tabelle(), 0), QStringList{name});
+        QPointer<TLernstandFenster> seite = f.ZeigeLernstand(name);
+        QVERIFY2(seite, qPrintable(f.Meldung()));
+        QCOMPARE(seite->LernendeWahl->currentText(), name);
+        QTemporaryDir ordner;
+        const QString csv = ordner.filePath(QStringLiteral("4c.csv"));
+        QVERIFY(f.SpeichereCsv(csv));
+        QVERIFY(lies(csv).endsWith(csvZeile(e)));
+        QVERIFY(lies(csv).contains("\"Lu \"\"Luchs\"\"; x'); DELETE FROM tamblo.uebungen; --\""));
+        delete seite;
+    }
+
+    void lernstandBeiServerWeg() {
+        TPgVerbindung::Parameter p = FServer->Als("lehrerin");
+        p[0].second = "/nonexistent";
+        TKlassenfenster f(p, QDate::currentDate());
+        QVERIFY(!f.ZeigeLernstand(QStringLiteral("Mia")));
+        QVERIFY2(f.Meldung().startsWith(QStringLiteral("Der Lernstand von Mia lässt sich nicht "
+                                                       "lesen: ")),
+                 qPrintable(f.Meldung()));
     }
 
     void listeEinlesenNachVorschau() {

@@ -1,0 +1,91 @@
+#include "lernstandvomserver.h"
+
+#include "klassenabfrage.h"
+#include "lernstandfenster.h"
+#include "lernstandspeicher.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Keeps the copy's folder as long as the window that reads it.
+class TKopieOrdner : public QObject {
+public:
+    TKopieOrdner(std::unique_ptr<QTemporaryDir> ordner, QObject* fenster)
+        : QObject(fenster), FOrdner(std::move(ordner)) {}
+
+private:
+    std::unique_ptr<QTemporaryDir> FOrdner;
+};
+
+std::unique_ptr<QTemporaryDir> neuerOrdner() {
+    // The session's runtime folder (a memory file system, the user's alone) where the desktop
+    // has one; without one, Qt would only warn and make one below /tmp.
+    const QString basis = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+                              ? QDir::tempPath()
+                              : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    auto ordner = std::make_unique<QTemporaryDir>(basis + QStringLiteral("/tamblo-klasse-XXXXXX"));
+    if (!ordner->isValid())
+        return nullptr;
+    return ordner;
+}
+
+// Copies the learner's exercises into the record file, a few thousand to a transaction.
+bool kopiere(TPgVerbindung& lehrkraft, const QString& klasse, const QString& lernender,
+             const QString& datei, QString* fehler) {
+    TLernstandSpeicher speicher(datei);
+    if (!speicher.Oeffne()) {
+        *fehler = speicher.NimmMeldung();
+        return false;
+    }
+    std::vector<Uebungseintrag> stapel;
+    const auto schreibe = [&] {
+        const bool gut = speicher.SpeichereAlle(stapel) == Speicherergebnis::Gespeichert;
+        stapel.clear();
+        if (!gut)
+            *fehler = speicher.NimmMeldung();
+        return gut;
+    };
+    const bool gelesen = JedeUebungVon(
+        lehrkraft, klasse, lernender,
+        [&](const Uebungseintrag& e) {
+            stapel.push_back(e);
+            return stapel.size() < 5000 || schreibe();
+        },
+        fehler);
+    return gelesen && schreibe();
+}
+
+} // namespace
+
+TLernstandFenster* LernstandVomServer(TPgVerbindung& lehrkraft, const QString& klasse,
+                                      const QString& lernender, QDate heute, QWidget* eltern,
+                                      QString* fehler) {
+    QString grund;
+    std::unique_ptr<QTemporaryDir> ordner = neuerOrdner();
+    if (!ordner) {
+        grund = QStringLiteral("Für die Kopie des Lernstands ließ sich kein Ordner anlegen.");
+    } else {
+        const QString datei = ordner->filePath(QStringLiteral("lernstand.sqlite"));
+        if (kopiere(lehrkraft, klasse, lernender, datei, &grund)) {
+            auto* fenster = new TLernstandFenster(datei, lernender, heute, eltern);
+            fenster->setWindowFlag(Qt::Window);
+            fenster->setAttribute(Qt::WA_DeleteOnClose);
+            fenster->setWindowTitle(
+                QStringLiteral("Lernstand von %1, Klasse %2 – Tamblo").arg(lernender, klasse));
+            // The server's record is the class's; this page only reads it.
+            fenster->LoeschenKnopf->hide();
+            new TKopieOrdner(std::move(ordner), fenster);
+            return fenster;
+        }
+    }
+    if (fehler)
+        *fehler = grund.isEmpty() ? QStringLiteral("Der Lernstand ließ sich nicht lesen.") : grund;
+    return nullptr;
+}

@@ -44,7 +44,7 @@ QPushButton* knopf(const QString& text, const char* name, QWidget* eltern) {
     auto* k = new QPushButton(text, eltern);
     k->setObjectName(QLatin1String(name));
     QString ohneKuerzel = text;
-    ohneKuerzel.remove(QLatin1Char('&')).remove(QStringLiteral(" …"));
+    ohneKuerzel.remove(QLatin1Char('&'));
     k->setAccessibleName(ohneKuerzel);
     return k;
 }
@@ -68,7 +68,7 @@ TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* paren
         FZeitraum->addItem(ZeitraumName(static_cast<Zeitraum>(i)));
     auto* zeitraumText = new QLabel(QStringLiteral("&Zeitraum:"), this);
     zeitraumText->setBuddy(FZeitraum);
-    auto* einlesen = knopf(QStringLiteral("Klassenliste &einlesen …"), "ListeEinlesen", this);
+    auto* einlesen = knopf(QStringLiteral("Klassenliste &einlesen…"), "ListeEinlesen", this);
 
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(klasseText);
@@ -113,8 +113,8 @@ TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* paren
     FSeiten->addTab(diagramme, QStringLiteral("&Diagramme"));
 
     FAnsehen = knopf(QStringLiteral("Lernstand &ansehen"), "LernstandAnsehen", this);
-    FCsv = knopf(QStringLiteral("Als &CSV speichern …"), "CsvSpeichern", this);
-    FPdf = knopf(QStringLiteral("Als &PDF speichern …"), "PdfSpeichern", this);
+    FCsv = knopf(QStringLiteral("Als &CSV speichern…"), "CsvSpeichern", this);
+    FPdf = knopf(QStringLiteral("Als &PDF speichern…"), "PdfSpeichern", this);
     auto* schliessen = knopf(QStringLiteral("Schl&ießen"), "Schliessen", this);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(FAnsehen);
@@ -152,9 +152,10 @@ TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* paren
         if (!datei.isEmpty())
             ListeEinlesen(datei);
     });
-    connect(FAnsicht, &QAbstractItemView::activated, this, [this] {
-        if (const QString name = gewaehlterName(); !name.isEmpty())
-            ZeigeLernstand(name);
+    // Enter on the line under the cursor, selected or not, or a double click.
+    connect(FAnsicht, &QAbstractItemView::activated, this, [this](const QModelIndex& i) {
+        if (i.isValid())
+            ZeigeLernstand(FModell->item(i.row(), SpalteName)->text());
     });
     connect(FAnsicht->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { FAnsehen->setEnabled(!gewaehlterName().isEmpty()); });

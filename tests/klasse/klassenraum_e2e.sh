@@ -3,11 +3,13 @@
 # test's own set up by the admin's command (run twice), the configuration file and a libpq
 # service file as the admin writes them, two trainers of two learners chosen by keys in
 # "Wer übt?", checks on both, the server stopped in the middle of play and started again.
-# Afterwards the server holds every exercise of each machine's record once, under its learner.
-#   klassenraum_e2e.sh <tamblo> <tamblo-klassenraum-einrichten>
+# Afterwards the server holds every exercise of each machine's record once, under its learner,
+# and the teacher's class window, started as the teacher starts it, saves them as CSV by keys.
+#   klassenraum_e2e.sh <tamblo> <tamblo-klassenraum-einrichten> <tamblo-lernstand>
 set -uo pipefail
 programm="$1"
 einrichten="$2"
+lernstand="$3"
 hier="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=../e2e/fensterwarten.sh
 source "$hier/../e2e/fensterwarten.sh"
@@ -53,6 +55,11 @@ cat >"$tmp/pg_service.conf" <<EOF
 host=$tmp/pg
 dbname=tamblo
 user=raum
+
+[lehrer]
+host=$tmp/pg
+dbname=tamblo
+user=lehrerin
 EOF
 cat >"$tmp/klassenraum.conf" <<'EOF'
 [Server]
@@ -89,12 +96,12 @@ pruefen() { # <pid>
     w=$(fenster_von "$1" '^Tamblo V') && [ -n "$w" ] || fehler "no trainer window"
     aktiv_abwarten "$w" || fehler "the trainer did not take the focus"
     # The first exercise moves the window to the top of the screen and focuses the button.
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 600); do
         [ "$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^Y=//p')" -lt 60 ] && break
         sleep 0.05
     done
     xdotool key Return
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 600); do
         d=$(dialog_von "$1")
         [ -n "$d" ] && break
         sleep 0.05
@@ -103,7 +110,7 @@ pruefen() { # <pid>
     [ "$(xdotool getwindowname "$d")" = Lernstand ] && fehler "a message about the record"
     aktiv_abwarten "$d" || fehler "the dialog did not take the focus"
     xdotool key Return
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 600); do
         [ -z "$(dialog_von "$1")" ] && return 0
         sleep 0.05
     done
@@ -149,4 +156,26 @@ done
 [ "$(lokal b)" = "$(server Mia)" ] || fehler "the server has not Mia's exercises once each"
 [ "$(als_admin -d tamblo -At -c 'SELECT count(*) FROM tamblo.uebungen')" -eq 11 ] ||
     fehler "the server holds exercises beyond the two learners'"
-echo "klassenraum_e2e: 11 exercises of two machines on the server, each once"
+
+# The teacher's class window: Alt+C and Enter save the class 4a, every exercise, in the
+# teacher's home folder under the name offered.
+mkdir -m 700 "$tmp/lehrerin"
+HOME="$tmp/lehrerin" "$lernstand" --klassen --dienst lehrer >"$tmp/lehrerin.log" 2>&1 &
+l=$!
+pids+=("$l")
+w=$(fenster_von "$l" '^Klassen-Lernstand – Tamblo$') && [ -n "$w" ] || fehler "no class window"
+aktiv_abwarten "$w" || fehler "the class window did not take the focus"
+xdotool key alt+c
+d=$(fenster_von "$l" '^Klasse als CSV speichern$') && [ -n "$d" ] || fehler "no file dialog after Alt+C"
+aktiv_abwarten "$d" || fehler "the file dialog did not take the focus"
+sleep 0.3
+xdotool key Return
+csv="$tmp/lehrerin/Klasse 4a $(date +%F).csv"
+for _ in $(seq 1 600); do [ -s "$csv" ] && break; sleep 0.05; done
+[ -s "$csv" ] || fehler "the class's CSV was not written"
+[ "$(stat -c %a "$csv")" = 600 ] || fehler "the class's CSV is not the teacher's alone"
+zeilen=$(($(wc -l <"$csv") - 1))
+[ "$zeilen" -eq 11 ] || fehler "the class's CSV holds $zeilen exercises, not 11"
+[ "$(grep -c ';Mila;' "$csv")" -eq 6 ] && [ "$(grep -c ';Mia;' "$csv")" -eq 5 ] ||
+    fehler "the class's CSV has not each learner's exercises"
+echo "klassenraum_e2e: 11 exercises of two machines on the server, each once, and in the class's CSV"

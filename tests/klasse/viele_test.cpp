@@ -4,8 +4,11 @@
 // exactly once. The same with the server stopped in the middle of the run and
 // started again a minute later (KLASSEN_PAUSE_S seconds), and with the
 // senders' connections ended by the server again and again (a busy one every
-// 100 ms), in the middle of their transactions too.
+// 100 ms), in the middle of their transactions too. And one machine killed
+// again and again while it stores and sends.
+#include "ausgang.h"
 #include "klassentest.h"
+#include "lernstandabfrage.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -17,8 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <random>
 #include <thread>
 
 using namespace Klassentest;
@@ -149,4 +154,61 @@ TEST_F(Viele, VerbindungenImmerWiederBeendet) {
     std::printf("%d connections ended while busy\n", beendet);
     EXPECT_GT(beendet, 0);
     pruefeJedeGenauEinmal(QStringLiteral("Beendet"), lauf);
+}
+
+// A room's machine killed again and again at random moments while it stores and sends, then
+// started once more to send what is left: every exercise its record holds is on the server
+// exactly once, nothing the record lacks is there, every one it said was stored is kept, and
+// the outbox is empty.
+TEST_F(Viele, RechnerImmerWiederGetoetet) {
+    const QString klasse = QStringLiteral("Abbruch");
+    TrageEin(klasse, {QStringLiteral("Kim")});
+    QTemporaryDir ordner;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), ordner.path());
+    env.insert(QStringLiteral("PGHOST"), Server().Ordner());
+    env.insert(QStringLiteral("PGDATABASE"), QStringLiteral("tamblo"));
+    env.insert(QStringLiteral("PGUSER"), QStringLiteral("raum"));
+    const auto starte = [&](int anzahl) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->start(QStringLiteral(KLASSEN_SCHREIBER),
+                 {QString::number(anzahl), klasse, QStringLiteral("Kim"), QStringLiteral("3")});
+        return p;
+    };
+    std::mt19937 zufall(std::random_device{}());
+    QSet<QString> gedruckt;
+    constexpr int Toetungen = 40;
+    for (int i = 0; i < Toetungen; ++i) {
+        std::unique_ptr<QProcess> p = starte(60);
+        ASSERT_TRUE(p->waitForStarted());
+        QThread::msleep(std::uniform_int_distribution<int>(20, 300)(zufall));
+        p->kill();
+        p->waitForFinished();
+        for (const QByteArray& zeile : p->readAllStandardOutput().split('\n'))
+            if (!zeile.isEmpty())
+                gedruckt.insert(QString::fromLatin1(zeile));
+    }
+    std::unique_ptr<QProcess> rest = starte(0);
+    ASSERT_TRUE(rest->waitForFinished(120000));
+    ASSERT_EQ(rest->exitCode(), 0) << rest->readAllStandardError().constData();
+
+    const QString datei = ordner.filePath(QStringLiteral("tamblo/lernstand.sqlite"));
+    QSet<QString> lokal;
+    TLernstandAbfrage abfrage(datei);
+    ASSERT_TRUE(abfrage.JedeUebung(QStringLiteral("Kim"), [&](const Uebungseintrag& e) {
+        lokal.insert(e.Kennung.toString(QUuid::WithoutBraces));
+        return true;
+    }));
+    QSet<QString> auf;
+    for (const Uebungseintrag& e : UebungenDerKlasse(klasse)) {
+        EXPECT_FALSE(auf.contains(e.Kennung.toString(QUuid::WithoutBraces)));
+        auf.insert(e.Kennung.toString(QUuid::WithoutBraces));
+    }
+    EXPECT_GT(gedruckt.size(), 0);
+    EXPECT_TRUE(gedruckt.subtract(lokal).isEmpty()) << "stored, said so, and lost";
+    EXPECT_EQ(auf, lokal);
+    EXPECT_EQ(TAusgang(datei).Wartend(), 0);
+    std::printf("%d kills, %lld exercises in the record, each once on the server\n", Toetungen,
+                static_cast<long long>(lokal.size()));
 }

@@ -7,18 +7,20 @@
 
 TAusgang::TAusgang(QString datei) : FDatei(std::move(datei), Dateizweck::Schreiben) {}
 
-std::optional<std::vector<Ausgangseintrag>> TAusgang::Naechste(int hoechstens) {
+std::optional<std::vector<Ausgangseintrag>> TAusgang::Naechste(int hoechstens, qint64 nach) {
     if (!FDatei.Oeffne())
         return std::nullopt;
     QSqlQuery q(FDatei.Verbindung());
     q.setForwardOnly(true);
-    if (!q.prepare(UebungsSpalten() +
-                   QStringLiteral(", lernende.name, ausgang.klasse, ausgang.uebung_id FROM ausgang "
-                                  "JOIN uebungen ON uebungen.id = ausgang.uebung_id JOIN lernende "
-                                  "ON lernende.id = uebungen.lernende_id ORDER BY "
-                                  "ausgang.uebung_id LIMIT ?")))
+    if (!q.prepare(
+            UebungsSpalten() +
+            QStringLiteral(", lernende.name, ausgang.klasse, ausgang.uebung_id FROM ausgang "
+                           "JOIN uebungen ON uebungen.id = ausgang.uebung_id JOIN lernende "
+                           "ON lernende.id = uebungen.lernende_id WHERE ausgang.uebung_id > ? "
+                           "ORDER BY ausgang.uebung_id LIMIT ?")))
         return std::nullopt;
-    q.bindValue(0, std::max(hoechstens, 0));
+    q.bindValue(0, nach);
+    q.bindValue(1, std::max(hoechstens, 0));
     if (!q.exec())
         return std::nullopt;
     std::vector<Ausgangseintrag> eintraege;

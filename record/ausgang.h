@@ -24,9 +24,9 @@ class TAusgang {
 public:
     explicit TAusgang(QString datei);
 
-    // Up to `hoechstens` of the oldest waiting exercises; nullopt when the file
-    // cannot be read just now (busy, or off with a message).
-    std::optional<std::vector<Ausgangseintrag>> Naechste(int hoechstens);
+    // Up to `hoechstens` of the oldest waiting exercises after the row `nach`;
+    // nullopt when the file cannot be read just now (busy, or off with a message).
+    std::optional<std::vector<Ausgangseintrag>> Naechste(int hoechstens, qint64 nach = 0);
 
     // Crosses off the given rows in one transaction. False when the file was
     // busy or failed: the rows stay and are sent again, which the server

@@ -17,8 +17,12 @@ void TKlassenSender::Anstossen() {
 }
 
 void TKlassenSender::runde() {
+    // Through the outbox once, oldest first. Exercises the server cannot take yet (their learner
+    // is not on the class list) are passed over until the next round, so that they never hold
+    // up the ones behind them.
+    qint64 nach = 0;
     for (;;) {
-        const auto stapel = FAusgang.Naechste(Stapel);
+        const auto stapel = FAusgang.Naechste(Stapel, nach);
         if (!stapel) {
             // The file is busy (or off): try again shortly.
             FWarteMs = 0;
@@ -28,6 +32,7 @@ void TKlassenSender::runde() {
         }
         if (stapel->empty())
             break;
+        nach = stapel->back().Zeile;
         const Sendebericht bericht = SendeUebungen(FServer, *stapel);
         if (bericht.Ergebnis != Sendeergebnis::Gesendet) {
             // A server that answered and lost the connection midway is tried
@@ -51,8 +56,6 @@ void TKlassenSender::runde() {
             emit Stand(true, -1);
             return;
         }
-        if (erledigt.empty())
-            break; // only exercises without a learner are left
     }
     emit Stand(true, FAusgang.Wartend());
 }

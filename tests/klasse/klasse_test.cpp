@@ -252,6 +252,40 @@ TEST_F(Klasse, AusgangGehtAufDenServer) {
     EXPECT_EQ(UebungenDerKlasse(QStringLiteral("Ausgang")), u);
 }
 
+// More exercises than a batch whose learner is not (yet) on the class list come first: they
+// stay in the outbox and hold up none of those behind them; once the learner is added, they go
+// too.
+TEST_F(Klasse, UnbekannteHaltenDenAusgangNichtAuf) {
+    const QString klasse = QStringLiteral("Vorbei");
+    TrageEin(klasse, {QStringLiteral("Lea")});
+    Raumrechner rechner;
+    TLernstandSpeicher speicher(rechner.Datei());
+    speicher.SchreibeInAusgang(klasse);
+    const std::vector<Uebungseintrag> fremd = zufaellige(QStringLiteral("Neu"), 450, 7);
+    const std::vector<Uebungseintrag> lea = zufaellige(QStringLiteral("Lea"), 20, 8);
+    ASSERT_EQ(speicher.SpeichereAlle(fremd), Speicherergebnis::Gespeichert);
+    ASSERT_EQ(speicher.SpeichereAlle(lea), Speicherergebnis::Gespeichert);
+
+    TKlassenSender sender(rechner.Datei(), Server().Als("raum"));
+    qint64 wartend = -1;
+    QEventLoop schleife;
+    QObject::connect(&sender, &TKlassenSender::Stand, &schleife, [&](bool ok, qint64 w) {
+        if (ok && w >= 0) {
+            wartend = w;
+            schleife.quit();
+        }
+    });
+    QTimer::singleShot(30000, &schleife, &QEventLoop::quit);
+    sender.Anstossen();
+    schleife.exec();
+    EXPECT_EQ(wartend, 450);
+    EXPECT_EQ(UebungenDerKlasse(klasse), lea);
+
+    TrageEin(klasse, {QStringLiteral("Neu")});
+    ASSERT_TRUE(sendeBisLeer(sender, 30000));
+    EXPECT_EQ(UebungenDerKlasse(klasse).size(), fremd.size() + lea.size());
+}
+
 // The server is away when the exercises are stored: the sender says so
 // without a message per exercise, keeps them, and sends each once when the
 // server is back.

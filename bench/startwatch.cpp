@@ -2,14 +2,19 @@
 // the time from fork/exec to the moment its window takes a given title (the
 // watched programs set it during their first paint), the peak resident
 // memory a little later, and optionally the CPU time it spends over an idle
-// stretch after that. Prints one line of key=value pairs.
+// stretch after that. With --choose, a window of that title that comes first
+// (a question before the main window) is answered with Return as soon as it
+// has the focus, and the time between its appearing and the answer is left
+// out of the start-up. Prints one line of key=value pairs.
 //
-//   bench_startwatch --title T [--rss-after MS] [--settle MS] [--idle MS]
-//                    [--timeout MS] -- program [args...]
+//   bench_startwatch --title T [--choose T] [--rss-after MS] [--settle MS]
+//                    [--idle MS] [--timeout MS] -- program [args...]
 #include "proccpu.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <poll.h>
 #include <signal.h>
@@ -31,6 +36,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Options {
     std::string title;
+    std::string choose;
     int rssAfterMs = 200;
     int settleMs = 0;
     int idleMs = 0;
@@ -39,8 +45,8 @@ struct Options {
 };
 
 [[noreturn]] void usage() {
-    std::fprintf(stderr, "usage: bench_startwatch --title T [--rss-after MS] [--settle MS] "
-                         "[--idle MS] [--timeout MS] -- program [args...]\n");
+    std::fprintf(stderr, "usage: bench_startwatch --title T [--choose T] [--rss-after MS] "
+                         "[--settle MS] [--idle MS] [--timeout MS] -- program [args...]\n");
     std::exit(2);
 }
 
@@ -58,6 +64,8 @@ Options parse(int argc, char* argv[]) {
         const char* v = argv[++i];
         if (a == "--title")
             o.title = v;
+        else if (a == "--choose")
+            o.choose = v;
         else if (a == "--rss-after")
             o.rssAfterMs = std::atoi(v);
         else if (a == "--settle")
@@ -147,6 +155,38 @@ int KeinAbbruch(Display*, XErrorEvent* e) {
     return 0;
 }
 
+// Whether the focus is in the window or in a window inside it.
+bool focused(Display* d, Window w) {
+    Window f = None;
+    int revert = 0;
+    XGetInputFocus(d, &f, &revert);
+    while (f != None && f != PointerRoot) {
+        if (f == w)
+            return true;
+        Window root = None, parent = None;
+        Window* children = nullptr;
+        unsigned int n = 0;
+        if (!XQueryTree(d, f, &root, &parent, &children, &n))
+            return false;
+        if (children)
+            XFree(children);
+        if (parent == root)
+            return false;
+        f = parent;
+    }
+    return false;
+}
+
+// Waits until the window has the focus (at most a few seconds) and presses Return.
+void answer(Display* d, Window w) {
+    for (int i = 0; i < 400 && !focused(d, w); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const KeyCode k = XKeysymToKeycode(d, XK_Return);
+    XTestFakeKeyEvent(d, k, True, CurrentTime);
+    XTestFakeKeyEvent(d, k, False, CurrentTime);
+    XFlush(d);
+}
+
 void stop(pid_t child) {
     kill(child, SIGTERM);
     for (int i = 0; i < 200; ++i) {
@@ -187,13 +227,38 @@ int main(int argc, char* argv[]) {
     }
 
     std::optional<Clock::time_point> shown;
+    // The question before the main window: when it came, and when it was answered.
+    std::optional<Clock::time_point> asked, answered;
+    Window question = None;
+    const auto look = [&](Window w) {
+        if (watcher.titled(w, o.title, child)) {
+            shown = Clock::now();
+        } else if (!o.choose.empty() && !asked && watcher.titled(w, o.choose, child)) {
+            asked = Clock::now();
+            question = w;
+            answer(d, w);
+            answered = Clock::now();
+        }
+    };
+    // A question still there half a second after its answer (its list came later than the
+    // key) is answered again.
+    const auto again = [&] {
+        XWindowAttributes a;
+        if (!asked || shown || Clock::now() - *answered < std::chrono::milliseconds(500) ||
+            !XGetWindowAttributes(d, question, &a) || a.map_state != IsViewable)
+            return;
+        answer(d, question);
+        answered = Clock::now();
+    };
     const auto deadline = t0 + std::chrono::milliseconds(o.timeoutMs);
     while (!shown && Clock::now() < deadline) {
         if (XPending(d) == 0) {
             pollfd p{ConnectionNumber(d), POLLIN, 0};
             poll(&p, 1, 50);
-            if (XPending(d) == 0)
+            if (XPending(d) == 0) {
+                again();
                 continue;
+            }
         }
         XEvent e;
         XNextEvent(d, &e);
@@ -201,12 +266,10 @@ int main(int argc, char* argv[]) {
             const Window w = e.xcreatewindow.window;
             XSelectInput(d, w, PropertyChangeMask);
             // The title may have been set before the selection took effect.
-            if (watcher.titled(w, o.title, child))
-                shown = Clock::now();
+            look(w);
         } else if (e.type == PropertyNotify && e.xproperty.state == PropertyNewValue &&
                    watcher.isName(e.xproperty.atom)) {
-            if (watcher.titled(e.xproperty.window, o.title, child))
-                shown = Clock::now();
+            look(e.xproperty.window);
         }
     }
     if (!shown) {
@@ -215,11 +278,17 @@ int main(int argc, char* argv[]) {
         stop(child);
         return 1;
     }
-    const double startMs = std::chrono::duration<double, std::milli>(*shown - t0).count();
+    double startMs = std::chrono::duration<double, std::milli>(*shown - t0).count();
+    if (asked)
+        startMs -= std::chrono::duration<double, std::milli>(*answered - *asked).count();
 
     std::this_thread::sleep_for(std::chrono::milliseconds(o.rssAfterMs));
     const long rss = PeakRssKb(child);
     std::printf("start_ms=%s rss_kb=%ld", Fixed(startMs, 2).c_str(), rss);
+    if (asked)
+        std::printf(
+            " asked_ms=%s",
+            Fixed(std::chrono::duration<double, std::milli>(*asked - t0).count(), 2).c_str());
 
     if (o.idleMs > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(o.settleMs));

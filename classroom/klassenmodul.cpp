@@ -50,6 +50,12 @@ extern "C" Q_DECL_EXPORT bool tamblo_klassenwahl(const Klassenraum& raum, const 
             laeuft->wait();
         return false;
     }
+    // Still asking while the child practises: the program does not end under its feet.
+    if (laeuft)
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, faden, [laeuft] {
+            if (laeuft)
+                laeuft->wait();
+        });
     *klasse = wahl.Klasse();
     *name = wahl.Name();
     return true;

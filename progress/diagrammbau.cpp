@@ -30,6 +30,22 @@ void GanzzahlAchse(QValueAxis* y, int hoechstens) {
     y->setMinorTickCount(0);
 }
 
+void ProzentAchse(QValueAxis* a) {
+    a->setRange(0, 100);
+    a->setTickType(QValueAxis::TicksDynamic);
+    a->setTickAnchor(0);
+    a->setTickInterval(25);
+    a->setLabelFormat(QStringLiteral("%d %%"));
+    a->setMinorTickCount(0);
+}
+
+void SetzeAchsen(QChart* c, QAbstractAxis* unten, QAbstractAxis* links, QAbstractSeries* reihe) {
+    c->addAxis(unten, Qt::AlignBottom);
+    c->addAxis(links, Qt::AlignLeft);
+    reihe->attachAxis(unten);
+    reihe->attachAxis(links);
+}
+
 QChart* NeuesDiagramm(const QString& titel, const QFont& schrift) {
     auto* c = new QChart;
     c->setAnimationOptions(QChart::NoAnimation);

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QAbstractAxis;
+class QAbstractSeries;
 class QBarSet;
 class QChart;
 class QFont;
@@ -22,6 +23,10 @@ enum Farbart { Richtig, ZuViel, ZuWenig, Level1 };
 QChart* NeuesDiagramm(const QString& titel, const QFont& schrift);
 // Whole-number steps for a count axis from 0 to at least `hoechstens`, about five of them.
 void GanzzahlAchse(QValueAxis* y, int hoechstens);
+// A share axis from 0 % to 100 % in steps of 25.
+void ProzentAchse(QValueAxis* a);
+// Puts the axes at the bottom and the left of the chart and the series on them.
+void SetzeAchsen(QChart* c, QAbstractAxis* unten, QAbstractAxis* links, QAbstractSeries* reihe);
 // The axis's labels and title in the font, never cut short.
 void AchseSchrift(QAbstractAxis* a, const QFont& schrift);
 // A bar set named and coloured as `art`.

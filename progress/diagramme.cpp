@@ -82,10 +82,7 @@ QChart* UebungenDiagramm(const TLernstandBericht& b, const TDiagrammfarben& f,
     auto* y = new QValueAxis;
     GanzzahlAchse(y, hoechstens);
     AchseSchrift(y, schrift);
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
-    reihe->attachAxis(x);
-    reihe->attachAxis(y);
+    SetzeAchsen(c, x, y, reihe);
     Einfaerben(c, f);
     return c;
 }
@@ -97,12 +94,7 @@ QChart* LevelDiagramm(const TLernstandBericht& b, const TDiagrammfarben& f, cons
     QCategoryAxis* x =
         zeitachse(abschnittNamen(b.LevelAbschnitte(), b.LevelTeilung()), b.LevelTeilung(), schrift);
     auto* y = new QValueAxis;
-    y->setRange(0, 100);
-    y->setTickType(QValueAxis::TicksDynamic);
-    y->setTickAnchor(0);
-    y->setTickInterval(25);
-    y->setLabelFormat(QStringLiteral("%d %%"));
-    y->setMinorTickCount(0);
+    ProzentAchse(y);
     AchseSchrift(y, schrift);
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
@@ -147,10 +139,7 @@ QChart* FehlerDiagramm(const TLernstandBericht& b, const TDiagrammfarben& f, con
     GanzzahlAchse(y, hoechstens + std::max(1, hoechstens / 8));
     AchseSchrift(x, schrift);
     AchseSchrift(y, schrift);
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
-    reihe->attachAxis(x);
-    reihe->attachAxis(y);
+    SetzeAchsen(c, x, y, reihe);
     Einfaerben(c, f);
     return c;
 }

@@ -33,10 +33,6 @@ int anteil(const Klassenzeile& k) {
     return k.Beurteilt > 0 ? int(std::lround(100.0 * double(k.Richtig) / double(k.Beurteilt))) : 0;
 }
 
-QString anzahl(qint64 n) {
-    return Deutsch().toString(n);
-}
-
 } // namespace
 
 QString KlassenUebungenTitel() {
@@ -67,11 +63,7 @@ QChart* KlassenUebungenDiagramm(const std::vector<Klassenzeile>& zeilen, const T
     auto* x = new QValueAxis;
     GanzzahlAchse(x, int(std::min<qint64>(hoechstens, 1'000'000'000)));
     AchseSchrift(x, schrift);
-    QBarCategoryAxis* y = namensachse(zeilen, schrift);
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
-    reihe->attachAxis(x);
-    reihe->attachAxis(y);
+    SetzeAchsen(c, x, namensachse(zeilen, schrift), reihe);
     Einfaerben(c, f);
     return c;
 }
@@ -91,18 +83,9 @@ QChart* KlassenAnteilDiagramm(const std::vector<Klassenzeile>& zeilen, const TDi
     reihe->setLabelsFormat(QStringLiteral("@value %"));
     c->addSeries(reihe);
     auto* x = new QValueAxis;
-    x->setRange(0, 100);
-    x->setTickType(QValueAxis::TicksDynamic);
-    x->setTickAnchor(0);
-    x->setTickInterval(25);
-    x->setLabelFormat(QStringLiteral("%d %%"));
-    x->setMinorTickCount(0);
+    ProzentAchse(x);
     AchseSchrift(x, schrift);
-    QBarCategoryAxis* y = namensachse(zeilen, schrift);
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
-    reihe->attachAxis(x);
-    reihe->attachAxis(y);
+    SetzeAchsen(c, x, namensachse(zeilen, schrift), reihe);
     Einfaerben(c, f);
     return c;
 }
@@ -111,7 +94,8 @@ QString KlassenUebungenBeschreibung(const std::vector<Klassenzeile>& zeilen) {
     QStringList teile;
     for (const Klassenzeile& k : zeilen)
         teile << QStringLiteral("%1: %2 richtig, %3 zu viel, %4 zu wenig")
-                     .arg(k.Name, anzahl(k.Richtig), anzahl(k.ZuViel), anzahl(k.ZuWenig));
+                     .arg(k.Name, Deutsch().toString(k.Richtig), Deutsch().toString(k.ZuViel),
+                          Deutsch().toString(k.ZuWenig));
     if (teile.isEmpty())
         return QStringLiteral("Keine Lernenden.");
     return teile.join(QStringLiteral(". ")) + QLatin1Char('.');

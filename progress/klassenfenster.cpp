@@ -163,31 +163,10 @@ TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* paren
         if (const QString name = gewaehlterName(); !name.isEmpty())
             ZeigeLernstand(name);
     });
-    connect(FCsv, &QPushButton::clicked, this, [this] {
-        WaehleZieldatei(this, FLetzterOrdner, QStringLiteral("Klasse als CSV speichern"),
-                        vorschlag(QStringLiteral("csv")), QStringLiteral("CSV-Dateien (*.csv)"),
-                        QStringLiteral("csv"), [this](const QString& pfad) {
-                            if (!SpeichereCsv(pfad))
-                                ZeigeWarnung(this, QStringLiteral("Als CSV speichern"),
-                                             QStringLiteral("Die Datei „%1“ ließ sich nicht "
-                                                            "schreiben.%2")
-                                                 .arg(QDir::toNativeSeparators(pfad),
-                                                      Meldung().isEmpty()
-                                                          ? QString()
-                                                          : QStringLiteral("\n\n") + Meldung()));
-                        });
-    });
-    connect(FPdf, &QPushButton::clicked, this, [this] {
-        WaehleZieldatei(this, FLetzterOrdner, QStringLiteral("Klasse als PDF speichern"),
-                        vorschlag(QStringLiteral("pdf")), QStringLiteral("PDF-Dateien (*.pdf)"),
-                        QStringLiteral("pdf"), [this](const QString& pfad) {
-                            if (!SpeicherePdf(pfad))
-                                ZeigeWarnung(this, QStringLiteral("Als PDF speichern"),
-                                             QStringLiteral("Die Datei „%1“ ließ sich nicht "
-                                                            "schreiben.")
-                                                 .arg(QDir::toNativeSeparators(pfad)));
-                        });
-    });
+    connect(FCsv, &QPushButton::clicked, this,
+            [this] { speichernUnter(QStringLiteral("CSV"), &TKlassenfenster::SpeichereCsv); });
+    connect(FPdf, &QPushButton::clicked, this,
+            [this] { speichernUnter(QStringLiteral("PDF"), &TKlassenfenster::SpeicherePdf); });
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
@@ -324,6 +303,26 @@ void TKlassenfenster::changeEvent(QEvent* e) {
             if (a->chart())
                 Einfaerben(a->chart(), farben);
     }
+}
+
+void TKlassenfenster::speichernUnter(const QString& art,
+                                     bool (TKlassenfenster::*speichern)(const QString&)) {
+    const QString endung = art.toLower();
+    const QString titel = QStringLiteral("Als %1 speichern").arg(art);
+    WaehleZieldatei(this, FLetzterOrdner, QStringLiteral("Klasse als %1 speichern").arg(art),
+                    vorschlag(endung), QStringLiteral("%1-Dateien (*.%2)").arg(art, endung), endung,
+                    [this, titel, speichern](const QString& pfad) {
+                        const QString vorher = Meldung();
+                        if ((this->*speichern)(pfad))
+                            return;
+                        // A server that could not be read has said so in the window meanwhile.
+                        const QString grund = Meldung() != vorher ? Meldung() : QString();
+                        ZeigeWarnung(
+                            this, titel,
+                            QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben.%2")
+                                .arg(QDir::toNativeSeparators(pfad),
+                                     grund.isEmpty() ? QString() : QStringLiteral("\n\n") + grund));
+                    });
 }
 
 TLernstandFenster* TKlassenfenster::ZeigeLernstand(const QString& lernender) {

@@ -63,6 +63,9 @@ private:
     QString gewaehlterName() const;
     QString spanneText() const;
     QString vorschlag(const QString& endung) const;
+    // Asks where to save the class as `art` ("CSV", "PDF") and saves it there; a warning
+    // when it could not.
+    void speichernUnter(const QString& art, bool (TKlassenfenster::*speichern)(const QString&));
 
     std::unique_ptr<TPgVerbindung> FServer;
     QDate FHeute;

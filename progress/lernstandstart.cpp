@@ -206,8 +206,8 @@ void deutscheDialoge(QApplication& app) {
 
 } // namespace
 
-int LernstandStarten(int argc, char* argv[],
-                     const std::function<void(TLernstandFenster&)>& gebaut) {
+int LernstandStarten(int argc, char* argv[], const std::function<void(TLernstandFenster&)>& gebaut,
+                     const std::function<void(TKlassenfenster&)>& klassenGebaut) {
     std::unique_ptr<QCoreApplication> app;
     if (ohneFenster(argc, argv)) {
         app = std::make_unique<QCoreApplication>(argc, argv);
@@ -270,6 +270,8 @@ int LernstandStarten(int argc, char* argv[],
         deutscheDialoge(gui);
         ZugangEinrichten();
         TKlassenfenster fenster(Klassenserver(parser.value(o.Dienst)), QDate::currentDate());
+        if (klassenGebaut)
+            klassenGebaut(fenster);
         if (const QScreen* s = QGuiApplication::primaryScreen())
             AussenZentrieren(&fenster, s->availableGeometry());
         fenster.show();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class TKlassenfenster;
 class TLernstandFenster;
 
 // The program tamblo-lernstand from its command line to its end: German help
@@ -12,7 +13,8 @@ class TLernstandFenster;
 // it closes. Returns the exit status: 0 done, 1 a fault (no display, a record
 // that cannot be read, output that could not be written), 2 a wrong command line.
 //
-// `gebaut` is called with the window once it is built and before it shows (the
-// bench watches its first paint); nothing for the program itself.
+// `gebaut` (`klassenGebaut` with --klassen) is called with the window once it is built and
+// before it shows (the bench watches its first paint); nothing for the program itself.
 int LernstandStarten(int argc, char* argv[],
-                     const std::function<void(TLernstandFenster&)>& gebaut = {});
+                     const std::function<void(TLernstandFenster&)>& gebaut = {},
+                     const std::function<void(TKlassenfenster&)>& klassenGebaut = {});

@@ -70,16 +70,49 @@ case "${1:-}" in
     done
     exit 0
     ;;
+--raumstart)
+    # The trainer without and with a room's configuration ($2/klassenraum.conf), in turn, after
+    # one unmeasured start of each; with it, the chooser is answered with Return at once and
+    # left out of the time.
+    cd "$build/share" || exit 1
+    ohne() { "$watch" --title "$prog_title" -- "$build/tamblo"; }
+    mit() {
+        TAMBLO_KLASSENRAUM="$1/klassenraum.conf" PGSERVICEFILE="$1/pg_service.conf" \
+            XDG_DATA_HOME="$1/raumdaten" "$watch" --title "$prog_title" \
+            --choose "Tamblo – Wer übt?" -- "$build/tamblo"
+    }
+    ohne >/dev/null || exit 1
+    mit "$2" >/dev/null || exit 1
+    for _ in $(seq 1 "$runs"); do
+        echo "ohne $(ohne)" || exit 1
+        echo "mit $(mit "$2")" || exit 1
+    done
+    exit 0
+    ;;
+--klassenfenster)
+    # The class window of 30 learners with 10,000 exercises each, after one unmeasured start.
+    klassen() {
+        PGSERVICEFILE="$1/pg_service.conf" "$watch" --title "Klassen – gemalt" -- \
+            "$build/bench/bench_klassenfenster" --klassen --dienst lehrerin
+    }
+    klassen "$2" >/dev/null || exit 1
+    for _ in $(seq 1 "$runs"); do
+        echo "klassen $(klassen "$2")" || exit 1
+    done
+    exit 0
+    ;;
 esac
 
 [ "$runs" -ge 5 ] || { echo "bench: BENCH_RUNS must be at least 5" >&2; exit 1; }
 work=$(mktemp -d /tmp/tamblo-bench.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+pruefserver="$root/tests/klasse/pruefserver.sh"
+trap 'bash "$pruefserver" weg "$work/pg" >/dev/null 2>&1; rm -rf "$work"' EXIT
 say() { echo "bench: $*" >&2; }
 
 say "building in $build (release)"
 if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF &&
-    cmake --build "$build" -j "$jobs" --target tamblo hilfe benchmarks; } >"$work/build.log" 2>&1; then
+    cmake --build "$build" -j "$jobs" --target tamblo hilfe benchmarks \
+        tamblo-klassenraum-einrichten tamblo-lernstandspeicher tamblo-klassenraum; } >"$work/build.log" 2>&1; then
     cat "$work/build.log" >&2
     say "build failed"
     exit 1
@@ -137,6 +170,63 @@ grep '^gross' "$work/lernstand.txt" >"$work/lernstand-gross.txt"
 values "$work/lernstand-gross.txt" start_ms | awk '{printf "%.6f\n", $1 / 500}' >"$work/r-lern-open.txt"
 paste <(values "$work/lernstand-gross.txt" start_ms) <(values "$work/lernstand-klein.txt" start_ms) |
     awk '$2 > 0 {printf "%.6f\n", $1 / $2}' >"$work/r-lern-ratio.txt"
+
+say "class server: a server of the bench's own, 30 learners with 10,000 exercises each"
+klasse_ok=1
+: >"$work/klasse-rate.txt"
+: >"$work/klassenfenster.txt"
+: >"$work/raumstart.txt"
+als_admin() { psql -X -q -v ON_ERROR_STOP=1 -h "$work/pg" -U postgres "$@"; }
+chmod 755 "$work" # the server runs as the postgres user, in a folder below
+if bash "$pruefserver" start "$work/pg" >"$work/klasse.err" 2>&1 &&
+    als_admin -d postgres -c 'CREATE DATABASE tamblo' >>"$work/klasse.err" 2>&1 &&
+    PGHOST="$work/pg" PGUSER=postgres "$build/tamblo-klassenraum-einrichten" --datenbank tamblo \
+        >>"$work/klasse.err" 2>&1 &&
+    als_admin -d tamblo -f "$root/bench/klassenfuellung.sql" >>"$work/klasse.err" 2>&1; then
+    : >"$work/klasse.err"
+    printf '[raum]\nhost=%s\ndbname=tamblo\nuser=raum\n\n[lehrerin]\nhost=%s\ndbname=tamblo\nuser=lehrerin\n' \
+        "$work/pg" "$work/pg" >"$work/pg_service.conf"
+    printf '[Server]\nDienst=raum\n[Raum]\nKlassen=Bench\n' >"$work/klassenraum.conf"
+else
+    klasse_ok=0
+    say "the class server did not start:"
+    tail -n 20 "$work/klasse.err" >&2
+fi
+if [ "$klasse_ok" = 1 ]; then
+    say "class server: 30 writers storing and sending 1,000 exercises each (3 runs)"
+    for lauf in 1 2 3; do
+        start=$(date +%s.%N)
+        pids=()
+        for i in $(seq 1 30); do
+            "${as_user[@]}" XDG_DATA_HOME="$work/schreiber-$lauf/$i" PGHOST="$work/pg" \
+                PGDATABASE=tamblo PGUSER=raum "$build/bench/bench_klassenschreiber" 1000 Bench \
+                "Kind $i" >/dev/null 2>>"$work/klasse.err" &
+            pids+=($!)
+        done
+        gut=1
+        for p in "${pids[@]}"; do wait "$p" || gut=0; done
+        ende=$(date +%s.%N)
+        [ "$gut" = 1 ] && awk -v a="$start" -v b="$ende" \
+            'BEGIN {printf "stored_per_s=%.1f\n", 30000 / (b - a)}' >>"$work/klasse-rate.txt"
+    done
+    n=$(als_admin -d tamblo -At -c "SELECT count(*) FROM tamblo.uebungen u JOIN tamblo.lernende l
+        ON l.id = u.lernende_id JOIN tamblo.klassen k ON k.id = l.klasse_id WHERE k.name = 'Bench'")
+    if [ "$n" != 90000 ]; then
+        say "the server holds $n of the writers' 90,000 exercises"
+        : >"$work/klasse-rate.txt"
+    fi
+    say "class window: 30 learners with 10,000 exercises each"
+    "${as_user[@]}" "$xvfb" bash "$0" --klassenfenster "$work" >"$work/klassenfenster.txt" \
+        2>>"$work/klasse.err"
+    say "trainer start-up with a room's configuration, against without"
+    "${as_user[@]}" "$xvfb" bash "$0" --raumstart "$work" >"$work/raumstart.txt" 2>>"$work/klasse.err"
+fi
+values "$work/klasse-rate.txt" stored_per_s | awk '{printf "%.6f\n", 500 / $1}' >"$work/r-klasse-rate.txt"
+values "$work/klassenfenster.txt" start_ms | awk '{printf "%.6f\n", $1 / 1000}' >"$work/r-klassenfenster.txt"
+grep '^ohne' "$work/raumstart.txt" >"$work/raum-ohne.txt"
+grep '^mit' "$work/raumstart.txt" >"$work/raum-mit.txt"
+paste <(values "$work/raum-mit.txt" start_ms) <(values "$work/raum-ohne.txt" start_ms) |
+    awk '$2 > 0 {printf "%.6f\n", $1 / $2}' >"$work/r-raumstart.txt"
 
 # The figures: one ratio a line in a file per row. Start-up and memory are held against
 # the text reference, the floor that any window with the program's texts stands on.
@@ -223,6 +313,12 @@ row "progress window: open at 100,000 / 500 ms" "$work/r-lern-open.txt" 1 "<= 1"
     "$(ms "$work/lernstand-gross.txt" start_ms) ms to the first paint with figures"
 row "progress window: open at 100,000 / at 1,000" "$work/r-lern-ratio.txt" 3 "<= 3" \
     "$(ms "$work/lernstand-gross.txt" start_ms) ms vs $(ms "$work/lernstand-klein.txt" start_ms) ms"
+row "class server: 500 per s / stored per s, 30 writers" "$work/r-klasse-rate.txt" 1 "<= 1" \
+    "$(values "$work/klasse-rate.txt" stored_per_s | median) exercises per s stored and sent"
+row "class window: 30 x 10,000, open / 1 s" "$work/r-klassenfenster.txt" 1 "<= 1" \
+    "$(ms "$work/klassenfenster.txt" start_ms) ms to the first paint of the table"
+row "trainer start-up, room's configuration / none" "$work/r-raumstart.txt" 1.25 "<= 1.25" \
+    "$(ms "$work/raum-mit.txt" start_ms) ms vs $(ms "$work/raum-ohne.txt" start_ms) ms, chooser aside"
 echo "bench: $met of $total goals met"
 
 # References without a goal: the program and the text window (the bare window with only the
@@ -246,7 +342,7 @@ reference "text window: peak RSS / bare window" "$work/r-text-rss.txt" \
 
 # Valgrind always talks; its messages matter only when no count came out.
 [ -s "$work/cg-ir.txt" ] && : >"$work/cg.err"
-for f in start payout drag cg exercises idle lernstand; do
+for f in start payout drag cg exercises idle lernstand klasse; do
     if [ -s "$work/$f.err" ]; then
         say "messages from $f:"
         sed 's/^/  /' "$work/$f.err" | tail -n 20 >&2

@@ -13,9 +13,10 @@
 // the object that has the focus, a tray entry or a button that must keep its
 // own name. It does speak an object with the role Notification the moment the
 // object appears (the state "showing", which Qt's bridge sends on each show):
-// its name, after the role's name unless it lies within a status bar. So the
-// message is a notification in a status bar, both of no size: each message
-// names the notification anew and shows it again.
+// its name, after the role's name ("Benachrichtigung …") unless it lies
+// within a status bar. So the message is a notification in a status bar,
+// both of no size: each message names the notification anew and shows it
+// again.
 class TAnsage : public QWidget, public TZugangsquelle {
     Q_OBJECT
 

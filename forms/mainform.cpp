@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "ansage.h"
 #include "aufzeichnung.h"
 #include "beschriftung.h"
 #include "betrag.h"
@@ -149,6 +150,8 @@ void TMainForm::erzeugeKomponenten() {
     AuszahlTimer->setObjectName("Timer1");
     AuszahlTimer->setInterval(1000);
     AuszahlTimer->start();
+
+    Ansage = new TAnsage(this);
 }
 
 void TMainForm::erzeugeWerkzeugleiste() {
@@ -194,6 +197,7 @@ void TMainForm::verdrahten() {
             [this](int, bool perTaste) { (perTaste ? FPerTasteGelegt : FPerMausGelegt) = true; });
     connect(Tisch, &TGeldtisch::KasseVerlassen, this,
             [this] { PruefenBtn->setFocus(Qt::OtherFocusReason); });
+    ansagenVerdrahten();
 
     setTabOrder(PruefenBtn, HilfeBtn);
     setTabOrder(HilfeBtn, zuTrelmoBtn);

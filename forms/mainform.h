@@ -16,6 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 class QTimer;
+class TAnsage;
 class TAufzeichnung;
 class TBeschriftung;
 class TBild;
@@ -62,6 +63,9 @@ public:
     QTextEdit* HilfeText;
     // Ticks every second; lays out the customer's payment once one is due.
     QTimer* AuszahlTimer;
+    // What a screen reader says when the amounts are there and after each piece
+    // laid or taken back (ansagen.cpp); nothing of it is seen.
+    TAnsage* Ansage;
 
     // The settings dialog; nullptr until it first opens.
     TEinstellForm* EinstellForm() const { return FEinstellForm; }
@@ -118,6 +122,7 @@ private:
     void erzeugeKomponenten();
     void erzeugeWerkzeugleiste();
     void verdrahten();
+    void ansagenVerdrahten();
     void zugaenglichMachen();
     // The second half of a new exercise: the table cleared, the invoice and the
     // payment drawn and shown.

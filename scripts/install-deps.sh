@@ -13,6 +13,7 @@ PACKAGES=(
   clang clang-format libclang-rt-14-dev
   xvfb xauth openbox xdotool wmctrl imagemagick x11-utils
   at-spi2-core dbus-x11 python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng
   fonts-dejavu-core fonts-liberation2
   desktop-file-utils appstream dpkg-dev file valgrind
   lintian man-db groff-base xclip adwaita-qt6

@@ -1,3 +1,4 @@
+#include "ansage.h"
 #include "beschriftung.h"
 #include "bild.h"
 #include "machpaus.h"
@@ -17,7 +18,7 @@
 
 // Playing with the keyboard alone: Enter on the buttons, the tray's
 // selection mark, laying and taking back money, and what a screen reader
-// is told meanwhile.
+// is told meanwhile: the names, and the messages it is given to speak.
 class TastaturTest : public QObject {
     Q_OBJECT
 
@@ -36,6 +37,9 @@ private slots:
     void legenMittenImAblegen();
     void markeNurMitFokus();
     void bildschirmleserLiestDieNamen();
+    void ansageNachJedemStueck_data();
+    void ansageNachJedemStueck();
+    void betraegeEinmalNachDerZahlung();
 
 private:
     void taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
@@ -396,6 +400,14 @@ bool eintragDruecken(TMainForm& f, const QString& name) {
     return false;
 }
 
+// A right press on a piece, as the learner takes it back with the mouse.
+void rechtsklick(TMainForm& f, TStueck* stueck) {
+    const QPoint p = stueck->geometry().center();
+    QCursor::setPos(f.mapToGlobal(p));
+    QTest::mousePress(f.windowHandle(), Qt::RightButton, {}, p);
+    QTest::mouseRelease(f.windowHandle(), Qt::RightButton, {}, p);
+}
+
 // A key as the window system delivers it: to the focused tray, at once.
 void tasteAnDieKasse(TMainForm& f, Qt::Key key) {
     QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
@@ -442,10 +454,7 @@ void TastaturTest::zuruecknehmenMittenImAblegen() {
                         [&](TStueck* stueck) {
                             neues = stueck;
                             if (rechtsklick) {
-                                const QPoint p = stueck->geometry().center();
-                                QCursor::setPos(f.mapToGlobal(p));
-                                QTest::mousePress(f.windowHandle(), Qt::RightButton, {}, p);
-                                QTest::mouseRelease(f.windowHandle(), Qt::RightButton, {}, p);
+                                ::rechtsklick(f, stueck);
                                 return;
                             }
                             for (int i = 0; i < wieOft; ++i)
@@ -633,6 +642,96 @@ void TastaturTest::bildschirmleserLiestDieNamen() {
     QCOMPARE(name(f.KundeGibtBetragLabel),
              QStringLiteral("Schuldner gibt dir: ") + f.KundeGibtBetragLabel->text().trimmed());
     QCOMPARE(name(f.StatistikMemo), QStringLiteral("Statistik"));
+}
+
+namespace {
+// What the window gave a screen reader to speak while it lives: the text of its
+// notification each time the notification appeared (Qt's bridge reports each
+// appearance as the state "showing", which Orca speaks).
+class Gesagtes : public QObject {
+public:
+    explicit Gesagtes(const TAnsage* ansage) { ansage->Meldung()->installEventFilter(this); }
+    QStringList Saetze;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            Saetze << static_cast<QWidget*>(o)->accessibleName();
+        return false;
+    }
+};
+} // namespace
+
+void TastaturTest::ansageNachJedemStueck_data() {
+    QTest::addColumn<QString>("legen");
+    QTest::addColumn<QString>("zuruecknehmen");
+    for (const char* legen : {"Eingabetaste", "Maus", "Bildschirmleser"}) {
+        for (const char* zurueck : {"Rücktaste", "Rechtsklick"})
+            QTest::addRow("%s, %s", legen, zurueck)
+                << QString::fromLatin1(legen) << QString::fromUtf8(zurueck);
+    }
+}
+
+// Each piece laid or taken back, by key, by mouse or through the screen
+// reader's action, is said with the new total, the same sentence again as
+// often as it comes; the focus stays where it was.
+void TastaturTest::ansageNachJedemStueck() {
+    QFETCH(QString, legen);
+    QFETCH(QString, zuruecknehmen);
+    TMainForm& f = *t->Haupt;
+    zurKasse();
+    waehle("Euro1");
+    QWidget* fokus = QApplication::focusWidget();
+    Gesagtes gesagt(f.Ansage);
+    const auto lege = [&] {
+        const double vorher = t->Tisch()->Rueckgeld();
+        if (legen == QLatin1String("Maus"))
+            euroMitDerMaus(f);
+        else if (legen == QLatin1String("Bildschirmleser"))
+            QVERIFY(eintragDruecken(f, QStringLiteral("1 Euro")));
+        else
+            taste(Qt::Key_Return);
+        QTRY_VERIFY(t->Tisch()->Rueckgeld() > vorher);
+        t->AblageAbwarten();
+    };
+    const auto nimmZurueck = [&] {
+        if (zuruecknehmen == QLatin1String("Rechtsklick"))
+            rechtsklick(f, letztesStueck());
+        else
+            taste(Qt::Key_Backspace);
+        QTRY_VERIFY(!letztesStueck() || letztesStueck()->isHidden());
+    };
+    lege();
+    nimmZurueck();
+    lege();
+    QCOMPARE(gesagt.Saetze, QStringList({QStringLiteral("1 Euro gelegt. Rückgeld 1 €."),
+                                         QStringLiteral("1 Euro zurückgenommen. Rückgeld 0 €."),
+                                         QStringLiteral("1 Euro gelegt. Rückgeld 1 €.")}));
+    QCOMPARE(QApplication::focusWidget(), fokus);
+}
+
+// The amounts are said once the customer's payment lies, once for the whole
+// payout, and again for the next exercise once its payment lies.
+void TastaturTest::betraegeEinmalNachDerZahlung() {
+    TMainForm& f = *t->Haupt;
+    Gesagtes gesagt(f.Ansage);
+    f.RechnungsbetragLabel->SetCaption(QStringLiteral("  12,37 €  "));
+    f.KundeGibtBetragLabel->SetCaption(QStringLiteral("  17,85 €  "));
+    t->Uebung().KundeGibtBetrag = 17.85;
+    t->Uebung().AuszahlungFaellig = true;
+    t->ZahlungAuslegen();
+    QVERIFY(t->Tisch()->Register().BildListe.size() > 1);
+    QCOMPARE(gesagt.Saetze, QStringList{QStringLiteral(
+                                "Jemand schuldet dir 12,37 €. Schuldner gibt dir 17,85 €.")});
+
+    f.NeuBitBtn->click();
+    QCOMPARE(gesagt.Saetze.size(), 1);
+    t->ZahlungAuslegen();
+    QCOMPARE(gesagt.Saetze.size(), 2);
+    QCOMPARE(gesagt.Saetze.last(), QStringLiteral("Jemand schuldet dir ") +
+                                       f.RechnungsbetragLabel->text().trimmed() +
+                                       QStringLiteral(". Schuldner gibt dir ") +
+                                       f.KundeGibtBetragLabel->text().trimmed() + QLatin1Char('.'));
 }
 
 QTEST_MAIN(TastaturTest)

@@ -1,0 +1,152 @@
+"""What Orca says while one exercise is played by keys alone.
+
+Started by orca_test.sh with Orca's debug log, once the program's window has
+the focus. Follows the sentences Orca speaks and plays as a blind learner
+would, from what it heard: the two amounts when the exercise begins, into the
+tray, one coin laid and taken back, then the change that is due, piece by
+piece, and the check. Each sentence must come after the one before: the
+amounts, the tray's entries, the total after each lay and after the take-back,
+the verdict. The amounts are said once, not again while the learner moves
+through the tray, and not piece by piece during the payout; the next exercise
+says its own. Ends the program through "Beenden", reached by Tab. With a
+second argument, writes the sentences from the amounts to the verdict there.
+"""
+
+import re
+import sys
+import time
+
+import zugangshilfen
+from zugangshilfen import fehler, pruefe, tasten
+
+zugangshilfen.TESTNAME = "orca_test"
+
+# The tray in reading order: the coin row, then the note row, in cents.
+MUENZEN = [200, 100, 50, 20, 10, 5, 2, 1]
+SCHEINE = [5000, 2000, 1000, 500, 10000, 20000, 50000]
+# "12:00:00.000000 - SPEECH OUTPUT: 'Kasse.'{'established': False}": the sentence, the voice.
+# The echo of a key ("'Enter ' {…}", a space before the voice) is no sentence.
+ZEILE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(\{.*\})?$")
+BETRAEGE = re.compile(r"Jemand schuldet dir (\d+(?:,\d+)?) €\. Schuldner gibt dir (\d+(?:,\d+)?) €\.")
+
+
+def sprechname(c):
+    if c >= 500:
+        return f"Schein {c // 100} Euro"
+    return f"{c // 100} Euro" if c >= 100 else f"{c} Cent"
+
+
+def betragtext(c):
+    """The program's amount text: decimal comma, no trailing zeros."""
+    euro, rest = divmod(c, 100)
+    return str(euro) if rest == 0 else f"{euro},{rest:02d}".rstrip("0")
+
+
+def cent(text):
+    euro, _, rest = text.partition(",")
+    return int(euro) * 100 + int((rest + "00")[:2])
+
+
+class Mitschrift:
+    """The sentences of Orca's debug log, read as they come; `stelle` is the
+    first one not yet matched."""
+
+    def __init__(self, datei):
+        self.datei = open(datei, encoding="utf-8", errors="replace")
+        self.rest = ""
+        self.saetze = []
+        self.stelle = 0
+
+    def lesen(self):
+        self.rest += self.datei.read()
+        *zeilen, self.rest = self.rest.split("\n")
+        for z in zeilen:
+            treffer = ZEILE.search(z)
+            if treffer:
+                self.saetze.append(treffer.group(1))
+
+    def warte(self, muster, was, sekunden=30.0):
+        """The next sentence after the last match that matches the pattern."""
+        ende = time.monotonic() + sekunden
+        while True:
+            self.lesen()
+            for i in range(self.stelle, len(self.saetze)):
+                treffer = re.fullmatch(muster, self.saetze[i])
+                if treffer:
+                    self.stelle = i + 1
+                    return treffer
+            if time.monotonic() > ende:
+                fehler(f"Orca did not say {was}; after the last match it said "
+                       f"{self.saetze[self.stelle:]}")
+            time.sleep(0.05)
+
+
+def main():
+    m = Mitschrift(sys.argv[1])
+    abschrift = sys.argv[2] if len(sys.argv) > 2 else ""
+
+    # The exercise begins: what is owed and what is paid, once the payment lies.
+    betraege = m.warte(BETRAEGE.pattern, "the two amounts")
+    anfang = m.stelle - 1
+    faellig = cent(betraege.group(2)) - cent(betraege.group(1))
+    pruefe(faellig >= 0, f"the customer pays less than owed: {betraege.group(0)!r}")
+
+    # Into the tray: the list and its first entry; one step to the right.
+    tasten("shift+Tab")
+    m.warte(r".*Kasse.*", "the tray's name")
+    m.warte(r"2 Euro.*", "the entry '2 Euro'")
+    tasten("Right")
+    m.warte(r"1 Euro.*", "the entry '1 Euro'")
+    wahl = 100
+
+    # One coin laid and taken back: each time the new total.
+    tasten("Return")
+    m.warte(re.escape("1 Euro gelegt. Rückgeld 1 €."), "the total after the lay")
+    tasten("BackSpace")
+    m.warte(re.escape("1 Euro zurückgenommen. Rückgeld 0 €."), "the total after the take-back")
+
+    # The change due, the largest pieces first, each reached by keys and named by Orca.
+    gelegt = 0
+    for wert in sorted(MUENZEN + SCHEINE, reverse=True):
+        while faellig - gelegt >= wert:
+            if wert != wahl:
+                if wert in MUENZEN:
+                    tasten("ctrl+Home", *["Right"] * MUENZEN.index(wert))
+                else:
+                    tasten("ctrl+End", *["Left"] * (len(SCHEINE) - 1 - SCHEINE.index(wert)))
+                m.warte(re.escape(sprechname(wert)) + r"\b.*", f"the entry {sprechname(wert)!r}")
+                wahl = wert
+            tasten("Return")
+            gelegt += wert
+            satz = f"{sprechname(wert)} gelegt. Rückgeld {betragtext(gelegt)} €."
+            m.warte(re.escape(satz), repr(satz))
+
+    # The check: Escape leads to the button, Enter presses it.
+    tasten("Escape")
+    m.warte(r"Dem Schuldner geben.*", "the check button")
+    tasten("Return")
+    m.warte(r".*Sehr gut! das Rückgeld stimmt!.*", "the verdict")
+    ende = m.stelle
+
+    gesagt = [s for s in m.saetze[anfang:ende] if "Schuldner gibt dir" in s]
+    pruefe(len(gesagt) == 1, f"the amounts were said {len(gesagt)} times in one exercise: {gesagt}")
+    pruefe(not any("Er hat dir Geld gegeben" in s for s in m.saetze[:ende]),
+           "the payout was said piece by piece")
+    if abschrift:
+        with open(abschrift, "w", encoding="utf-8") as f:
+            f.write("\n".join(m.saetze[anfang:ende]) + "\n")
+
+    # "Ja": the next exercise says its own amounts.
+    tasten("Return")
+    m.warte(BETRAEGE.pattern, "the amounts of the next exercise")
+
+    # Tab leads from the check button through the tool bar's buttons, the last is "Beenden".
+    for knopf in ["Hilfe", "Webseite", "Einstellung", "Neue Übung", "Beenden"]:
+        tasten("Tab")
+        m.warte(re.escape(knopf) + r"\b.*", f"the button {knopf!r}")
+    tasten("Return")
+    print(f"orca_test: Orca said {ende - anfang} sentences from the amounts to the verdict, in order")
+
+
+if __name__ == "__main__":
+    main()

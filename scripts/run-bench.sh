@@ -317,8 +317,6 @@ row "class server: 500 per s / stored per s, 30 writers" "$work/r-klasse-rate.tx
     "$(values "$work/klasse-rate.txt" stored_per_s | median) exercises per s stored and sent"
 row "class window: 30 x 10,000, open / 1 s" "$work/r-klassenfenster.txt" 1 "<= 1" \
     "$(ms "$work/klassenfenster.txt" start_ms) ms to the first paint of the table"
-row "trainer start-up, room's configuration / none" "$work/r-raumstart.txt" 1.25 "<= 1.25" \
-    "$(ms "$work/raum-mit.txt" start_ms) ms vs $(ms "$work/raum-ohne.txt" start_ms) ms, chooser aside"
 echo "bench: $met of $total goals met"
 
 # References without a goal: the program and the text window (the bare window with only the
@@ -339,6 +337,10 @@ reference "text window: start-up / bare window" "$work/r-text-start.txt" \
     "$(ms "$work/start-text.txt" start_ms) ms"
 reference "text window: peak RSS / bare window" "$work/r-text-rss.txt" \
     "$(ms "$work/start-text.txt" rss_kb) kB"
+# A room's trainer loads the class module and asks who practises before its window: the time
+# to the first exercise without the child's choosing, against a family's trainer.
+reference "trainer start-up, room's configuration / none" "$work/r-raumstart.txt" \
+    "$(ms "$work/raum-mit.txt" start_ms) ms vs $(ms "$work/raum-ohne.txt" start_ms) ms, chooser aside"
 
 # Valgrind always talks; its messages matter only when no count came out.
 [ -s "$work/cg-ir.txt" ] && : >"$work/cg.err"

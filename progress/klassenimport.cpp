@@ -16,11 +16,13 @@ TKlassenimport::TKlassenimport(const QString& datei, KlassenlistenImport gelesen
     auto* spalte = new QVBoxLayout(this);
 
     const auto anzahl = FGelesen.Mitglieder.size();
-    auto* kopf = new QLabel(
-        (anzahl == 1 ? QStringLiteral("Aus „%1“ wird dieser Name eingelesen:")
-                     : QStringLiteral("Aus „%1“ werden diese %2 Namen eingelesen:").arg(anzahl))
-            .arg(QFileInfo(datei).fileName()),
-        this);
+    const QString name = QFileInfo(datei).fileName();
+    auto* kopf = new QLabel(anzahl == 1
+                                ? QStringLiteral("Aus „%1“ wird dieser Name eingelesen:").arg(name)
+                                : QStringLiteral("Aus „%1“ werden diese %2 Namen eingelesen:")
+                                      .arg(name, QString::number(anzahl)),
+                            this);
+    kopf->setObjectName(QStringLiteral("Kopf"));
     kopf->setWordWrap(true);
     spalte->addWidget(kopf);
 
@@ -30,13 +32,14 @@ TKlassenimport::TKlassenimport(const QString& datei, KlassenlistenImport gelesen
     tabelle->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Klasse")});
     tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle->verticalHeader()->hide();
-    tabelle->horizontalHeader()->setStretchLastSection(true);
+    // The names take the room; the classes are short.
+    tabelle->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tabelle->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     for (int i = 0; i < tabelle->rowCount(); ++i) {
         const Klassenmitglied& m = FGelesen.Mitglieder[static_cast<std::size_t>(i)];
         tabelle->setItem(i, 0, new QTableWidgetItem(m.Name));
         tabelle->setItem(i, 1, new QTableWidgetItem(m.Klasse));
     }
-    tabelle->resizeColumnToContents(0);
     spalte->addWidget(tabelle, 2);
 
     if (!FGelesen.Fehler.empty()) {

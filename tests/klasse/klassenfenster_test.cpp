@@ -296,6 +296,8 @@ private slots:
             QVERIFY(vorschau);
             const auto* fehler = vorschau->findChild<QListWidget*>(QStringLiteral("Fehler"));
             QVERIFY(fehler && fehler->count() == 1);
+            QCOMPARE(vorschau->findChild<QLabel*>(QStringLiteral("Kopf"))->text(),
+                     QStringLiteral("Aus „liste.csv“ werden diese 2 Namen eingelesen:"));
             QVERIFY(fehler->item(0)->text().startsWith(QStringLiteral("Zeile 3: ")));
             gesehen = true;
             QTest::mouseClick(vorschau->findChild<QPushButton*>(QStringLiteral("Einlesen")),

@@ -17,11 +17,11 @@ TKlassenimport::TKlassenimport(const QString& datei, KlassenlistenImport gelesen
 
     const auto anzahl = FGelesen.Mitglieder.size();
     const QString name = QFileInfo(datei).fileName();
-    auto* kopf = new QLabel(anzahl == 1
-                                ? QStringLiteral("Aus „%1“ wird dieser Name eingelesen:").arg(name)
-                                : QStringLiteral("Aus „%1“ werden diese %2 Namen eingelesen:")
-                                      .arg(name, QString::number(anzahl)),
-                            this);
+    auto* kopf =
+        new QLabel(anzahl == 1 ? QStringLiteral("Aus „%1“ wird dieser Name eingelesen:").arg(name)
+                               : QStringLiteral("Aus „%1“ werden diese %2 Namen eingelesen:")
+                                     .arg(name, QString::number(anzahl)),
+                   this);
     kopf->setObjectName(QStringLiteral("Kopf"));
     kopf->setWordWrap(true);
     spalte->addWidget(kopf);

@@ -31,9 +31,8 @@ pruefe "Recommends xdg-utils and Qt's translations" \
     test "$(feld Recommends)" = "xdg-utils, qt6-translations-l10n"
 # Worked out by dpkg-shlibdeps from the libraries the program links.
 depends=$(feld Depends)
-# The JPEG decoder is linked in statically (formats/jpeg), so libjpeg is not among them.
 for bibliothek in libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 libqt6printsupport6 \
-    libqt6sql6 libpq5 libc6; do
+    libqt6sql6 libjpeg62-turbo libpq5 libc6; do
     pruefe "Depends names $bibliothek" grep -qE "(^|, )$bibliothek( |,|$)" <<<"$depends"
 done
 pruefe "Depends names the fonts of the layout" \

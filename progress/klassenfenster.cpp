@@ -198,10 +198,7 @@ QString TKlassenfenster::gewaehlterName() const {
 QString TKlassenfenster::spanneText() const {
     const auto raum = static_cast<Zeitraum>(FZeitraum->currentIndex());
     const Zeitraumgrenzen g = GrenzenVon(raum, FHeute);
-    if (raum == Zeitraum::Alles)
-        return ZeitraumName(raum);
-    return ZeitraumName(raum) + QStringLiteral(": ") + TagLang(g.Erster) + QStringLiteral(" bis ") +
-           TagLang(g.Letzter);
+    return SpanneText(raum, g.Erster, g.Letzter);
 }
 
 QString TKlassenfenster::vorschlag(const QString& endung) const {

@@ -394,16 +394,6 @@ QString TLernstandFenster::vorschlag(const QString& endung) const {
     return QStringLiteral("Lernstand %1 %2.%3").arg(name, FHeute.toString(Qt::ISODate), endung);
 }
 
-void TLernstandFenster::dateiWaehlen(const QString& titel, const QString& vorschlag,
-                                     const QString& filter, const QString& endung,
-                                     std::function<void(const QString&)> dann) {
-    WaehleZieldatei(this, FLetzterOrdner, titel, vorschlag, filter, endung, std::move(dann));
-}
-
-void TLernstandFenster::warnung(const QString& titel, const QString& text) {
-    ZeigeWarnung(this, titel, text);
-}
-
 bool TLernstandFenster::SpeichereCsv(const QString& pfad) {
     return SchreibeNurFuerMich(pfad, [this](QIODevice& datei) {
         return SchreibeLernstandCsv(*FAbfrage, lernender(), datei, Bytereihenfolge::MitMarke);
@@ -421,25 +411,25 @@ bool TLernstandFenster::SpeicherePdf(const QString& pfad) {
 }
 
 void TLernstandFenster::csvSpeichern() {
-    dateiWaehlen(QStringLiteral("Lernstand als CSV speichern"), vorschlag(QStringLiteral("csv")),
-                 QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"),
-                 [this](const QString& pfad) {
-                     if (!SpeichereCsv(pfad))
-                         warnung(QStringLiteral("Als CSV speichern"),
-                                 QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben.")
-                                     .arg(QDir::toNativeSeparators(pfad)));
-                 });
+    WaehleZieldatei(this, FLetzterOrdner, QStringLiteral("Lernstand als CSV speichern"),
+                    vorschlag(QStringLiteral("csv")), QStringLiteral("CSV-Dateien (*.csv)"),
+                    QStringLiteral("csv"), [this](const QString& pfad) {
+                        if (!SpeichereCsv(pfad))
+                            ZeigeWarnung(this, QStringLiteral("Als CSV speichern"),
+                                         QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben.")
+                                             .arg(QDir::toNativeSeparators(pfad)));
+                    });
 }
 
 void TLernstandFenster::pdfSpeichern() {
-    dateiWaehlen(QStringLiteral("Lernstand als PDF speichern"), vorschlag(QStringLiteral("pdf")),
-                 QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"),
-                 [this](const QString& pfad) {
-                     if (!SpeicherePdf(pfad))
-                         warnung(QStringLiteral("Als PDF speichern"),
-                                 QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben.")
-                                     .arg(QDir::toNativeSeparators(pfad)));
-                 });
+    WaehleZieldatei(this, FLetzterOrdner, QStringLiteral("Lernstand als PDF speichern"),
+                    vorschlag(QStringLiteral("pdf")), QStringLiteral("PDF-Dateien (*.pdf)"),
+                    QStringLiteral("pdf"), [this](const QString& pfad) {
+                        if (!SpeicherePdf(pfad))
+                            ZeigeWarnung(this, QStringLiteral("Als PDF speichern"),
+                                         QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben.")
+                                             .arg(QDir::toNativeSeparators(pfad)));
+                    });
 }
 
 void TLernstandFenster::drucken() {
@@ -456,8 +446,8 @@ void TLernstandFenster::drucken() {
     // The report of the moment the dialog opened, even if the window reads anew meanwhile.
     connect(dialog, &QDialog::accepted, this, [this, drucker, bericht = *FBericht] {
         if (!TBerichtMaler(bericht, QDateTime::currentDateTime()).Male(*drucker))
-            warnung(QStringLiteral("Drucken"),
-                    QStringLiteral("Der Lernstand ließ sich nicht drucken."));
+            ZeigeWarnung(this, QStringLiteral("Drucken"),
+                         QStringLiteral("Der Lernstand ließ sich nicht drucken."));
     });
     dialog->open();
 }
@@ -484,9 +474,10 @@ void TLernstandFenster::loeschen() {
         TLernstandSpeicher speicher(FDatei);
         if (!speicher.LoescheLernenden(name)) {
             const QString grund = speicher.NimmMeldung();
-            warnung(QStringLiteral("Lernstand löschen"),
-                    QStringLiteral("Der Lernstand von %1 ließ sich nicht löschen.%2")
-                        .arg(name, grund.isEmpty() ? QString() : QStringLiteral("\n\n") + grund));
+            ZeigeWarnung(
+                this, QStringLiteral("Lernstand löschen"),
+                QStringLiteral("Der Lernstand von %1 ließ sich nicht löschen.%2")
+                    .arg(name, grund.isEmpty() ? QString() : QStringLiteral("\n\n") + grund));
         }
         Neuladen();
     });

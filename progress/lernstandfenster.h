@@ -115,10 +115,6 @@ private:
     // Reading failed; `text` says why, when there is something to say.
     void lesefehler(const QString& text);
     QString lernender() const;
-    // Asks for a file to save in a dialog of the window's and hands it to `dann` once chosen.
-    void dateiWaehlen(const QString& titel, const QString& vorschlag, const QString& filter,
-                      const QString& endung, std::function<void(const QString&)> dann);
-    void warnung(const QString& titel, const QString& text);
     QString vorschlag(const QString& endung) const;
     void csvSpeichern();
     void pdfSpeichern();

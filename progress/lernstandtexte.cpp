@@ -120,15 +120,20 @@ QString StueckeSprechtext(const Stueckzahlen& zahlen) {
     return namen.isEmpty() ? QStringLiteral("nichts") : namen.join(QStringLiteral(", "));
 }
 
-QString SpanneText(const TLernstandBericht& b) {
-    const QString name = ZeitraumName(b.Raum());
-    if (b.Raum() != Zeitraum::Alles)
-        return name + QStringLiteral(": ") + TagLang(b.Grenzen().Erster) + QStringLiteral(" bis ") +
-               TagLang(b.Grenzen().Letzter);
-    if (b.Leer())
+QString SpanneText(Zeitraum raum, QDate erster, QDate letzter) {
+    const QString name = ZeitraumName(raum);
+    if (!erster.isValid() || !letzter.isValid())
         return name;
-    return name + QStringLiteral(": ") + TagLang(b.Jetzt().ProTag.front().Tag) +
-           QStringLiteral(" bis ") + TagLang(b.Jetzt().ProTag.back().Tag);
+    return name + QStringLiteral(": ") + TagLang(erster) + QStringLiteral(" bis ") +
+           TagLang(letzter);
+}
+
+QString SpanneText(const TLernstandBericht& b) {
+    if (b.Raum() != Zeitraum::Alles)
+        return SpanneText(b.Raum(), b.Grenzen().Erster, b.Grenzen().Letzter);
+    if (b.Leer())
+        return SpanneText(b.Raum(), {}, {});
+    return SpanneText(b.Raum(), b.Jetzt().ProTag.front().Tag, b.Jetzt().ProTag.back().Tag);
 }
 
 QString LeerText(const TLernstandBericht& b) {

@@ -45,7 +45,9 @@ QString DifferenzText(qint64 differenzCent);
 // "nichts" for no piece.
 QString StueckeSprechtext(const Stueckzahlen& zahlen);
 
-// "Diese Woche: Mo 14.12.2026 bis So 20.12.2026"; for Alles the days with exercises.
+// "Diese Woche: Mo 14.12.2026 bis So 20.12.2026"; the span's name alone without days.
+QString SpanneText(Zeitraum raum, QDate erster, QDate letzter);
+// The report's span; for Alles the days with exercises.
 QString SpanneText(const TLernstandBericht& b);
 // The friendly sentence for a span without exercises.
 QString LeerText(const TLernstandBericht& b);

@@ -1,8 +1,10 @@
 #include "befehlszeile.h"
 
 #include "anmeldename.h"
+#include "programmsprache.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,8 +12,9 @@
 
 namespace {
 
-const char* const Hilfetext =
-    "Aufruf: tamblo [--lernende NAME]\n"
+const char* const Hilfetext = QT_TRANSLATE_NOOP(
+    "Befehlszeile",
+    "Aufruf: tamblo [--lernende NAME] [--sprache CODE]\n"
     "\n"
     "Tamblo: Rückgeld in Euro geben üben.\n"
     "\n"
@@ -19,12 +22,20 @@ const char* const Hilfetext =
     "  --lernende NAME  Jede geprüfte Übung kommt in den Lernstand dieses Kindes. Ohne\n"
     "                   die Option ist es der Lernstand des angemeldeten Benutzers; so\n"
     "                   bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.\n"
+    "  --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der\n"
+    "                   des Desktops; jeder andere Code gibt Deutsch.\n"
     "  -h, --help       Zeigt diese Hilfe.\n"
     "\n"
-    "Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).\n";
+    "Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).\n");
+
+QString text(const char* deutsch) {
+    return Uebersetzt("Befehlszeile", deutsch);
+}
 
 [[noreturn]] void abbrechen(const QString& text) {
-    std::fprintf(stderr, "tamblo: %s\n„tamblo --help“ zeigt, was geht.\n", qPrintable(text));
+    std::fprintf(stderr, "tamblo: %s\n%s\n", qPrintable(text),
+                 qPrintable(QCoreApplication::translate("Befehlszeile",
+                                                        "„tamblo --help“ zeigt, was geht.")));
     std::exit(2);
 }
 
@@ -35,7 +46,7 @@ void HilfeZeigenFallsVerlangt(int argc, char** argv) {
         if (std::strcmp(argv[i], "--") == 0)
             return;
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(Hilfetext, stdout);
+            std::fputs(text(Hilfetext).toLocal8Bit().constData(), stdout);
             std::exit(0);
         }
     }
@@ -45,23 +56,28 @@ Aufruf AufrufLesen(const QStringList& argumente) {
     QCommandLineParser befehlszeile;
     const QCommandLineOption lernende(QStringLiteral("lernende"), QString(),
                                       QStringLiteral("NAME"));
+    const QCommandLineOption sprache(QStringLiteral("sprache"), QString(), QStringLiteral("CODE"));
     befehlszeile.addOption(lernende);
+    befehlszeile.addOption(sprache);
     if (!befehlszeile.parse(argumente)) {
         if (const QStringList unbekannt = befehlszeile.unknownOptionNames(); !unbekannt.isEmpty())
             abbrechen(
-                QStringLiteral("Die Option „%1%2“ gibt es nicht.")
+                QCoreApplication::translate("Befehlszeile", "Die Option „%1%2“ gibt es nicht.")
                     .arg(unbekannt.first().size() > 1 ? QStringLiteral("--") : QStringLiteral("-"),
                          unbekannt.first()));
-        abbrechen(QStringLiteral("Nach --lernende fehlt der Name."));
+        abbrechen(QCoreApplication::translate("Befehlszeile",
+                                              "Nach --lernende oder --sprache fehlt ein Wert."));
     }
     if (!befehlszeile.positionalArguments().isEmpty())
-        abbrechen(QStringLiteral("Mit „%1“ weiß Tamblo nichts anzufangen.")
-                      .arg(befehlszeile.positionalArguments().first()));
+        abbrechen(
+            QCoreApplication::translate("Befehlszeile", "Mit „%1“ weiß Tamblo nichts anzufangen.")
+                .arg(befehlszeile.positionalArguments().first()));
     Aufruf aufruf;
     if (befehlszeile.isSet(lernende)) {
         aufruf.Lernender = befehlszeile.value(lernende);
         if (aufruf.Lernender.trimmed().isEmpty())
-            abbrechen(QStringLiteral("Der Name nach --lernende ist leer."));
+            abbrechen(
+                QCoreApplication::translate("Befehlszeile", "Der Name nach --lernende ist leer."));
     } else {
         aufruf.Lernender = Anmeldename();
     }

@@ -3,6 +3,7 @@
 #include "datenordner.h"
 #include "klassenraummodul.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 #include <QMessageBox>
 
@@ -20,16 +21,19 @@ Raumstart RaumWaehlen(const QString& datei, Raumwahl& wahl) {
     std::optional<Klassenraum> raum = LiesKlassenraum(KlassenraumDatei(), &fehler);
     if (!raum) {
         if (!fehler.isEmpty())
-            sagen(fehler + QStringLiteral("\n\nTamblo speichert die Übungen nur auf diesem "
-                                          "Rechner."));
+            sagen(fehler + QStringLiteral("\n\n") +
+                  QCoreApplication::translate("Klassenraumstart",
+                                              "Tamblo speichert die Übungen nur auf diesem "
+                                              "Rechner."));
         return Raumstart::OhneRaum;
     }
     // Kept loaded for the run: the writer comes from the same module later.
     QLibrary modul(ProgrammModul(QString::fromLatin1(KlassenraumModul)));
     const auto zeigen = reinterpret_cast<KlassenwahlZeigen>(modul.resolve(KlassenwahlFunktion));
     if (!zeigen) {
-        sagen(QStringLiteral("Ein Teil von Tamblo fehlt (%1). Tamblo speichert die Übungen nur "
-                             "auf diesem Rechner.")
+        sagen(QCoreApplication::translate("Klassenraumstart",
+                                          "Ein Teil von Tamblo fehlt (%1). Tamblo speichert die "
+                                          "Übungen nur auf diesem Rechner.")
                   .arg(QString::fromLatin1(KlassenraumModul)));
         return Raumstart::OhneRaum;
     }

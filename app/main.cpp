@@ -8,6 +8,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    SpracheWaehlen(argc, argv);
     HilfeZeigenFallsVerlangt(argc, argv);
     ProgrammVorbereiten();
     QApplication app(argc, argv);

@@ -1,9 +1,11 @@
 #include "programmstart.h"
 
+#include "programmsprache.h"
 #include "schriften.h"
 #include "zentrieren.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QWidget>
 
@@ -17,10 +19,14 @@ void startMeldung(QtMsgType typ, const QMessageLogContext&, const QString& text)
     if (typ == QtFatalMsg) {
         // Qt ends this way when no platform plugin could start: no display to show on.
         if (text.contains(QLatin1String("platform plugin")))
-            std::fprintf(stderr, "tamblo: Das Programm braucht eine grafische Anzeige (X11) und "
-                                 "konnte keine öffnen.\n");
+            std::fprintf(stderr, "tamblo: %s\n",
+                         qPrintable(Uebersetzt("Programmstart",
+                                               "Das Programm braucht eine grafische Anzeige "
+                                               "(X11) und konnte keine öffnen.")));
         else
-            std::fprintf(stderr, "tamblo: Das Programm konnte nicht starten.\n");
+            std::fprintf(
+                stderr, "tamblo: %s\n",
+                qPrintable(Uebersetzt("Programmstart", "Das Programm konnte nicht starten.")));
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -36,8 +42,20 @@ void ProgrammVorbereiten() {
     qInstallMessageHandler(startMeldung);
 }
 
+void SpracheWaehlen(int argc, char** argv) {
+    const QString verlangt = SpracheAusBefehlszeile(argc, argv);
+    const QString sprache = WaehleSprache(verlangt, QLocale::system().uiLanguages());
+    if (!SpracheLaden(sprache))
+        std::fprintf(stderr, "tamblo: Die Übersetzung „%s“ fehlt; Tamblo spricht Deutsch.\n",
+                     qPrintable(sprache));
+    // Asked for by name, the language brings its numbers and dates along.
+    if (!verlangt.isEmpty())
+        QLocale::setDefault(QLocale(AktuelleSprache()));
+}
+
 void ProgrammEinrichten() {
     qInstallMessageHandler(nullptr);
+    InstallierenInAnwendung();
     QApplication::setApplicationName(QStringLiteral("tamblo"));
     QApplication::setDesktopFileName(QStringLiteral("tamblo"));
     SchriftenEinrichten();

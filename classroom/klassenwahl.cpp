@@ -24,48 +24,47 @@ QFont gross(QFont schrift, qreal mal) {
 
 TKlassenwahl::TKlassenwahl(const QStringList& klassen, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Klassenwahl"));
-    setWindowTitle(QStringLiteral("Tamblo – Wer übt?"));
+    setWindowTitle(tr("Tamblo – Wer übt?"));
 
-    auto* frage = new QLabel(QStringLiteral("Wer übt?"), this);
+    auto* frage = new QLabel(tr("Wer übt?"), this);
     frage->setFont(gross(font(), 2.0));
 
     FKlassenwahl = new QComboBox(this);
     FKlassenwahl->setObjectName(QStringLiteral("Klasse"));
     FKlassenwahl->addItems(klassen);
     FKlassenwahl->setFont(gross(font(), 1.5));
-    FKlassenwahl->setAccessibleName(QStringLiteral("Klasse"));
-    auto* klasseText = new QLabel(QStringLiteral("&Klasse:"), this);
+    FKlassenwahl->setAccessibleName(tr("Klasse"));
+    auto* klasseText = new QLabel(tr("&Klasse:"), this);
     klasseText->setBuddy(FKlassenwahl);
 
     FSuche = new QLineEdit(this);
     FSuche->setObjectName(QStringLiteral("NameSuchen"));
     FSuche->setFont(gross(font(), 1.5));
-    FSuche->setPlaceholderText(QStringLiteral("Anfang des Namens tippen"));
-    FSuche->setAccessibleName(QStringLiteral("Name suchen"));
+    FSuche->setPlaceholderText(tr("Anfang des Namens tippen"));
+    FSuche->setAccessibleName(tr("Name suchen"));
     FSuche->setClearButtonEnabled(true);
     FSuche->installEventFilter(this);
-    auto* sucheText = new QLabel(QStringLiteral("&Name:"), this);
+    auto* sucheText = new QLabel(tr("&Name:"), this);
     sucheText->setBuddy(FSuche);
 
     FNamen = new QListWidget(this);
     FNamen->setObjectName(QStringLiteral("Namen"));
     FNamen->setFont(gross(font(), 1.5));
-    FNamen->setAccessibleName(QStringLiteral("Namen der Klasse"));
+    FNamen->setAccessibleName(tr("Namen der Klasse"));
     FNamen->setMinimumHeight(FNamen->fontMetrics().height() * 8);
     FNamen->setMinimumWidth(FNamen->fontMetrics().averageCharWidth() * 26);
 
     FStand = new QLabel(this);
     FStand->setObjectName(QStringLiteral("Stand"));
     FStand->setWordWrap(true);
-    FStand->setText(QStringLiteral("Die Namensliste wird geladen …"));
+    FStand->setText(tr("Die Namensliste wird geladen …"));
 
     auto* knoepfe = new QDialogButtonBox(this);
-    FUeben = knoepfe->addButton(QStringLiteral("Üben"), QDialogButtonBox::AcceptRole);
+    FUeben = knoepfe->addButton(tr("Üben"), QDialogButtonBox::AcceptRole);
     FUeben->setObjectName(QStringLiteral("Ueben"));
     FUeben->setDefault(true);
     FUeben->setEnabled(false);
-    QPushButton* beenden =
-        knoepfe->addButton(QStringLiteral("Beenden"), QDialogButtonBox::RejectRole);
+    QPushButton* beenden = knoepfe->addButton(tr("Beenden"), QDialogButtonBox::RejectRole);
     beenden->setObjectName(QStringLiteral("Beenden"));
     beenden->setAutoDefault(false);
 
@@ -97,7 +96,7 @@ void TKlassenwahl::ZeigeListe(const std::vector<Klassenmitglied>& mitglieder, Qu
         FStand->clear();
         break;
     case Quelle::Kopie:
-        FStand->setText(QStringLiteral("Die Namensliste wird vom Server der Schule geholt …"));
+        FStand->setText(tr("Die Namensliste wird vom Server der Schule geholt …"));
         break;
     case Quelle::Weg:
         ServerWeg();
@@ -108,12 +107,12 @@ void TKlassenwahl::ZeigeListe(const std::vector<Klassenmitglied>& mitglieder, Qu
 
 void TKlassenwahl::ServerWeg() {
     FStand->setText(FHatListe && !FMitglieder.empty()
-                        ? QStringLiteral("Der Server der Schule antwortet gerade nicht. Du kannst "
-                                         "trotzdem üben; deine Übungen werden gesendet, sobald er "
-                                         "wieder da ist.")
-                        : QStringLiteral("Der Server der Schule antwortet gerade nicht, und es "
-                                         "gibt noch keine Namensliste auf diesem Rechner. Bitte "
-                                         "sag deiner Lehrerin oder deinem Lehrer Bescheid."));
+                        ? tr("Der Server der Schule antwortet gerade nicht. Du kannst "
+                             "trotzdem üben; deine Übungen werden gesendet, sobald er "
+                             "wieder da ist.")
+                        : tr("Der Server der Schule antwortet gerade nicht, und es "
+                             "gibt noch keine Namensliste auf diesem Rechner. Bitte "
+                             "sag deiner Lehrerin oder deinem Lehrer Bescheid."));
 }
 
 void TKlassenwahl::fuelleNamen() {

@@ -1,5 +1,7 @@
 #include "betrag.h"
 
+#include "sprache.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -210,9 +212,9 @@ long long AufCent(double euro) {
 }
 
 std::string SummenText(long double x) {
-    return BetragText(x) + " €";
+    return MitWaehrung(BetragText(x));
 }
 
 std::string AnzeigeText(const std::string& betragText) {
-    return "  " + betragText + " €  ";
+    return "  " + MitWaehrung(betragText) + "  ";
 }

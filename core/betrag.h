@@ -39,7 +39,8 @@ int LiesGanzzahl(const std::string& s);
 // An amount in whole cents, half away from zero: what the record stores.
 long long AufCent(double euro);
 
-// "17,35 €": the running totals below the areas.
+// "17,35 €" (in the current amount form, core/sprache.h): the running totals below the areas.
 std::string SummenText(long double x);
-// "  12,37 €  ": the two amounts of an exercise, from an already formed text.
+// "  12,37 €  ": the two amounts of an exercise, from an already formed text, in the
+// current amount form.
 std::string AnzeigeText(const std::string& betragText);

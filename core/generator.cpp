@@ -1,6 +1,7 @@
 #include "generator.h"
 
 #include "betrag.h"
+#include "sprache.h"
 
 const std::array<Level, 6> Levels = {{
     {1, 10},
@@ -27,19 +28,34 @@ int LevelSchritt(int level, int& levelZaehler) {
 }
 
 Statistikzeile StatistikZeile(int n, int v, int w) {
-    const std::string zuViel = std::to_string(v) + " mal ZU VIEL";
-    const std::string zuWenig = std::to_string(w) + " mal ZU WENIG";
+    // Once has a text of its own: other languages say it differently from "%1 times".
+    const std::string zuViel =
+        v == 1 ? Uebersetze("Statistik", "1 mal ZU VIEL")
+               : Einsetzen(Uebersetze("Statistik", "%1 mal ZU VIEL"), {std::to_string(v)});
+    const std::string zuWenig =
+        w == 1 ? Uebersetze("Statistik", "1 mal ZU WENIG")
+               : Einsetzen(Uebersetze("Statistik", "%1 mal ZU WENIG"), {std::to_string(w)});
     const std::string zahl = std::to_string(n);
     Statistikzeile z;
     z.Rot = v > 0 || w > 0;
+    // The leading spaces place the line in the memo, whatever the language.
     if (v > 0 && w > 0) {
-        z.Text = "   Du hast " + zahl + " Übungen gemacht. Dabei " + zuViel + " und " + zuWenig +
-                 " dem Kunden gegeben!";
+        z.Text = "   " + Einsetzen(Uebersetze("Statistik", "Du hast %1 Übungen gemacht. Dabei %2 "
+                                                           "und %3 dem Kunden gegeben!"),
+                                   {zahl, zuViel, zuWenig});
     } else if (v > 0 || w > 0) {
-        z.Text = "                     Du hast " + zahl + " Übungen gemacht. Dabei " +
-                 (v > 0 ? zuViel : zuWenig) + " dem Kunden gegeben!";
+        // German says "1 Übungen" here, as it always has; other languages may say it right.
+        z.Text = "                     " +
+                 (n == 1 ? Einsetzen(Uebersetze("Statistik", "Du hast 1 Übungen gemacht. Dabei "
+                                                             "%1 dem Kunden gegeben!"),
+                                     {v > 0 ? zuViel : zuWenig})
+                         : Einsetzen(Uebersetze("Statistik", "Du hast %1 Übungen gemacht. Dabei "
+                                                             "%2 dem Kunden gegeben!"),
+                                     {zahl, v > 0 ? zuViel : zuWenig}));
     } else {
-        z.Text = " Du hast " + zahl + (n == 1 ? " Übung gemacht." : " Übungen gemacht.");
+        z.Text = " " + (n == 1 ? Uebersetze("Statistik", "Du hast 1 Übung gemacht.")
+                               : Einsetzen(Uebersetze("Statistik", "Du hast %1 Übungen gemacht."),
+                                           {zahl}));
     }
     return z;
 }
@@ -76,7 +92,7 @@ std::string zahlungsAnzeige(double betrag) {
         const auto b = nachKomma.find_last_not_of(' ');
         nachKomma = a == std::string::npos ? "" : nachKomma.substr(a, b - a + 1);
         if (nachKomma.size() == 1)
-            return "  " + s + "0 €  ";
+            return AnzeigeText(s + "0");
     }
     return AnzeigeText(s);
 }

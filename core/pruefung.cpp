@@ -1,6 +1,7 @@
 #include "pruefung.h"
 
 #include "betrag.h"
+#include "sprache.h"
 
 #include <cmath>
 
@@ -27,10 +28,16 @@ double RueckgeldDifferenz(double g, double r, double k) {
     return static_cast<double>(RundeStellen(2, d));
 }
 
+std::string RichtigText() {
+    return Uebersetze("Pruefung", "Sehr gut! das Rückgeld stimmt!  Eine neue Übung machen?");
+}
+
 std::string ZuVielText(double differenz) {
-    return "Rückgeld ist FALSCH! " + BetragText(differenz) + " € zu viel!";
+    return Einsetzen(Uebersetze("Pruefung", "Rückgeld ist FALSCH! %1 zu viel!"),
+                     {MitWaehrung(BetragText(differenz))});
 }
 
 std::string ZuWenigText(double differenz) {
-    return "Rückgeld ist FALSCH! " + BetragText(std::fabs(differenz)) + " € zu wenig!";
+    return Einsetzen(Uebersetze("Pruefung", "Rückgeld ist FALSCH! %1 zu wenig!"),
+                     {MitWaehrung(BetragText(std::fabs(differenz)))});
 }

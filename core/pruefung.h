@@ -6,8 +6,8 @@
 // All sums are formed in extended precision and rounded to whole cents,
 // half away from zero. The dialogs and counters belong to the main window.
 
-inline constexpr const char* RichtigText =
-    "Sehr gut! das Rückgeld stimmt!  Eine neue Übung machen?";
+// "Sehr gut! das Rückgeld stimmt!  Eine neue Übung machen?" in the current language.
+std::string RichtigText();
 
 bool RueckgeldStimmt(double g, double r, double k);
 bool RueckgeldZuViel(double g, double r, double k);

@@ -6,9 +6,17 @@
 
 namespace {
 
+// The program file's folder; before the application object exists (the language is
+// chosen before it) from the kernel's link to the running program.
+QString programmOrdner() {
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
+}
+
 // Relative to the program file: the installed layout first, then the build tree.
 QStringList kandidaten() {
-    const QString programm = QCoreApplication::applicationDirPath();
+    const QString programm = programmOrdner();
     return {programm + QStringLiteral("/" TAMBLO_DATEN_RELATIV),
             programm + QStringLiteral("/share")};
 }

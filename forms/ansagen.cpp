@@ -18,15 +18,14 @@ namespace {
 QString betragSatz(const TBeschriftung* titel, const TBeschriftung* betrag) {
     QString satz = titel->text().trimmed();
     if (satz.endsWith(QLatin1Char(':')))
-        satz.chop(1);
+        satz = satz.chopped(1).trimmed(); // French writes a space before the colon
     return satz + QLatin1Char(' ') + betrag->text().trimmed() + QLatin1Char('.');
 }
 
-// "1 Euro gelegt. Rückgeld 1 €."
-QString rueckgeldSatz(int index, const QString& was, double rueckgeld) {
-    return QString::fromStdString(Sprechname(Nennwerte[index])) + QLatin1Char(' ') + was +
-           QStringLiteral(". Rückgeld ") + QString::fromStdString(SummenText(rueckgeld)) +
-           QLatin1Char('.');
+// "1 Euro gelegt. Rückgeld 1 €." from "%1 gelegt. Rückgeld %2."
+QString rueckgeldSatz(int index, const QString& satz, double rueckgeld) {
+    return satz.arg(QString::fromStdString(Sprechname(Nennwerte[index])),
+                    QString::fromStdString(SummenText(rueckgeld)));
 }
 
 } // namespace
@@ -37,9 +36,10 @@ void TMainForm::ansagenVerdrahten() {
                       betragSatz(KundeGibtTitel, KundeGibtBetragLabel));
     });
     connect(Tisch, &TGeldtisch::StueckGelegt, this, [this](int index, bool) {
-        Ansage->Sagen(rueckgeldSatz(index, QStringLiteral("gelegt"), Tisch->Rueckgeld()));
+        Ansage->Sagen(rueckgeldSatz(index, tr("%1 gelegt. Rückgeld %2."), Tisch->Rueckgeld()));
     });
     connect(Tisch, &TGeldtisch::StueckZurueckgenommen, this, [this](int index) {
-        Ansage->Sagen(rueckgeldSatz(index, QStringLiteral("zurückgenommen"), Tisch->Rueckgeld()));
+        Ansage->Sagen(
+            rueckgeldSatz(index, tr("%1 zurückgenommen. Rückgeld %2."), Tisch->Rueckgeld()));
     });
 }

@@ -4,6 +4,7 @@
 #include "klassenraummodul.h"
 #include "lernstandschreiber.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 #include <utility>
@@ -41,10 +42,12 @@ bool TAufzeichnung::bereit() {
     }
     if (!FSchreiber) {
         FAus = true;
-        FMeldung = QStringLiteral("Dein Lernstand kann nicht gespeichert werden: Ein Teil von "
-                                  "Tamblo fehlt (%1). Du kannst weiter üben, aber deine Übungen "
-                                  "werden nicht aufgeschrieben.")
-                       .arg(QString::fromLatin1(name));
+        FMeldung =
+            QCoreApplication::translate(
+                "TAufzeichnung", "Dein Lernstand kann nicht gespeichert werden: Ein Teil von "
+                                 "Tamblo fehlt (%1). Du kannst weiter üben, aber deine Übungen "
+                                 "werden nicht aufgeschrieben.")
+                .arg(QString::fromLatin1(name));
         return false;
     }
     return true;

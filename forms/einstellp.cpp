@@ -3,6 +3,7 @@
 #include "eingabetaste.h"
 #include "generator.h"
 #include "schriften.h"
+#include "sprache.h"
 #include "zentrieren.h"
 
 #include <QButtonGroup>
@@ -15,14 +16,14 @@
 
 TEinstellForm::TEinstellForm(QWidget* parent) : QDialog(parent) {
     setObjectName("EinstellForm");
-    setWindowTitle(QStringLiteral("Einstellung"));
+    setWindowTitle(tr("Einstellung"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(394, 262);
     setFont(Schrift(11, false));
 
     // The object names are those the dialog's controls have always had.
-    OkBtn = new QPushButton(QStringLiteral("OK"), this);
+    OkBtn = new QPushButton(tr("OK"), this);
     OkBtn->setObjectName("Button1");
     OkBtn->setGeometry(156, 229, 75, 25);
     OkBtn->setDefault(true);
@@ -30,7 +31,7 @@ TEinstellForm::TEinstellForm(QWidget* parent) : QDialog(parent) {
     EingabetasteDrueckt(OkBtn);
     connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(OkBtn); });
 
-    LevelGruppe = new QGroupBox(QStringLiteral("Level"), this);
+    LevelGruppe = new QGroupBox(tr("Level"), this);
     LevelGruppe->setObjectName("GroupBox1");
     LevelGruppe->setGeometry(24, 64, 345, 145);
     LevelGruppe->setFont(Schrift(13, true));
@@ -45,7 +46,9 @@ TEinstellForm::TEinstellForm(QWidget* parent) : QDialog(parent) {
     FLevelGruppe = new QButtonGroup(this);
     for (int i = 0; i < 6; ++i) {
         const int grenze = Levels[i].Grenze;
-        auto* k = new QRadioButton(QStringLiteral("Beträge bis %1 €").arg(grenze), LevelGruppe);
+        auto* k = new QRadioButton(
+            tr("Beträge bis %1").arg(QString::fromStdString(MitWaehrung(std::to_string(grenze)))),
+            LevelGruppe);
         k->setObjectName(QStringLiteral("bis%1").arg(grenze));
         k->setGeometry(plaetze[i].links, plaetze[i].oben, plaetze[i].breite, 17);
         k->setFont(Schrift(13, true));
@@ -55,7 +58,7 @@ TEinstellForm::TEinstellForm(QWidget* parent) : QDialog(parent) {
     bis10->setChecked(true);
 
     AutomatischHoherSchalten =
-        new QCheckBox(QStringLiteral("Level automatisch in 5er Schritten höher schalten"), this);
+        new QCheckBox(tr("Level automatisch in 5er Schritten höher schalten"), this);
     AutomatischHoherSchalten->setObjectName("AutomatischHoherSchalten");
     AutomatischHoherSchalten->setGeometry(16, 24, 361, 17);
     AutomatischHoherSchalten->setFont(Schrift(13, true));

@@ -8,6 +8,7 @@
 #include "mainform.h"
 #include "plattform.h"
 #include "programmbilder.h"
+#include "programmsprache.h"
 #include "rtfdokument.h"
 #include "zeilen.h"
 
@@ -21,9 +22,17 @@ const QString Fuenf(5, QLatin1Char(' '));
 }
 
 QString TMainForm::hilfeDatei(const char* name) const {
-    // The folder that was current at start first, then the program's own.
-    return ErsteFundstelle({QString::fromStdString(FUebung.Verzeichnis), FDatenordner},
-                           QLatin1String(name));
+    // The folder that was current at start first, then the program's own; the help of
+    // the language spoken first, then the German one.
+    const QStringList ordner{QString::fromStdString(FUebung.Verzeichnis), FDatenordner};
+    const QString deutsch = QLatin1String(name);
+    const QString eigene = SprachDateiname(deutsch, AktuelleSprache());
+    if (eigene != deutsch) {
+        const QString pfad = ErsteFundstelle(ordner, eigene);
+        if (QFileInfo::exists(pfad))
+            return pfad;
+    }
+    return ErsteFundstelle(ordner, deutsch);
 }
 
 void TMainForm::HilfeBtnClick(QObject*) {
@@ -55,15 +64,14 @@ void TMainForm::FormResize(QObject*) {
     if (QFileInfo::exists(rtf)) {
         QString fehler;
         if (!RtfDateiLaden(rtf, HilfeText->document(), &fehler)) {
-            QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), fehler,
-                            QMessageBox::Ok, this);
+            QMessageBox box(QMessageBox::Critical, tr("Fehler"), fehler, QMessageBox::Ok, this);
             box.exec();
             return;
         }
     } else {
         ZeilenAnhaengen(HilfeText, QStringLiteral("\r\n") + QString(15, QLatin1Char(' ')) +
-                                       QStringLiteral("Die Datei Hilfe.rtf fehlt! Deshalb kann "
-                                                      "die Hilfe nicht angezeigt werden!"));
+                                       tr("Die Datei Hilfe.rtf fehlt! Deshalb kann "
+                                          "die Hilfe nicht angezeigt werden!"));
         pl.DateiOeffnen(hilfeDatei("Hilfe.pdf"));
     }
     // The statistics line follows a moment later, once the panel shows; a newer

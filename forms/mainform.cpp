@@ -90,19 +90,15 @@ void TMainForm::erzeugeKomponenten() {
     // over them passes above; the controls made after the table lie above it.
     RueckgeldBetragLabel = beschriftung(this, "RueckgeldBetragLabel", 259, 454, 20, 16, {});
     BetragInHandLabel = beschriftung(this, "BetragInHandLabel", 627, 454, 20, 16, {});
-    RueckgeldTitel =
-        beschriftung(this, "Label1", 44, 454, 20, 16, QStringLiteral("Rückgeld für Schuldner:"));
-    ImHandTitel =
-        beschriftung(this, "Label2", 417, 454, 20, 16, QStringLiteral("Er hat dir Geld gegeben: "));
-    RechnungTitel =
-        beschriftung(this, "Label3", 77, 45, 20, 16, QStringLiteral("Jemand schuldet dir:"));
-    KundeGibtTitel =
-        beschriftung(this, "Label4", 516, 45, 20, 16, QStringLiteral("Schuldner gibt dir:"));
-    RechnungsbetragLabel =
-        beschriftung(this, "RechnungsbetragLabel", 79, 70, 37, 32, QStringLiteral("  66,80 €  "));
+    RueckgeldTitel = beschriftung(this, "Label1", 44, 454, 20, 16, tr("Rückgeld für Schuldner:"));
+    ImHandTitel = beschriftung(this, "Label2", 417, 454, 20, 16, tr("Er hat dir Geld gegeben: "));
+    RechnungTitel = beschriftung(this, "Label3", 77, 45, 20, 16, tr("Jemand schuldet dir:"));
+    KundeGibtTitel = beschriftung(this, "Label4", 516, 45, 20, 16, tr("Schuldner gibt dir:"));
+    RechnungsbetragLabel = beschriftung(this, "RechnungsbetragLabel", 79, 70, 37, 32,
+                                        QString::fromStdString(AnzeigeText("66,80")));
     RechnungsbetragLabel->SetFarben(QColor(0, 255, 0), Qt::black);
-    KundeGibtBetragLabel =
-        beschriftung(this, "KundeGibtBetragLabel", 517, 70, 37, 32, QStringLiteral("  70,00 €  "));
+    KundeGibtBetragLabel = beschriftung(this, "KundeGibtBetragLabel", 517, 70, 37, 32,
+                                        QString::fromStdString(AnzeigeText("70,00")));
     KundeGibtBetragLabel->SetFarben(QColor(0, 255, 0), Qt::black);
 
     // Shown only with the help; its picture is decoded when the help first shows it.
@@ -127,7 +123,7 @@ void TMainForm::erzeugeKomponenten() {
     StatistikMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StatistikMemo->document()->setDocumentMargin(2);
 
-    PruefenBtn = knopf(this, "PruefenBtn", 48, 642, 201, 33, QStringLiteral("Dem Schuldner geben"),
+    PruefenBtn = knopf(this, "PruefenBtn", 48, 642, 201, 33, tr("Dem Schuldner geben"),
                        QStringLiteral("pruefen.bmp"));
 
     erzeugeWerkzeugleiste();
@@ -163,18 +159,18 @@ void TMainForm::erzeugeWerkzeugleiste() {
     p.setColor(QPalette::Window, QColor(192, 192, 192));
     Werkzeugleiste->setPalette(p);
 
-    BeendenBtn = knopf(Werkzeugleiste, "BeendenBtn", 25, 2, 112, 28, QStringLiteral("  Beenden"),
+    BeendenBtn = knopf(Werkzeugleiste, "BeendenBtn", 25, 2, 112, 28, tr("  Beenden"),
                        QStringLiteral("beenden.bmp"));
-    BeendenBtn->setToolTip(QStringLiteral("Beendet das Programm"));
-    NeuBitBtn = knopf(Werkzeugleiste, "NeuBitBtn", 161, 2, 128, 28, QStringLiteral("Neue Übung"),
+    BeendenBtn->setToolTip(tr("Beendet das Programm"));
+    NeuBitBtn = knopf(Werkzeugleiste, "NeuBitBtn", 161, 2, 128, 28, tr("Neue Übung"),
                       QStringLiteral("neu.bmp"));
-    EinstellungBtn = knopf(Werkzeugleiste, "BitBtn1", 313, 2, 120, 28,
-                           QStringLiteral("Einstellung"), QStringLiteral("einstellung.bmp"));
-    zuTrelmoBtn = knopf(Werkzeugleiste, "zuTrelmoBtn", 457, 2, 112, 28, QStringLiteral("Webseite"),
+    EinstellungBtn = knopf(Werkzeugleiste, "BitBtn1", 313, 2, 120, 28, tr("Einstellung"),
+                           QStringLiteral("einstellung.bmp"));
+    zuTrelmoBtn = knopf(Werkzeugleiste, "zuTrelmoBtn", 457, 2, 112, 28, tr("Webseite"),
                         QStringLiteral("web.bmp"));
     zuTrelmoBtn->setToolTip(
-        QStringLiteral("Besuche die Webseite von Tamblo und erfahre mehr über das Programm!"));
-    HilfeBtn = knopf(Werkzeugleiste, "HilfeBtn", 593, 2, 112, 28, QStringLiteral("  Hilfe       "),
+        tr("Besuche die Webseite von Tamblo und erfahre mehr über das Programm!"));
+    HilfeBtn = knopf(Werkzeugleiste, "HilfeBtn", 593, 2, 112, 28, tr("  Hilfe       "),
                      QStringLiteral("hilfe.bmp"));
 }
 
@@ -229,9 +225,9 @@ void TMainForm::LernstandZeigen() {
         argumente << QStringLiteral("--lernende") << FAufzeichnung->Lernender();
     if (Plattform::Aktuell().ProgrammStarten(QStringLiteral("tamblo-lernstand"), argumente))
         return;
-    WarnungZeigen(this, QStringLiteral("Lernstand"),
-                  QStringLiteral("Das Fenster „Lernstand“ lässt sich nicht öffnen: Das "
-                                 "Programm tamblo-lernstand fehlt neben Tamblo."));
+    WarnungZeigen(this, tr("Lernstand"),
+                  tr("Das Fenster „Lernstand“ lässt sich nicht öffnen: Das "
+                     "Programm tamblo-lernstand fehlt neben Tamblo."));
 }
 
 void TMainForm::FormCreate(QObject*) {

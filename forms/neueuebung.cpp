@@ -6,9 +6,11 @@
 #include "machpaus.h"
 #include "mainform.h"
 #include "plattform.h"
+#include "sprache.h"
 #include "tamblo_version.h"
 #include "zeilen.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -24,10 +26,11 @@ void setzeSchriftfarbe(QPlainTextEdit* memo, const QColor& farbe) {
 }
 
 QString levelTitel(const Level& level) {
-    return QStringLiteral("Tamblo V.%1 - Level%2 = bis %3 €")
+    //: %1 the version, %2 the level's number, %3 its bound with the currency ("10 €")
+    return QCoreApplication::translate("TMainForm", "Tamblo V.%1 - Level%2 = bis %3")
         .arg(QLatin1String(TambloVersion))
         .arg(level.Nummer)
-        .arg(level.Grenze);
+        .arg(QString::fromStdString(MitWaehrung(std::to_string(level.Grenze))));
 }
 } // namespace
 

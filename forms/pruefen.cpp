@@ -7,16 +7,21 @@
 #include "meldung.h"
 #include "pruefung.h"
 
+#include <QCoreApplication>
+
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
 
 bool frageNeueUebung(QWidget* eltern) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
-                    QString::fromUtf8(RichtigText), QMessageBox::NoButton, eltern);
-    QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QMessageBox box(QMessageBox::Information,
+                    QCoreApplication::translate("TMainForm", "Information"),
+                    QString::fromStdString(RichtigText()), QMessageBox::NoButton, eltern);
+    QPushButton* ja =
+        box.addButton(QCoreApplication::translate("TMainForm", "&Ja"), QMessageBox::YesRole);
+    QPushButton* nein =
+        box.addButton(QCoreApplication::translate("TMainForm", "&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(ja);
     box.setEscapeButton(nein);
     EingabetasteDrueckt(ja);
@@ -26,7 +31,8 @@ bool frageNeueUebung(QWidget* eltern) {
 }
 
 void warne(QWidget* eltern, const std::string& text) {
-    WarnungZeigen(eltern, QStringLiteral("Warnung"), QString::fromStdString(text));
+    WarnungZeigen(eltern, QCoreApplication::translate("TMainForm", "Warnung"),
+                  QString::fromStdString(text));
 }
 
 } // namespace
@@ -91,5 +97,5 @@ void TMainForm::aufzeichnen(const Uebungseintrag& eintrag) {
 void TMainForm::lernstandMeldungZeigen() {
     const QString meldung = FAufzeichnung ? FAufzeichnung->NimmMeldung() : QString();
     if (!meldung.isEmpty())
-        WarnungZeigen(this, QStringLiteral("Lernstand"), meldung);
+        WarnungZeigen(this, tr("Lernstand"), meldung);
 }

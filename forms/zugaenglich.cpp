@@ -23,7 +23,7 @@ void TMainForm::zugaenglichMachen() {
          {PruefenBtn, BeendenBtn, NeuBitBtn, EinstellungBtn, zuTrelmoBtn, HilfeBtn})
         k->setAccessibleName(k->text().trimmed());
     SetzeZugangsrolle(Werkzeugleiste, QAccessible::ToolBar);
-    Werkzeugleiste->setAccessibleName(QStringLiteral("Werkzeugleiste"));
+    Werkzeugleiste->setAccessibleName(tr("Werkzeugleiste"));
     AlsSchmuck(LogoImage);
 
     for (auto [betrag, titel] :
@@ -32,6 +32,6 @@ void TMainForm::zugaenglichMachen() {
           std::pair{KundeGibtBetragLabel, KundeGibtTitel}})
         betrag->SetzeUeberschrift(titel->text().trimmed());
 
-    StatistikMemo->setAccessibleName(QStringLiteral("Statistik"));
-    HilfeText->setAccessibleName(QStringLiteral("Hilfetext"));
+    StatistikMemo->setAccessibleName(tr("Statistik"));
+    HilfeText->setAccessibleName(tr("Hilfetext"));
 }

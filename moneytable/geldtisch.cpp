@@ -4,6 +4,7 @@
 #include "machpaus.h"
 #include "plattform.h"
 #include "programmbilder.h"
+#include "programmsprache.h"
 #include "sprechnamen.h"
 #include "standbild.h"
 #include "stueck.h"
@@ -20,6 +21,13 @@ TBild* bild(QWidget* eltern, const char* name, int links, int oben, const QStrin
     if (!datei.isEmpty())
         b->SetPicture(LadeProgrammbild(datei));
     return b;
+}
+
+// An area's picture with its caption in the language spoken ("meineseite_fr.jpg").
+QString ablagebild(const char* name) {
+    const QString deutsch = QLatin1String(name);
+    const QString eigenes = SprachDateiname(deutsch, AktuelleSprache());
+    return ProgrammbildDa(eigenes) ? eigenes : deutsch;
 }
 
 } // namespace
@@ -40,7 +48,7 @@ void TGeldtisch::erzeugeTeile() {
     // and every piece made at run time comes above them all. The object names are
     // those the window's pictures always had.
     FTrennung1 = bild(this, "Trennung1", 2, 127, QStringLiteral("trennung.jpg"));
-    FGeldVomSchuldner = bild(this, "MeineSeite2", 375, 477, QStringLiteral("meineseite2.jpg"));
+    FGeldVomSchuldner = bild(this, "MeineSeite2", 375, 477, ablagebild("meineseite2.jpg"));
     FTrennung2 = bild(this, "Image1", 2, 440, QStringLiteral("trennung.jpg"));
     for (int index : Tablettfolge) {
         const Tablettplatz& p = Tablettplaetze[index];
@@ -60,7 +68,7 @@ void TGeldtisch::erzeugeTeile() {
                                        int) { TablettMouseDown(index, knopf); };
         FTablett[index] = b;
     }
-    FDeinGeld = bild(this, "MeineSeite", 0, 477, QStringLiteral("meineseite.jpg"));
+    FDeinGeld = bild(this, "MeineSeite", 0, 477, ablagebild("meineseite.jpg"));
 
     FGeldschieber = bild(this, "Geldschieber", 560, 569, {});
     FGeldschieber->resize(105, 105);
@@ -89,9 +97,9 @@ void TGeldtisch::zugaenglichMachen() {
     for (int i = 0; i < AnzahlNennwerte; ++i)
         FTablett[i]->setAccessibleName(QString::fromStdString(Sprechname(Nennwerte[i])));
     SetzeZugangsrolle(FDeinGeld, QAccessible::Grouping);
-    FDeinGeld->setAccessibleName(QStringLiteral("Dein Geld"));
+    FDeinGeld->setAccessibleName(tr("Dein Geld"));
     SetzeZugangsrolle(FGeldVomSchuldner, QAccessible::Grouping);
-    FGeldVomSchuldner->setAccessibleName(QStringLiteral("Geld vom Schuldner"));
+    FGeldVomSchuldner->setAccessibleName(tr("Geld vom Schuldner"));
     for (QWidget* schmuck :
          {static_cast<QWidget*>(FTrennung1), static_cast<QWidget*>(FTrennung2),
           static_cast<QWidget*>(FGeldschieber), static_cast<QWidget*>(FStandbild)})

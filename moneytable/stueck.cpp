@@ -15,8 +15,8 @@ public:
         if (t == QAccessible::Name && s->accessibleName().isEmpty())
             return QString::fromStdString(StueckSprechname(s->objectName().toStdString()));
         if (t == QAccessible::Description && s->accessibleDescription().isEmpty())
-            return s->IstRueckgeld() ? QStringLiteral("Rückgeld für Schuldner")
-                                     : QStringLiteral("Er hat dir Geld gegeben");
+            return s->IstRueckgeld() ? TStueck::tr("Rückgeld für Schuldner")
+                                     : TStueck::tr("Er hat dir Geld gegeben");
         return TWidgetZugang::text(t);
     }
 };

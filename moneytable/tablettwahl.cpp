@@ -48,11 +48,11 @@ TTablettwahl::TTablettwahl(QWidget* eltern, const std::array<TBild*, AnzahlNennw
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    setAccessibleName(QStringLiteral("Kasse"));
+    setAccessibleName(tr("Kasse"));
     setAccessibleDescription(
-        QStringLiteral("Pfeiltasten wählen Geld. Eingabetaste oder Leertaste legt es zu deinem "
-                       "Geld, Rücktaste nimmt das letzte zurück, Escape geht zu „Dem Schuldner "
-                       "geben“."));
+        tr("Pfeiltasten wählen Geld. Eingabetaste oder Leertaste legt es zu deinem "
+           "Geld, Rücktaste nimmt das letzte zurück, Escape geht zu „Dem Schuldner "
+           "geben“."));
     platzieren();
 }
 

@@ -47,7 +47,7 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
     QString localizedActionName(const QString& name) const override {
-        return name == pressAction() ? QStringLiteral("Zu deinem Geld legen") : QString();
+        return name == pressAction() ? TTablettwahl::tr("Zu deinem Geld legen") : QString();
     }
     QStringList keyBindingsForAction(const QString& name) const override {
         return name == pressAction() ? QStringList{QStringLiteral("Return")} : QStringList();

@@ -18,12 +18,14 @@ PACKAGES=(
   desktop-file-utils appstream dpkg-dev file valgrind
   lintian man-db groff-base xclip adwaita-qt6
   qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n poppler-utils
+  qt6-tools-dev qt6-l10n-tools
   locales
 )
 
-# The locales the program is tested in: our users' German one, and Turkish
-# for its dotted and dotless i.
-LOCALES=(de_DE.UTF-8 tr_TR.UTF-8)
+# The locales the program is tested in: our users' German one, Turkish for
+# its dotted and dotless i, and those of the languages the program speaks.
+LOCALES=(de_DE.UTF-8 tr_TR.UTF-8 fr_FR.UTF-8 en_IE.UTF-8 en_US.UTF-8 nl_NL.UTF-8
+  it_IT.UTF-8 es_ES.UTF-8)
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi

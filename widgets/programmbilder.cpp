@@ -45,6 +45,10 @@ bool DoppelbilderAnmelden(const QString& datei) {
     return true;
 }
 
+bool ProgrammbildDa(const QString& name) {
+    return QResource(Ordner + name).isValid();
+}
+
 Bildsatz LadeProgrammbild(const QString& name) {
     // Every control showing the same picture shares one set, and with it its twice-size form.
     static QHash<QString, Bildsatz> geladen;

@@ -91,9 +91,12 @@ handbuch() { # <page>: renders without a warning from groff or man
     meldungen=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$1" 2>&1 >/dev/null)
     [ -z "$meldungen" ] || { echo "$meldungen" >&2; return 1; }
 }
-for seite in man/man1/tamblo.1.gz man/de/man1/tamblo.1.gz man/man1/tamblo-lernstand.1.gz \
-    man/de/man1/tamblo-lernstand.1.gz man/man8/tamblo-klassenraum-einrichten.8.gz \
-    man/de/man8/tamblo-klassenraum-einrichten.8.gz; do
+seiten=(man/man1/tamblo.1.gz man/man1/tamblo-lernstand.1.gz man/man8/tamblo-klassenraum-einrichten.8.gz
+    man/de/man8/tamblo-klassenraum-einrichten.8.gz)
+for sprache in de fr nl it es; do
+    seiten+=("man/$sprache/man1/tamblo.1.gz" "man/$sprache/man1/tamblo-lernstand.1.gz")
+done
+for seite in "${seiten[@]}"; do
     pruefe "manual page /usr/share/$seite" hat -rw-r--r-- "/usr/share/$seite"
     pruefe "$seite renders cleanly" handbuch "$tmp/aus/usr/share/$seite"
 done
@@ -114,11 +117,22 @@ for seite in man/man8/tamblo-klassenraum-einrichten.8.gz man/de/man8/tamblo-klas
         pruefe "$seite tells of $wort" grep -q -- "${wort//-/\\\\-}" <(gzip -dc "$tmp/aus/usr/share/$seite")
     done
 done
-for variable in QT_QPA_PLATFORM QT_SCALE_FACTOR LANG Hilfe.rtf Hilfe.pdf --lernende XDG_DATA_HOME \
-    lernstand.sqlite tamblo-lernstand; do
-    for seite in man/man1/tamblo.1.gz man/de/man1/tamblo.1.gz; do
+for variable in QT_QPA_PLATFORM QT_SCALE_FACTOR LANG Hilfe.rtf Hilfe.pdf --lernende --sprache \
+    XDG_DATA_HOME lernstand.sqlite tamblo-lernstand; do
+    for seite in man/{,de/,fr/,nl/,it/,es/}man1/tamblo.1.gz; do
         pruefe "$seite tells of $variable" grep -q -- "${variable//-/\\\\-}" <(gzip -dc "$tmp/aus/usr/share/$seite")
     done
+done
+
+# Every language brings its help, its texts and its lines in the launcher.
+for sprache in en fr nl it es; do
+    for datei in "Hilfe_$sprache.rtf" "Hilfe_$sprache.pdf" "translations/tamblo_$sprache.qm"; do
+        pruefe "/usr/share/tamblo/$datei" hat -rw-r--r-- "/usr/share/tamblo/$datei"
+    done
+    pruefe "the launcher speaks $sprache" grep -q "^Comment\[$sprache\]=" \
+        "$tmp/aus/usr/share/applications/tamblo.desktop"
+    pruefe "AppStream speaks $sprache" grep -q "<summary xml:lang=\"$sprache\">" \
+        "$tmp/aus/usr/share/metainfo/de.tamblo.Tamblo.metainfo.xml"
 done
 
 # The help tells where the record lies, how a child who shares an account gets one of its own,

@@ -1,8 +1,10 @@
-// bildgenerator <outdir>: draws every picture of the program and writes it in its exact format:
-// coins and two glyphs as 24-bit BMP, the other glyphs as 256-colour BMP, the window icon as
-// 16-colour BMP, notes, areas, separator and logo as baseline JPEG, desktop icons as PNG, and a
-// contact sheet of everything. Each picture of the program is drawn a second time at twice its
-// size for dense screens and written losslessly as "<name>@2x.png" (24-bit PNG).
+// bildgenerator <outdir> [<tamblo_xx.ts> ...]: draws every picture of the program and writes it in
+// its exact format: coins and two glyphs as 24-bit BMP, the other glyphs as 256-colour BMP, the
+// window icon as 16-colour BMP, notes, areas, separator and logo as baseline JPEG, desktop icons as
+// PNG, and a contact sheet of everything. Each picture of the program is drawn a second time at
+// twice its size for dense screens and written losslessly as "<name>@2x.png" (24-bit PNG). The two
+// areas carry a caption; for each translation file given they are drawn once more with its
+// captions, as "meineseite_<code>.jpg" and "meineseite2_<code>.jpg".
 #include "bmpschreiber.h"
 #include "farbreduktion.h"
 #include "flaechenmaler.h"
@@ -12,14 +14,58 @@
 #include "scheinmaler.h"
 #include "symbolmaler.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMap>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 
 namespace {
+
+// The areas' captions, in the program's translation files under this context.
+const char* const DeinGeld = QT_TRANSLATE_NOOP("Ablage", "Dein Geld");
+const char* const Kunde = QT_TRANSLATE_NOOP("Ablage", "Kunde");
+
+// A translation file's language and its captions of the areas (German where it has none).
+struct Beschriftungen {
+    QString Sprache;
+    QString DeinGeld = QString::fromUtf8(::DeinGeld);
+    QString Kunde = QString::fromUtf8(::Kunde);
+};
+
+bool LiesBeschriftungen(const QString& datei, Beschriftungen* b) {
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&f);
+    QString kontext;
+    QString quelle;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("TS")) {
+            b->Sprache = xml.attributes().value(QLatin1String("language")).toString();
+        } else if (xml.name() == QLatin1String("name")) {
+            kontext = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            quelle = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") &&
+                   kontext == QLatin1String("Ablage")) {
+            const QString text = xml.readElementText();
+            if (text.isEmpty())
+                continue;
+            if (quelle == QString::fromUtf8(::DeinGeld))
+                b->DeinGeld = text;
+            else if (quelle == QString::fromUtf8(::Kunde))
+                b->Kunde = text;
+        }
+    }
+    return !xml.hasError() && !b->Sprache.isEmpty();
+}
 
 struct Glyphe {
     const char* datei;
@@ -90,9 +136,18 @@ private:
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "Aufruf: bildgenerator <Ausgabeordner>\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "Aufruf: bildgenerator <Ausgabeordner> [<tamblo_xx.ts> ...]\n");
         return 2;
+    }
+    QList<Beschriftungen> sprachen{Beschriftungen{}};
+    for (int i = 2; i < argc; ++i) {
+        Beschriftungen b;
+        if (!LiesBeschriftungen(QString::fromLocal8Bit(argv[i]), &b)) {
+            std::fprintf(stderr, "bildgenerator: %s ist keine lesbare Übersetzung\n", argv[i]);
+            return 1;
+        }
+        sprachen << b;
     }
     QDir ordner(QString::fromLocal8Bit(argv[1]));
     if (!ordner.mkpath(QStringLiteral("."))) {
@@ -116,10 +171,13 @@ int main(int argc, char** argv) {
                 aus.Png2x(name, bild);
             }
         };
-        schreibe(QStringLiteral("meineseite.jpg"),
-                 FlaechenMaler::Ablage(377, 162, QStringLiteral("Dein Geld"), false, faktor));
-        schreibe(QStringLiteral("meineseite2.jpg"),
-                 FlaechenMaler::Ablage(367, 162, QStringLiteral("Kunde"), true, faktor));
+        for (const Beschriftungen& b : sprachen) {
+            const QString zusatz = b.Sprache.isEmpty() ? QString() : QLatin1Char('_') + b.Sprache;
+            schreibe(QStringLiteral("meineseite%1.jpg").arg(zusatz),
+                     FlaechenMaler::Ablage(377, 162, b.DeinGeld, false, faktor));
+            schreibe(QStringLiteral("meineseite2%1.jpg").arg(zusatz),
+                     FlaechenMaler::Ablage(367, 162, b.Kunde, true, faktor));
+        }
         schreibe(QStringLiteral("trennung.jpg"), FlaechenMaler::Trennlinie(720, 8, faktor));
         schreibe(QStringLiteral("logo.jpg"), FlaechenMaler::Logo(720, 65, faktor));
     }

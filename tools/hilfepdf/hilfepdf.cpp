@@ -3,6 +3,7 @@
 
 #include "rtfdokument.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -20,6 +21,21 @@ constexpr int Bildschirm_dpi = 96;
 int Fehler(const QString& text) {
     std::fprintf(stderr, "hilfepdf: %s\n", qPrintable(text));
     return 1;
+}
+
+// The document's title from the file's {\info{\title ...}}, its " - " as a dash:
+// "Tamblo – Hilfe", "Tamblo – Aide".
+QString titel(const QString& rtfDatei) {
+    QFile f(rtfDatei);
+    QString titel = QStringLiteral("Tamblo - Hilfe");
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray text = f.read(4096);
+        const qsizetype anfang = text.indexOf("\\title ");
+        const qsizetype ende = anfang < 0 ? -1 : text.indexOf('}', anfang);
+        if (ende > 0)
+            titel = QString::fromLatin1(text.mid(anfang + 7, ende - anfang - 7)).trimmed();
+    }
+    return titel.replace(QStringLiteral(" - "), QStringLiteral(" – "));
 }
 
 } // namespace
@@ -42,7 +58,7 @@ int main(int argc, char** argv) {
     }
 
     QPdfWriter pdf(argumente.at(2));
-    pdf.setTitle(QStringLiteral("Tamblo – Hilfe"));
+    pdf.setTitle(titel(argumente.at(1)));
     pdf.setCreator(QStringLiteral("Tamblo " TAMBLO_VERSION));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(20, 12, 20, 12), QPageLayout::Millimeter));

@@ -1,0 +1,152 @@
+#include "programmsprache.h"
+
+#include "datenordner.h"
+#include "sprache.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString gSprache = QStringLiteral("de");
+// Loaded once at start and never changed afterwards, so reading them from any thread is safe.
+QTranslator* gProgramm = nullptr;
+QTranslator* gQt = nullptr;
+
+QString sprachteil(const QString& code) {
+    qsizetype ende = 0;
+    while (ende < code.size() && code[ende].isLetter())
+        ++ende;
+    return code.left(ende).toLower();
+}
+
+std::string coreUebersetzer(const char* kontext, const char* text) {
+    return Uebersetzt(kontext, text).toStdString();
+}
+
+Betragsform formVon(const QString& sprache) {
+    Betragsform f;
+    if (sprache == QLatin1String("en")) {
+        f.Komma = '.';
+        f.Vor = "€";
+        f.Nach.clear();
+    } else if (sprache == QLatin1String("nl")) {
+        f.Vor = "€ ";
+        f.Nach.clear();
+    }
+    return f;
+}
+
+} // namespace
+
+QStringList UebersetzteSprachen() {
+    return {QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("nl"), QStringLiteral("it"),
+            QStringLiteral("es")};
+}
+
+QString WaehleSprache(const QString& verlangt, const QStringList& desktopSprachen) {
+    const QStringList bekannt = UebersetzteSprachen();
+    if (!verlangt.isEmpty()) {
+        const QString s = sprachteil(verlangt);
+        return bekannt.contains(s) ? s : QStringLiteral("de");
+    }
+    for (const QString& d : desktopSprachen) {
+        const QString s = sprachteil(d);
+        if (s == QLatin1String("de") || bekannt.contains(s))
+            return s;
+    }
+    return QStringLiteral("de");
+}
+
+QString SpracheAusBefehlszeile(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            break;
+        if (std::strcmp(argv[i], "--sprache") == 0 || std::strcmp(argv[i], "-sprache") == 0)
+            return i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
+        if (std::strncmp(argv[i], "--sprache=", 10) == 0)
+            return QString::fromLocal8Bit(argv[i] + 10);
+    }
+    return {};
+}
+
+bool SpracheLaden(const QString& sprache, const QString& ordner) {
+    if (!UebersetzteSprachen().contains(sprache)) {
+        SpracheMitUebersetzer(QStringLiteral("de"), nullptr);
+        return sprache == QLatin1String("de");
+    }
+    auto programm = std::make_unique<QTranslator>();
+    const QString wo =
+        ordner.isEmpty() ? ProgrammDatenordner() + QStringLiteral("translations") : ordner;
+    if (!programm->load(QStringLiteral("tamblo_") + sprache, wo)) {
+        SpracheMitUebersetzer(QStringLiteral("de"), nullptr);
+        return false;
+    }
+    SpracheMitUebersetzer(sprache, programm.release());
+    return true;
+}
+
+void SpracheMitUebersetzer(const QString& sprache, QTranslator* programm) {
+    auto* app = QCoreApplication::instance();
+    for (QTranslator*& alt : {std::ref(gProgramm), std::ref(gQt)}) {
+        if (alt && app)
+            QCoreApplication::removeTranslator(alt);
+        delete alt;
+        alt = nullptr;
+    }
+    gSprache = sprache;
+    gProgramm = programm;
+    if (sprache != QLatin1String("de")) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral("qtbase_") + sprache,
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            gQt = qt.release();
+    }
+    SetzeSprache(gProgramm ? coreUebersetzer : nullptr, formVon(sprache));
+    InstallierenInAnwendung();
+}
+
+void QtsDeutschLaden() {
+    if (gSprache != QLatin1String("de") || gQt)
+        return;
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        gQt = qt.release();
+    InstallierenInAnwendung();
+}
+
+void InstallierenInAnwendung() {
+    if (!QCoreApplication::instance())
+        return;
+    if (gQt)
+        QCoreApplication::installTranslator(gQt);
+    if (gProgramm)
+        QCoreApplication::installTranslator(gProgramm);
+}
+
+QString AktuelleSprache() {
+    return gSprache;
+}
+
+QString Uebersetzt(const char* kontext, const char* text) {
+    if (gProgramm) {
+        const QString t = gProgramm->translate(kontext, text);
+        if (!t.isNull())
+            return t;
+    }
+    return QString::fromUtf8(text);
+}
+
+QString SprachDateiname(const QString& name, const QString& sprache) {
+    if (sprache == QLatin1String("de"))
+        return name;
+    const QFileInfo info(name);
+    return info.completeBaseName() + QLatin1Char('_') + sprache + QLatin1Char('.') + info.suffix();
+}

@@ -5,6 +5,7 @@
 #include "lernstandtexte.h"
 #include "stueckmaler.h"
 
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -23,12 +24,15 @@ bool TBerichtMaler::Male(QPagedPaintDevice& geraet) {
     const TDiagrammfarben farben = TDiagrammfarben::Papier();
     const QColor schwarz(Qt::black);
     const QColor grau(0x55, 0x55, 0x55);
-    TBerichtSeiten s(p, geraet, flaeche, QStringLiteral("Lernstand von %1").arg(b.Lernender()));
+    //: The report's heading and the footer of each page; %1 is the learner's name.
+    const QString titel =
+        QCoreApplication::translate("Berichtmaler", "Lernstand von %1").arg(b.Lernender());
+    TBerichtSeiten s(p, geraet, flaeche, titel);
 
-    s.Zeile(QStringLiteral("Lernstand von %1").arg(b.Lernender()), BerichtSchrift(24, true),
-            schwarz, 2);
+    s.Zeile(titel, BerichtSchrift(24, true), schwarz, 2);
     s.Zeile(SpanneText(b), BerichtSchrift(14), schwarz, 2);
-    s.Zeile(QStringLiteral("Erstellt am %1 um %2 Uhr mit Tamblo")
+    //: Under the report's heading: %1 is the date (14.12.2026), %2 the time (15:30).
+    s.Zeile(QCoreApplication::translate("Berichtmaler", "Erstellt am %1 um %2 Uhr mit Tamblo")
                 .arg(Deutsch().toString(FErstellt.date(), QStringLiteral("d.M.yyyy")),
                      Deutsch().toString(FErstellt.time(), QStringLiteral("HH:mm"))),
             BerichtSchrift(11), grau, 14);
@@ -108,11 +112,19 @@ bool TBerichtMaler::Male(QPagedPaintDevice& geraet) {
     // The last wrong exercises, each with its pieces.
     if (!b.Fehler().empty()) {
         s.Platz(60);
-        s.Zeile(QStringLiteral("Die letzten Fehler"), BerichtSchrift(16, true), schwarz, 6);
+        //: The heading of the last wrong exercises.
+        s.Zeile(QCoreApplication::translate("Berichtmaler", "Die letzten Fehler"),
+                BerichtSchrift(16, true), schwarz, 6);
         TStueckmaler maler(30);
         const qreal dichte = 3; // pictures at three pixels per unit: sharp on paper
         const QFont wortSchrift = BerichtSchrift(11);
         const qreal spalte = 100;
+        //: Before the pieces a learner laid in a wrong exercise.
+        const QString gelegt = QCoreApplication::translate("Berichtmaler", "gelegt:");
+        //: Before the fewest pieces for that change.
+        const QString wenigste = QCoreApplication::translate("Berichtmaler", "am wenigsten:");
+        //: In place of the pieces: none at all.
+        const QString nichts = QCoreApplication::translate("Berichtmaler", "nichts");
         for (const Uebungseintrag& e : b.Fehler()) {
             const qreal kopf = s.Absatz(FehlerKopf(e, b.Heute()), BerichtSchrift(12, true), schwarz,
                                         QPointF(), s.Breite(), false);
@@ -120,8 +132,7 @@ bool TBerichtMaler::Male(QPagedPaintDevice& geraet) {
             s.Zeile(FehlerKopf(e, b.Heute()), BerichtSchrift(12, true), schwarz, 0);
             s.Zeile(FehlerAngaben(e), BerichtSchrift(11), schwarz, 2);
             for (const auto& [wort, stuecke] :
-                 {std::pair{QStringLiteral("gelegt:"), &e.Gelegt},
-                  std::pair{QStringLiteral("am wenigsten:"), &e.Wenigste}}) {
+                 {std::pair{gelegt, &e.Gelegt}, std::pair{wenigste, &e.Wenigste}}) {
                 p.setPen(schwarz);
                 p.setFont(wortSchrift);
                 p.drawText(QRectF(s.Links(), s.Y(), spalte, maler.Hoehe()),
@@ -129,7 +140,8 @@ bool TBerichtMaler::Male(QPagedPaintDevice& geraet) {
                 if (AnzahlStuecke(*stuecke) == 0)
                     p.drawText(
                         QRectF(s.Links() + spalte, s.Y(), s.Breite() - spalte, maler.Hoehe()),
-                        Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("nichts"));
+                        Qt::AlignLeft | Qt::AlignVCenter, nichts);
+
                 else
                     maler.Male(p, QPointF(s.Links() + spalte, s.Y()), *stuecke, dichte,
                                s.Breite() - spalte);

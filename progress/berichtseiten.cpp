@@ -3,6 +3,7 @@
 #include "diagramme.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QPageLayout>
@@ -80,9 +81,12 @@ void TBerichtSeiten::Zeile(const QString& text, const QFont& f, const QColor& fa
 void TBerichtSeiten::fuss() {
     FP.setPen(QColor(0x55, 0x55, 0x55));
     FP.setFont(BerichtSchrift(10));
-    FP.drawText(QRectF(FFlaeche.left(), FFlaeche.bottom() - 16, FFlaeche.width(), 16),
-                Qt::AlignRight | Qt::AlignVCenter,
-                QStringLiteral("%1 – Seite %2").arg(FFuss).arg(FSeite));
+    FP.drawText(
+        QRectF(FFlaeche.left(), FFlaeche.bottom() - 16, FFlaeche.width(), 16),
+        Qt::AlignRight | Qt::AlignVCenter,
+        //: A page's footer: %1 is the report's title ("Lernstand von Ben"), %2 the
+        //: page's number.
+        QCoreApplication::translate("Berichtseiten", "%1 – Seite %2").arg(FFuss).arg(FSeite));
 }
 
 void MaleDiagramm(QPainter& p, QChart* diagramm, const QRectF& ziel) {

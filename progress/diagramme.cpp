@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLegend>
 #include <QLegendMarker>
@@ -54,20 +55,25 @@ QString anzahl(int n) {
 } // namespace
 
 QString LevelTitel() {
-    return QStringLiteral("Richtig je Level");
+    //: The title of the chart of the share right at each level (1 to 6) over time.
+    return QCoreApplication::translate("Diagramme", "Richtig je Level");
 }
 
 QString FehlerTitel() {
-    return QStringLiteral("Welche Fehler");
+    //: The title of the chart of the kinds of error: too little or too much, by size.
+    return QCoreApplication::translate("Diagramme", "Welche Fehler");
 }
 
 QChart* UebungenDiagramm(const TLernstandBericht& b, const TDiagrammfarben& f,
                          const QFont& schrift) {
     QChart* c = NeuesDiagramm(UebungenProText(b.Teilung()), schrift);
     auto* reihe = new QStackedBarSeries;
-    QBarSet* richtig = Balkensatz(QStringLiteral("richtig"), Richtig);
-    QBarSet* viel = Balkensatz(QStringLiteral("zu viel"), ZuViel);
-    QBarSet* wenig = Balkensatz(QStringLiteral("zu wenig"), ZuWenig);
+    //: In a chart's legend: exercises with the right change.
+    QBarSet* richtig = Balkensatz(QCoreApplication::translate("Diagramme", "richtig"), Richtig);
+    //: In a chart's legend: exercises with too much change.
+    QBarSet* viel = Balkensatz(QCoreApplication::translate("Diagramme", "zu viel"), ZuViel);
+    //: In a chart's legend: exercises with too little change.
+    QBarSet* wenig = Balkensatz(QCoreApplication::translate("Diagramme", "zu wenig"), ZuWenig);
     int hoechstens = 0;
     for (const Balken& k : b.ProAbschnitt()) {
         *richtig << k.Richtig;
@@ -102,7 +108,8 @@ QChart* LevelDiagramm(const TLernstandBericht& b, const TDiagrammfarben& f, cons
     const bool punkteZeigen = b.LevelAbschnitte().size() <= 16;
     for (const auto& [level, punkte] : b.ProLevel()) {
         auto* linie = new QLineSeries;
-        linie->setName(QStringLiteral("Level %1").arg(level));
+        //: In the legend of the chart of levels: %1 is a level, 1 to 6.
+        linie->setName(QCoreApplication::translate("Diagramme", "Level %1").arg(level));
         linie->setProperty(ArtEigenschaft, Level1 + level - 1);
         for (const Levelpunkt& p : punkte)
             linie->append(p.Abschnitt, p.Beurteilt > 0 ? 100.0 * p.Richtig / p.Beurteilt : 0);
@@ -118,8 +125,8 @@ QChart* LevelDiagramm(const TLernstandBericht& b, const TDiagrammfarben& f, cons
 QChart* FehlerDiagramm(const TLernstandBericht& b, const TDiagrammfarben& f, const QFont& schrift) {
     QChart* c = NeuesDiagramm(FehlerTitel(), schrift);
     auto* reihe = new QBarSeries;
-    QBarSet* wenig = Balkensatz(QStringLiteral("zu wenig"), ZuWenig);
-    QBarSet* viel = Balkensatz(QStringLiteral("zu viel"), ZuViel);
+    QBarSet* wenig = Balkensatz(QCoreApplication::translate("Diagramme", "zu wenig"), ZuWenig);
+    QBarSet* viel = Balkensatz(QCoreApplication::translate("Diagramme", "zu viel"), ZuViel);
     const Fehlerarten& fa = b.Jetzt().Fehler;
     int hoechstens = 0;
     for (int i = 0; i < 3; ++i) {
@@ -191,12 +198,16 @@ QString UebungenBeschreibung(const TLernstandBericht& b) {
         const Balken& k = b.ProAbschnitt()[i];
         if (k.Summe() == 0)
             continue;
-        teile << QStringLiteral("%1: %2 richtig, %3 zu viel, %4 zu wenig")
+        //: One section of the chart of exercises, read out: %1 is the day, week or month
+        //: ("Mo 14.12."), %2, %3 and %4 counts of exercises.
+        teile << QCoreApplication::translate("Diagramme", "%1: %2 richtig, %3 zu viel, %4 zu wenig")
                      .arg(AbschnittName(b.Abschnitte()[i], b.Teilung()), anzahl(k.Richtig),
                           anzahl(k.ZuViel), anzahl(k.ZuWenig));
     }
-    if (teile.isEmpty())
-        return QStringLiteral("Keine Übungen.");
+    if (teile.isEmpty()) {
+        //: A chart read out that has nothing to show.
+        return QCoreApplication::translate("Diagramme", "Keine Übungen.");
+    }
     return teile.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
@@ -208,10 +219,14 @@ QString LevelBeschreibung(const TLernstandBericht& b) {
             werte << QStringLiteral("%1 %2").arg(
                 AbschnittName(b.LevelAbschnitte()[p.Abschnitt], b.LevelTeilung()),
                 ProzentText(p.Richtig, p.Beurteilt));
-        teile << QStringLiteral("Level %1: %2").arg(level).arg(werte.join(QStringLiteral(", ")));
+        //: One level of the chart of levels, read out: %1 is the level (1 to 6), %2 its share
+        //: right in each section ("Mo 14.12. 80 %, Di 15.12. 50 %").
+        teile << QCoreApplication::translate("Diagramme", "Level %1: %2")
+                     .arg(level)
+                     .arg(werte.join(QStringLiteral(", ")));
     }
     if (teile.isEmpty())
-        return QStringLiteral("Keine Übungen.");
+        return QCoreApplication::translate("Diagramme", "Keine Übungen.");
     return teile.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
@@ -223,6 +238,8 @@ QString FehlerBeschreibung(const TLernstandBericht& b) {
         wenig << QStringLiteral("%1 × %2").arg(anzahl(fa.ZuWenig[i]), groessen[i]);
         viel << QStringLiteral("%1 × %2").arg(anzahl(fa.ZuViel[i]), groessen[i]);
     }
-    return QStringLiteral("Zu wenig: %1. Zu viel: %2.")
+    //: The chart of errors read out: %1 and %2 list how often each size of error occurred
+    //: ("2 × 1–9 ct, 0 × 10–99 ct, 1 × ab 1 €").
+    return QCoreApplication::translate("Diagramme", "Zu wenig: %1. Zu viel: %2.")
         .arg(wenig.join(QStringLiteral(", ")), viel.join(QStringLiteral(", ")));
 }

@@ -11,10 +11,10 @@ class QFont;
 // The three charts of a report, as Qt Charts objects the caller owns: the
 // exercises per section stacked as right, too much and too little; the share
 // right per level over the sections, one line per level that occurs; the kinds
-// of error, too little beside too much by the size of the difference. German
-// labels, the given colours, no animation. Each also as a text for a screen
-// reader. Shows charts nowhere itself: the window puts them in views, the
-// report paints them on paper.
+// of error, too little beside too much by the size of the difference. Labels
+// in the user's language (German as written here), the given colours, no animation. Each also as a
+// text for a screen reader. Shows charts nowhere itself: the window puts them in views, the report
+// paints them on paper.
 
 QChart* UebungenDiagramm(const TLernstandBericht& b, const TDiagrammfarben& f,
                          const QFont& schrift);

@@ -63,8 +63,12 @@ public:
                     fm.elidedText(FehlerAngaben(e), Qt::ElideRight, r.width()));
         y += fm.height() + Abstand;
 
-        const QString gelegt = QStringLiteral("gelegt:");
-        const QString wenigste = QStringLiteral("am wenigsten:");
+        //: Before the pieces a learner laid in a wrong exercise.
+        const QString gelegt = TFehlerliste::tr("gelegt:");
+        //: Before the fewest pieces for that change.
+        const QString wenigste = TFehlerliste::tr("am wenigsten:");
+        //: In place of the pieces: none at all.
+        const QString nichts = TFehlerliste::tr("nichts");
         const int spalte =
             std::max(fm.horizontalAdvance(gelegt), fm.horizontalAdvance(wenigste)) + 2 * Abstand;
         const int hoehe = std::max<int>(fm.height(), std::ceil(FMaler.Hoehe()));
@@ -75,7 +79,8 @@ public:
             const QPointF ort(r.left() + spalte, y + (hoehe - FMaler.Hoehe()) / 2);
             if (AnzahlStuecke(*zahlen) == 0)
                 p->drawText(QRect(r.left() + spalte, y, r.width() - spalte, hoehe),
-                            Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("nichts"));
+                            Qt::AlignLeft | Qt::AlignVCenter, nichts);
+
             else
                 FMaler.Male(*p, ort, *zahlen, dichte, platz);
             y += hoehe;

@@ -5,6 +5,7 @@
 #include "klassentexte.h"
 #include "lernstandtexte.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -24,17 +25,22 @@ bool TKlassenberichtMaler::Male(QPagedPaintDevice& geraet) {
         return false;
     const QColor schwarz(Qt::black);
     const QColor grau(0x55, 0x55, 0x55);
-    const QString titel = QStringLiteral("Lernstand der Klasse %1").arg(FKlasse);
+    //: The report's heading and the footer of each page; %1 is the class's name ("4a").
+    const QString titel =
+        QCoreApplication::translate("Klassenbericht", "Lernstand der Klasse %1").arg(FKlasse);
     TBerichtSeiten s(p, geraet, flaeche, titel);
     s.Zeile(titel, BerichtSchrift(24, true), schwarz, 2);
     s.Zeile(FSpanne, BerichtSchrift(14), schwarz, 2);
-    s.Zeile(QStringLiteral("Erstellt am %1 um %2 Uhr mit Tamblo")
+    //: Under the report's heading: %1 is the date (14.12.2026), %2 the time (15:30).
+    s.Zeile(QCoreApplication::translate("Klassenbericht", "Erstellt am %1 um %2 Uhr mit Tamblo")
                 .arg(Deutsch().toString(FErstellt.date(), QStringLiteral("d.M.yyyy")),
                      Deutsch().toString(FErstellt.time(), QStringLiteral("HH:mm"))),
             BerichtSchrift(11), grau, 14);
     if (FZeilen.empty()) {
-        s.Zeile(QStringLiteral("Die Klasse hat noch keine Lernenden."), BerichtSchrift(14),
-                schwarz);
+        s.Zeile(
+            QCoreApplication::translate("Klassenbericht", "Die Klasse hat noch keine Lernenden."),
+            BerichtSchrift(14), schwarz);
+
         s.Ende();
         return p.end();
     }

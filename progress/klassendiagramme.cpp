@@ -6,6 +6,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QHorizontalBarSeries>
 #include <QHorizontalStackedBarSeries>
 #include <QLegend>
@@ -36,20 +37,27 @@ int anteil(const Klassenzeile& k) {
 } // namespace
 
 QString KlassenUebungenTitel() {
-    return QStringLiteral("Übungen je Lernendem");
+    //: The title of the class's chart of exercises, one bar per learner.
+    return QCoreApplication::translate("Klassendiagramme", "Übungen je Lernendem");
 }
 
 QString KlassenAnteilTitel() {
-    return QStringLiteral("Richtig je Lernendem");
+    //: The title of the class's chart of the share right, one bar per learner.
+    return QCoreApplication::translate("Klassendiagramme", "Richtig je Lernendem");
 }
 
 QChart* KlassenUebungenDiagramm(const std::vector<Klassenzeile>& zeilen, const TDiagrammfarben& f,
                                 const QFont& schrift) {
     QChart* c = NeuesDiagramm(KlassenUebungenTitel(), schrift);
     auto* reihe = new QHorizontalStackedBarSeries;
-    QBarSet* richtig = Balkensatz(QStringLiteral("richtig"), Richtig);
-    QBarSet* viel = Balkensatz(QStringLiteral("zu viel"), ZuViel);
-    QBarSet* wenig = Balkensatz(QStringLiteral("zu wenig"), ZuWenig);
+    //: In a chart's legend: exercises with the right change.
+    QBarSet* richtig =
+        Balkensatz(QCoreApplication::translate("Klassendiagramme", "richtig"), Richtig);
+    //: In a chart's legend: exercises with too much change.
+    QBarSet* viel = Balkensatz(QCoreApplication::translate("Klassendiagramme", "zu viel"), ZuViel);
+    //: In a chart's legend: exercises with too little change.
+    QBarSet* wenig =
+        Balkensatz(QCoreApplication::translate("Klassendiagramme", "zu wenig"), ZuWenig);
     qint64 hoechstens = 0;
     for (auto z = zeilen.rbegin(); z != zeilen.rend(); ++z) {
         *richtig << double(z->Richtig);
@@ -73,7 +81,8 @@ QChart* KlassenAnteilDiagramm(const std::vector<Klassenzeile>& zeilen, const TDi
     QChart* c = NeuesDiagramm(KlassenAnteilTitel(), schrift);
     c->legend()->hide();
     auto* reihe = new QHorizontalBarSeries;
-    QBarSet* richtig = Balkensatz(QStringLiteral("richtig"), Richtig);
+    QBarSet* richtig =
+        Balkensatz(QCoreApplication::translate("Klassendiagramme", "richtig"), Richtig);
     for (auto z = zeilen.rbegin(); z != zeilen.rend(); ++z)
         *richtig << anteil(*z);
     reihe->append(richtig);
@@ -92,22 +101,36 @@ QChart* KlassenAnteilDiagramm(const std::vector<Klassenzeile>& zeilen, const TDi
 
 QString KlassenUebungenBeschreibung(const std::vector<Klassenzeile>& zeilen) {
     QStringList teile;
-    for (const Klassenzeile& k : zeilen)
-        teile << QStringLiteral("%1: %2 richtig, %3 zu viel, %4 zu wenig")
+    for (const Klassenzeile& k : zeilen) {
+        //: One learner of the class's chart of exercises, read out: %1 is the name, %2, %3
+        //: and %4 counts of exercises.
+        teile << QCoreApplication::translate("Klassendiagramme",
+                                             "%1: %2 richtig, %3 zu viel, %4 zu wenig")
                      .arg(k.Name, Deutsch().toString(k.Richtig), Deutsch().toString(k.ZuViel),
                           Deutsch().toString(k.ZuWenig));
-    if (teile.isEmpty())
-        return QStringLiteral("Keine Lernenden.");
+    }
+    if (teile.isEmpty()) {
+        //: A class's chart read out when the class has no learner.
+        return QCoreApplication::translate("Klassendiagramme", "Keine Lernenden.");
+    }
     return teile.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
 QString KlassenAnteilBeschreibung(const std::vector<Klassenzeile>& zeilen) {
     QStringList teile;
-    for (const Klassenzeile& k : zeilen)
-        teile << (k.Beurteilt > 0 ? QStringLiteral("%1 %2").arg(
-                                        k.Name, ProzentText(int(k.Richtig), int(k.Beurteilt)))
-                                  : QStringLiteral("%1: keine Übungen").arg(k.Name));
+    for (const Klassenzeile& k : zeilen) {
+        if (k.Beurteilt > 0) {
+            teile << QStringLiteral("%1 %2").arg(k.Name,
+                                                 ProzentText(int(k.Richtig), int(k.Beurteilt)));
+        } else {
+            //: A learner of the class's chart of the share right, read out: %1 is the name;
+            //: the learner did no exercise.
+            teile
+                << QCoreApplication::translate("Klassendiagramme", "%1: keine Übungen").arg(k.Name);
+        }
+    }
     if (teile.isEmpty())
-        return QStringLiteral("Keine Lernenden.");
+        return QCoreApplication::translate("Klassendiagramme", "Keine Lernenden.");
+
     return teile.join(QStringLiteral(". ")) + QLatin1Char('.');
 }

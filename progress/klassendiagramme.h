@@ -11,8 +11,9 @@ class QChart;
 class QFont;
 
 // The class's charts, one bar per learner in the table's order from the top: the exercises
-// stacked as right, too much and too little, and the share right. German labels, the given
-// colours, no animation; each also as sentences for a screen reader. The caller owns the chart.
+// stacked as right, too much and too little, and the share right. Labels in the user's
+// language, the given colours, no animation; each also as sentences for a screen reader. The caller
+// owns the chart.
 
 QChart* KlassenUebungenDiagramm(const std::vector<Klassenzeile>& zeilen, const TDiagrammfarben& f,
                                 const QFont& schrift);

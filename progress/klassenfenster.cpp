@@ -54,21 +54,25 @@ QPushButton* knopf(const QString& text, const char* name, QWidget* eltern) {
 TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* parent)
     : QWidget(parent), FServer(std::make_unique<TPgVerbindung>(std::move(server))), FHeute(heute) {
     setObjectName(QStringLiteral("Klassenfenster"));
-    setWindowTitle(QStringLiteral("Klassen-Lernstand – Tamblo"));
+    //: The title of the teacher's window of a class's progress.
+    setWindowTitle(tr("Klassen-Lernstand – Tamblo"));
 
     FKlassen = new QComboBox(this);
     FKlassen->setObjectName(QStringLiteral("Klasse"));
-    FKlassen->setAccessibleName(QStringLiteral("Klasse"));
-    auto* klasseText = new QLabel(QStringLiteral("&Klasse:"), this);
+    //: The screen reader's name of the choice of class (a school class).
+    FKlassen->setAccessibleName(tr("Klasse"));
+    auto* klasseText = new QLabel(tr("&Klasse:"), this);
     klasseText->setBuddy(FKlassen);
     FZeitraum = new QComboBox(this);
     FZeitraum->setObjectName(QStringLiteral("Zeitraum"));
-    FZeitraum->setAccessibleName(QStringLiteral("Zeitraum"));
+    //: The screen reader's name of the choice of span (this week, this month, all).
+    FZeitraum->setAccessibleName(tr("Zeitraum"));
     for (int i = 0; i < AnzahlZeitraeume; ++i)
         FZeitraum->addItem(ZeitraumName(static_cast<Zeitraum>(i)));
-    auto* zeitraumText = new QLabel(QStringLiteral("&Zeitraum:"), this);
+    auto* zeitraumText = new QLabel(tr("&Zeitraum:"), this);
     zeitraumText->setBuddy(FZeitraum);
-    auto* einlesen = knopf(QStringLiteral("Klassenliste &einlesen…"), "ListeEinlesen", this);
+    //: Reads a list of names and classes from a CSV file onto the school's server.
+    auto* einlesen = knopf(tr("Klassenliste &einlesen…"), "ListeEinlesen", this);
 
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(klasseText);
@@ -84,9 +88,11 @@ TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* paren
     FModell->setSortRole(Qt::UserRole);
     FAnsicht = new QTableView(this);
     FAnsicht->setObjectName(QStringLiteral("Klassentabelle"));
-    FAnsicht->setAccessibleName(QStringLiteral("Lernende der Klasse"));
-    FAnsicht->setAccessibleDescription(
-        QStringLiteral("Eingabe oder Doppelklick zeigt den ganzen Lernstand."));
+    //: The screen reader's name of the table of the class's learners.
+    FAnsicht->setAccessibleName(tr("Lernende der Klasse"));
+    //: The screen reader's description of the table: the Enter key or a double click on a
+    //: learner opens that learner's whole progress.
+    FAnsicht->setAccessibleDescription(tr("Eingabe oder Doppelklick zeigt den ganzen Lernstand."));
     FAnsicht->setModel(FModell);
     FAnsicht->setSortingEnabled(true);
     FAnsicht->sortByColumn(SpalteName, Qt::AscendingOrder);
@@ -109,13 +115,16 @@ TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* paren
 
     FSeiten = new QTabWidget(this);
     FSeiten->setObjectName(QStringLiteral("Seiten"));
-    FSeiten->addTab(FAnsicht, QStringLiteral("&Tabelle"));
-    FSeiten->addTab(diagramme, QStringLiteral("&Diagramme"));
+    //: A tab: the class as a table.
+    FSeiten->addTab(FAnsicht, tr("&Tabelle"));
+    //: A tab: the class as charts.
+    FSeiten->addTab(diagramme, tr("&Diagramme"));
 
-    FAnsehen = knopf(QStringLiteral("Lernstand &ansehen"), "LernstandAnsehen", this);
-    FCsv = knopf(QStringLiteral("Als &CSV speichern…"), "CsvSpeichern", this);
-    FPdf = knopf(QStringLiteral("Als &PDF speichern…"), "PdfSpeichern", this);
-    auto* schliessen = knopf(QStringLiteral("Schl&ießen"), "Schliessen", this);
+    //: Opens the whole progress of the learner chosen in the table.
+    FAnsehen = knopf(tr("Lernstand &ansehen"), "LernstandAnsehen", this);
+    FCsv = knopf(tr("Als &CSV speichern…"), "CsvSpeichern", this);
+    FPdf = knopf(tr("Als &PDF speichern…"), "PdfSpeichern", this);
+    auto* schliessen = knopf(tr("Schl&ießen"), "Schliessen", this);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(FAnsehen);
     knoepfe->addWidget(FCsv);
@@ -146,9 +155,10 @@ TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* paren
     connect(FKlassen, &QComboBox::currentIndexChanged, this, [this] { zeigeTabelle(); });
     connect(FZeitraum, &QComboBox::currentIndexChanged, this, [this] { zeigeTabelle(); });
     connect(einlesen, &QPushButton::clicked, this, [this] {
+        //: The file dialog's filters; "(*.csv)", ";;" and "(*)" stay as they are.
+        const QString filter = tr("CSV-Dateien (*.csv);;Alle Dateien (*)");
         const QString datei =
-            QFileDialog::getOpenFileName(this, QStringLiteral("Klassenliste einlesen"), QString(),
-                                         QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
+            QFileDialog::getOpenFileName(this, tr("Klassenliste einlesen"), QString(), filter);
         if (!datei.isEmpty())
             ListeEinlesen(datei);
     });
@@ -204,19 +214,22 @@ QString TKlassenfenster::spanneText() const {
 QString TKlassenfenster::vorschlag(const QString& endung) const {
     QString klasse = FKlasse;
     klasse.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return QStringLiteral("Klasse %1 %2.%3").arg(klasse, FHeute.toString(Qt::ISODate), endung);
+    //: The file name offered when saving: %1 is the class's name ("4a"), %2 today's date
+    //: (2026-12-14), %3 the file name extension ("csv", "pdf").
+    return tr("Klasse %1 %2.%3").arg(klasse, FHeute.toString(Qt::ISODate), endung);
 }
 
 void TKlassenfenster::Neu() {
     const QString gewaehlt = FKlassen->currentText();
     if (!FServer->Verbinde()) {
-        melde(QStringLiteral("Der Server der Schule antwortet nicht: %1")
-                  .arg(FServer->LetzterFehler()));
+        //: %1 is the server's own message (often in English).
+        melde(tr("Der Server der Schule antwortet nicht: %1").arg(FServer->LetzterFehler()));
         return;
     }
     const PgAntwort a = FServer->Fuehre("SELECT name FROM tamblo.klassen ORDER BY name");
     if (!a.Gut) {
-        melde(QStringLiteral("Die Klassen lassen sich nicht lesen: %1").arg(a.Fehler));
+        //: %1 is the server's own message (often in English).
+        melde(tr("Die Klassen lassen sich nicht lesen: %1").arg(a.Fehler));
         return;
     }
     QStringList klassen;
@@ -244,15 +257,17 @@ void TKlassenfenster::zeigeTabelle() {
         melde(meldung);
     };
     if (FKlassen->currentIndex() < 0) {
-        fertig(QStringLiteral("Auf dem Server gibt es noch keine Klasse. „Klassenliste "
-                              "einlesen“ legt sie an."));
+        //: „Klassenliste einlesen“ must read as the button "Klassenliste &einlesen…".
+        fertig(tr("Auf dem Server gibt es noch keine Klasse. „Klassenliste einlesen“ legt sie "
+                  "an."));
         return;
     }
     const Zeitraumgrenzen g = GrenzenVon(static_cast<Zeitraum>(FZeitraum->currentIndex()), FHeute);
     QString fehler;
     auto zeilen = Klassentabelle(*FServer, FKlasse, g.Spanne.VonMs, g.Spanne.BisMs, &fehler);
     if (!zeilen) {
-        fertig(QStringLiteral("Die Klasse lässt sich nicht lesen: %1").arg(fehler));
+        //: %1 is the reason, often the server's own message (in English).
+        fertig(tr("Die Klasse lässt sich nicht lesen: %1").arg(fehler));
         return;
     }
     FZeilen = std::move(*zeilen);
@@ -278,8 +293,10 @@ void TKlassenfenster::zeigeTabelle() {
     }
     FAnsicht->sortByColumn(FAnsicht->horizontalHeader()->sortIndicatorSection(),
                            FAnsicht->horizontalHeader()->sortIndicatorOrder());
-    fertig(FZeilen.empty() ? QStringLiteral("In der Klasse %1 steht noch niemand. „Klassenliste "
-                                            "einlesen“ trägt die Namen ein.")
+    //: %1 is the class's name ("4a"). „Klassenliste einlesen“ must read as the button
+    //: "Klassenliste &einlesen…".
+    fertig(FZeilen.empty() ? tr("In der Klasse %1 steht noch niemand. „Klassenliste einlesen“ "
+                                "trägt die Namen ein.")
                                  .arg(FKlasse)
                            : QString());
 }
@@ -305,18 +322,24 @@ void TKlassenfenster::changeEvent(QEvent* e) {
 void TKlassenfenster::speichernUnter(const QString& art,
                                      bool (TKlassenfenster::*speichern)(const QString&)) {
     const QString endung = art.toLower();
-    const QString titel = QStringLiteral("Als %1 speichern").arg(art);
-    WaehleZieldatei(this, FLetzterOrdner, QStringLiteral("Klasse als %1 speichern").arg(art),
-                    vorschlag(endung), QStringLiteral("%1-Dateien (*.%2)").arg(art, endung), endung,
+    //: %1 is the file format: CSV or PDF.
+    const QString titel = tr("Als %1 speichern").arg(art);
+    //: The save dialog's title; %1 is the file format: CSV or PDF.
+    const QString frage = tr("Klasse als %1 speichern").arg(art);
+    //: The save dialog's filter: %1 is the file format (CSV, PDF), %2 its extension (csv, pdf);
+    //: "(*.%2)" stays as it is.
+    const QString filter = tr("%1-Dateien (*.%2)").arg(art, endung);
+    WaehleZieldatei(this, FLetzterOrdner, frage, vorschlag(endung), filter, endung,
                     [this, titel, speichern](const QString& pfad) {
                         const QString vorher = Meldung();
                         if ((this->*speichern)(pfad))
                             return;
                         // A server that could not be read has said so in the window meanwhile.
                         const QString grund = Meldung() != vorher ? Meldung() : QString();
+                        //: %1 is the file's path; %2 is empty or two line breaks and the reason.
                         ZeigeWarnung(
                             this, titel,
-                            QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben.%2")
+                            tr("Die Datei „%1“ ließ sich nicht schreiben.%2")
                                 .arg(QDir::toNativeSeparators(pfad),
                                      grund.isEmpty() ? QString() : QStringLiteral("\n\n") + grund));
                     });
@@ -327,8 +350,8 @@ TLernstandFenster* TKlassenfenster::ZeigeLernstand(const QString& lernender) {
     TLernstandFenster* seite =
         LernstandVomServer(*FServer, FKlasse, lernender, FHeute, this, &fehler);
     if (!seite) {
-        melde(QStringLiteral("Der Lernstand von %1 lässt sich nicht lesen: %2")
-                  .arg(lernender, fehler));
+        //: %1 is the learner's name, %2 the reason.
+        melde(tr("Der Lernstand von %1 lässt sich nicht lesen: %2").arg(lernender, fehler));
         return nullptr;
     }
     seite->resize(seite->sizeHint().expandedTo(size()));
@@ -346,15 +369,18 @@ bool TKlassenfenster::SpeichereCsv(const QString& pfad) {
         return SchreibeKlassenCsv(*FServer, FKlasse, namen, datei, Bytereihenfolge::MitMarke,
                                   &fehler);
     });
-    if (!gut && !fehler.isEmpty())
-        melde(QStringLiteral("Die Klasse lässt sich nicht lesen: %1").arg(fehler));
+    if (!gut && !fehler.isEmpty()) {
+        //: %1 is the reason, often the server's own message (in English).
+        melde(tr("Die Klasse lässt sich nicht lesen: %1").arg(fehler));
+    }
     return gut;
 }
 
 bool TKlassenfenster::SpeicherePdf(const QString& pfad) {
     if (FKlasse.isEmpty())
         return false;
-    return SchreibeA4Pdf(pfad, QStringLiteral("Lernstand der Klasse %1").arg(FKlasse),
+    //: The title of the class's PDF report; %1 is the class's name ("4a").
+    return SchreibeA4Pdf(pfad, tr("Lernstand der Klasse %1").arg(FKlasse),
                          [this](QPagedPaintDevice& pdf) {
                              return TKlassenberichtMaler(FKlasse, spanneText(), FZeilen,
                                                          QDateTime::currentDateTime())
@@ -365,8 +391,9 @@ bool TKlassenfenster::SpeicherePdf(const QString& pfad) {
 void TKlassenfenster::ListeEinlesen(const QString& datei) {
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, QStringLiteral("Klassenliste einlesen"),
-                             QStringLiteral("„%1“ lässt sich nicht lesen.").arg(datei));
+        //: %1 is the file's path.
+        const QString text = tr("„%1“ lässt sich nicht lesen.").arg(datei);
+        QMessageBox::warning(this, tr("Klassenliste einlesen"), text);
         return;
     }
     TKlassenimport vorschau(datei, LiesKlassenlisteCsv(f.readAll()), this);
@@ -376,13 +403,20 @@ void TKlassenfenster::ListeEinlesen(const QString& datei) {
     const std::optional<int> neu =
         ImportiereKlassenliste(*FServer, vorschau.Gelesen().Mitglieder, &fehler);
     if (!neu) {
-        QMessageBox::warning(
-            this, QStringLiteral("Klassenliste einlesen"),
-            QStringLiteral("Die Klassenliste wurde nicht eingelesen: %1").arg(fehler));
+        //: %1 is the reason, often the server's own message (in English).
+        const QString text = tr("Die Klassenliste wurde nicht eingelesen: %1").arg(fehler);
+        QMessageBox::warning(this, tr("Klassenliste einlesen"), text);
         return;
     }
-    const QString text = *neu == 1 ? QStringLiteral("1 Name neu eingetragen.")
-                                   : QStringLiteral("%1 Namen neu eingetragen.").arg(*neu);
+    QString text;
+    if (*neu == 1) {
+        //: After reading a class list: one name was new on the server.
+        text = tr("1 Name neu eingetragen.");
+    } else {
+        //: After reading a class list: %1 names (0, or 2 and more) were new on the server.
+        text = tr("%1 Namen neu eingetragen.").arg(*neu);
+    }
+
     Neu();
     melde(text);
 }

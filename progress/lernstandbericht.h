@@ -15,7 +15,7 @@
 // before, the sections the charts divide the span into with the counts of
 // each, and the last wrong exercises. Reads the record once, through the
 // library's aggregating queries (no row-by-row reading), and then is a plain
-// value. Turning it into German texts is lernstandtexte.h's business, into
+// value. Turning it into texts is lernstandtexte.h's business, into
 // charts diagramme.h's.
 
 // The exercises of one section of the chart, judged ones only.

@@ -73,7 +73,7 @@ std::future<QString> TLernstandFenster::PruefeImHintergrund(const QString& datei
 TLernstandFenster::TLernstandFenster(QString datei, const QString& wunsch, QDate heute,
                                      QWidget* parent, Zeitraum raum, std::future<QString> geprueft)
     : QWidget(parent), FDatei(std::move(datei)), FHeute(heute) {
-    setWindowTitle(QStringLiteral("Lernstand – Tamblo"));
+    setWindowTitle(tr("Lernstand – Tamblo"));
     aufbauen();
     {
         const QSignalBlocker sperre(ZeitraumWahl);
@@ -127,15 +127,18 @@ void TLernstandFenster::aufbauen() {
     auto* haupt = new QVBoxLayout(this);
 
     auto* wahl = new QHBoxLayout;
-    auto* lernendeBeschriftung = new QLabel(QStringLiteral("&Lernende:"), this);
+    //: The label of the choice of learner (children who practise).
+    auto* lernendeBeschriftung = new QLabel(tr("&Lernende:"), this);
     LernendeWahl = new QComboBox(this);
-    LernendeWahl->setAccessibleName(QStringLiteral("Lernende"));
+    //: The screen reader's name of the choice of learner.
+    LernendeWahl->setAccessibleName(tr("Lernende"));
     LernendeWahl->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     LernendeWahl->setMinimumContentsLength(12);
     lernendeBeschriftung->setBuddy(LernendeWahl);
-    auto* zeitraumBeschriftung = new QLabel(QStringLiteral("&Zeitraum:"), this);
+    //: The label of the choice of span (this week, this month, all).
+    auto* zeitraumBeschriftung = new QLabel(tr("&Zeitraum:"), this);
     ZeitraumWahl = new QComboBox(this);
-    ZeitraumWahl->setAccessibleName(QStringLiteral("Zeitraum"));
+    ZeitraumWahl->setAccessibleName(tr("Zeitraum"));
     for (int z = 0; z < AnzahlZeitraeume; ++z)
         ZeitraumWahl->addItem(ZeitraumName(static_cast<Zeitraum>(z)), z);
     zeitraumBeschriftung->setBuddy(ZeitraumWahl);
@@ -205,13 +208,13 @@ void TLernstandFenster::aufbauen() {
     nebeneinander->addLayout(links, 3);
 
     auto* rechts = new QVBoxLayout;
-    FehlerUeberschrift = ueberschrift(QStringLiteral("Die letzten &Fehler"), zahlen);
+    //: The heading of the list of the last wrong exercises.
+    FehlerUeberschrift = ueberschrift(tr("Die letzten &Fehler"), zahlen);
     Fehlerliste = new TFehlerliste(zahlen);
-    Fehlerliste->setAccessibleName(QStringLiteral("Die letzten Fehler"));
+    Fehlerliste->setAccessibleName(tr("Die letzten Fehler"));
     Fehlerliste->setMinimumWidth(380);
     FehlerUeberschrift->setBuddy(Fehlerliste);
-    KeineFehlerLabel =
-        new QLabel(QStringLiteral("In diesem Zeitraum kein einziger Fehler."), zahlen);
+    KeineFehlerLabel = new QLabel(tr("In diesem Zeitraum kein einziger Fehler."), zahlen);
     KeineFehlerLabel->setWordWrap(true);
     KeineFehlerLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     rechts->addWidget(FehlerUeberschrift);
@@ -222,16 +225,21 @@ void TLernstandFenster::aufbauen() {
     haupt->addWidget(Seiten, 1);
 
     auto* knoepfe = new QHBoxLayout;
-    CsvKnopf = new QPushButton(QStringLiteral("Als &CSV speichern…"), this);
-    PdfKnopf = new QPushButton(QStringLiteral("Als &PDF speichern…"), this);
-    DruckenKnopf = new QPushButton(QStringLiteral("&Drucken…"), this);
-    LoeschenKnopf = new QPushButton(QStringLiteral("Lernstand lö&schen"), this);
-    SchliessenKnopf = new QPushButton(QStringLiteral("Schließen"), this);
-    CsvKnopf->setAccessibleName(QStringLiteral("Als CSV speichern…"));
-    PdfKnopf->setAccessibleName(QStringLiteral("Als PDF speichern…"));
-    DruckenKnopf->setAccessibleName(QStringLiteral("Drucken…"));
-    LoeschenKnopf->setAccessibleName(QStringLiteral("Lernstand löschen"));
-    SchliessenKnopf->setAccessibleName(QStringLiteral("Schließen"));
+    CsvKnopf = new QPushButton(tr("Als &CSV speichern…"), this);
+    PdfKnopf = new QPushButton(tr("Als &PDF speichern…"), this);
+    DruckenKnopf = new QPushButton(tr("&Drucken…"), this);
+    //: Deletes every exercise of the learner chosen, after asking.
+    LoeschenKnopf = new QPushButton(tr("Lernstand lö&schen"), this);
+    SchliessenKnopf = new QPushButton(tr("Schließen"), this);
+    //: The screen reader's name of the button "Als &CSV speichern…".
+    CsvKnopf->setAccessibleName(tr("Als CSV speichern…"));
+    //: The screen reader's name of the button "Als &PDF speichern…".
+    PdfKnopf->setAccessibleName(tr("Als PDF speichern…"));
+    //: The screen reader's name of the button "&Drucken…".
+    DruckenKnopf->setAccessibleName(tr("Drucken…"));
+    //: The screen reader's name of the button "Lernstand lö&schen".
+    LoeschenKnopf->setAccessibleName(tr("Lernstand löschen"));
+    SchliessenKnopf->setAccessibleName(tr("Schließen"));
     for (QPushButton* k : {CsvKnopf, PdfKnopf, DruckenKnopf, LoeschenKnopf, SchliessenKnopf})
         EingabetasteDrueckt(k);
     for (QPushButton* k : {CsvKnopf, PdfKnopf, DruckenKnopf})
@@ -300,8 +308,10 @@ void TLernstandFenster::ladeLernende(const QString& wunsch, bool melden) {
         int i = -1;
         if (!wunsch.isNull()) {
             i = liste.indexOf(wunsch);
-            if (i < 0 && !liste.isEmpty() && melden)
-                meldung(QStringLiteral("Von „%1“ ist kein Lernstand aufgeschrieben.").arg(wunsch));
+            if (i < 0 && !liste.isEmpty() && melden) {
+                //: %1 is the name asked for on the command line.
+                meldung(tr("Von „%1“ ist kein Lernstand aufgeschrieben.").arg(wunsch));
+            }
         }
         if (i < 0)
             i = liste.indexOf(anmeldename());
@@ -339,10 +349,9 @@ void TLernstandFenster::zeigeZahlen() {
 
     if (!gewaehlt || !FBericht || FBericht->Leer()) {
         SpanneLabel->setText(FBericht ? SpanneText(*FBericht) : QString());
-        LeerLabel->setText(!gewaehlt ? KeinLernstandText()
-                           : FBericht
-                               ? LeerText(*FBericht)
-                               : QStringLiteral("Der Lernstand lässt sich gerade nicht lesen."));
+        LeerLabel->setText(!gewaehlt  ? KeinLernstandText()
+                           : FBericht ? LeerText(*FBericht)
+                                      : tr("Der Lernstand lässt sich gerade nicht lesen."));
         LeerLabel->setAccessibleName(LeerLabel->text());
         Seiten->setCurrentIndex(0);
         Fehlerliste->Zeige({}, FHeute);
@@ -391,7 +400,9 @@ void TLernstandFenster::changeEvent(QEvent* e) {
 QString TLernstandFenster::vorschlag(const QString& endung) const {
     QString name = lernender();
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return QStringLiteral("Lernstand %1 %2.%3").arg(name, FHeute.toString(Qt::ISODate), endung);
+    //: The file name offered when saving: %1 is the learner's name, %2 today's date
+    //: (2026-12-14), %3 the file name extension ("csv", "pdf").
+    return tr("Lernstand %1 %2.%3").arg(name, FHeute.toString(Qt::ISODate), endung);
 }
 
 bool TLernstandFenster::SpeichereCsv(const QString& pfad) {
@@ -403,33 +414,41 @@ bool TLernstandFenster::SpeichereCsv(const QString& pfad) {
 bool TLernstandFenster::SpeicherePdf(const QString& pfad) {
     if (!FBericht)
         return false;
+    //: The title of the PDF report; %1 is the learner's name.
     return SchreibeA4Pdf(
-        pfad, QStringLiteral("Lernstand von %1").arg(FBericht->Lernender()),
-        [this](QPagedPaintDevice& pdf) {
+        pfad, tr("Lernstand von %1").arg(FBericht->Lernender()), [this](QPagedPaintDevice& pdf) {
             return TBerichtMaler(*FBericht, QDateTime::currentDateTime()).Male(pdf);
         });
 }
 
 void TLernstandFenster::csvSpeichern() {
-    WaehleZieldatei(this, FLetzterOrdner, QStringLiteral("Lernstand als CSV speichern"),
-                    vorschlag(QStringLiteral("csv")), QStringLiteral("CSV-Dateien (*.csv)"),
-                    QStringLiteral("csv"), [this](const QString& pfad) {
-                        if (!SpeichereCsv(pfad))
-                            ZeigeWarnung(this, QStringLiteral("Als CSV speichern"),
-                                         QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben.")
-                                             .arg(QDir::toNativeSeparators(pfad)));
-                    });
+    //: The file dialog's filter; "(*.csv)" stays as it is.
+    const QString filter = tr("CSV-Dateien (*.csv)");
+    WaehleZieldatei(
+        this, FLetzterOrdner, tr("Lernstand als CSV speichern"), vorschlag(QStringLiteral("csv")),
+        filter, QStringLiteral("csv"), [this](const QString& pfad) {
+            if (SpeichereCsv(pfad))
+                return;
+            //: %1 is the file's path.
+            const QString text =
+                tr("Die Datei „%1“ ließ sich nicht schreiben.").arg(QDir::toNativeSeparators(pfad));
+            ZeigeWarnung(this, tr("Als CSV speichern"), text);
+        });
 }
 
 void TLernstandFenster::pdfSpeichern() {
-    WaehleZieldatei(this, FLetzterOrdner, QStringLiteral("Lernstand als PDF speichern"),
-                    vorschlag(QStringLiteral("pdf")), QStringLiteral("PDF-Dateien (*.pdf)"),
-                    QStringLiteral("pdf"), [this](const QString& pfad) {
-                        if (!SpeicherePdf(pfad))
-                            ZeigeWarnung(this, QStringLiteral("Als PDF speichern"),
-                                         QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben.")
-                                             .arg(QDir::toNativeSeparators(pfad)));
-                    });
+    //: The file dialog's filter; "(*.pdf)" stays as it is.
+    const QString filter = tr("PDF-Dateien (*.pdf)");
+    WaehleZieldatei(
+        this, FLetzterOrdner, tr("Lernstand als PDF speichern"), vorschlag(QStringLiteral("pdf")),
+        filter, QStringLiteral("pdf"), [this](const QString& pfad) {
+            if (SpeicherePdf(pfad))
+                return;
+            //: %1 is the file's path.
+            const QString text =
+                tr("Die Datei „%1“ ließ sich nicht schreiben.").arg(QDir::toNativeSeparators(pfad));
+            ZeigeWarnung(this, tr("Als PDF speichern"), text);
+        });
 }
 
 void TLernstandFenster::drucken() {
@@ -439,15 +458,15 @@ void TLernstandFenster::drucken() {
     auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
     drucker->setPageSize(QPageSize(QPageSize::A4));
     drucker->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    drucker->setDocName(QStringLiteral("Lernstand von %1").arg(FBericht->Lernender()));
+    //: The print job's name; %1 is the learner's name.
+    drucker->setDocName(tr("Lernstand von %1").arg(FBericht->Lernender()));
     auto* dialog = new QPrintDialog(drucker.get(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Lernstand drucken"));
+    dialog->setWindowTitle(tr("Lernstand drucken"));
     // The report of the moment the dialog opened, even if the window reads anew meanwhile.
     connect(dialog, &QDialog::accepted, this, [this, drucker, bericht = *FBericht] {
         if (!TBerichtMaler(bericht, QDateTime::currentDateTime()).Male(*drucker))
-            ZeigeWarnung(this, QStringLiteral("Drucken"),
-                         QStringLiteral("Der Lernstand ließ sich nicht drucken."));
+            ZeigeWarnung(this, tr("Drucken"), tr("Der Lernstand ließ sich nicht drucken."));
     });
     dialog->open();
 }
@@ -456,16 +475,17 @@ void TLernstandFenster::loeschen() {
     if (LernendeWahl->currentIndex() < 0)
         return;
     const QString name = lernender();
-    auto* frage =
-        new QMessageBox(QMessageBox::Question, QStringLiteral("Lernstand löschen"),
-                        QStringLiteral("Wirklich den ganzen Lernstand von %1 löschen?").arg(name),
-                        QMessageBox::NoButton, this);
+    //: The question before deleting; %1 is the learner's name.
+    const QString text = tr("Wirklich den ganzen Lernstand von %1 löschen?").arg(name);
+    auto* frage = new QMessageBox(QMessageBox::Question, tr("Lernstand löschen"), text,
+                                  QMessageBox::NoButton, this);
     frage->setAttribute(Qt::WA_DeleteOnClose);
-    frage->setInformativeText(QStringLiteral("Alle Übungen von %1 werden aus der Lernstand-Datei "
-                                             "entfernt. Das lässt sich nicht rückgängig machen.")
+    //: %1 is the learner's name.
+    frage->setInformativeText(tr("Alle Übungen von %1 werden aus der Lernstand-Datei "
+                                 "entfernt. Das lässt sich nicht rückgängig machen.")
                                   .arg(name));
-    QPushButton* ja = frage->addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    QPushButton* nein = frage->addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QPushButton* ja = frage->addButton(tr("&Ja"), QMessageBox::YesRole);
+    QPushButton* nein = frage->addButton(tr("&Nein"), QMessageBox::NoRole);
     frage->setDefaultButton(nein);
     frage->setEscapeButton(nein);
     connect(frage, &QMessageBox::finished, this, [this, frage, ja, name] {
@@ -474,10 +494,11 @@ void TLernstandFenster::loeschen() {
         TLernstandSpeicher speicher(FDatei);
         if (!speicher.LoescheLernenden(name)) {
             const QString grund = speicher.NimmMeldung();
-            ZeigeWarnung(
-                this, QStringLiteral("Lernstand löschen"),
-                QStringLiteral("Der Lernstand von %1 ließ sich nicht löschen.%2")
-                    .arg(name, grund.isEmpty() ? QString() : QStringLiteral("\n\n") + grund));
+            //: %1 is the learner's name; %2 is empty or two line breaks and the reason.
+            const QString text =
+                tr("Der Lernstand von %1 ließ sich nicht löschen.%2")
+                    .arg(name, grund.isEmpty() ? QString() : QStringLiteral("\n\n") + grund);
+            ZeigeWarnung(this, tr("Lernstand löschen"), text);
         }
         Neuladen();
     });

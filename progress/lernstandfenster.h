@@ -30,7 +30,7 @@ class TKennzahlKachel;
 // store first when the file exists (so a damaged file is moved aside and an
 // older layout brought up to date, with the store's one message shown), then
 // reads only aggregated figures. Never creates a record file by looking.
-// Every control has a German name for screen readers and a place in the tab
+// Every control has a name for screen readers, in the user's language, and a place in the tab
 // order; Escape closes the window. Its dialogs are modal to the window and
 // open without a nested event loop: what follows an answer runs when it comes.
 class TLernstandFenster : public QWidget, public TZugangsquelle {

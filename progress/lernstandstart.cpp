@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -37,61 +38,94 @@ void startMeldung(QtMsgType typ, const QMessageLogContext&, const QString& text)
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     if (typ != QtFatalMsg)
         return;
-    if (text.contains(QLatin1String("platform plugin")))
+    if (text.contains(QLatin1String("platform plugin"))) {
+        //: On the terminal; „tamblo-lernstand --csv“ is a command and stays as it is.
+        fehlerAus(QCoreApplication::translate(
+            "Lernstandstart", "Das Fenster braucht eine grafische Anzeige (X11 oder Wayland) und "
+                              "konnte keine öffnen. Ohne Anzeige schreibt "
+                              "„tamblo-lernstand --csv“ den Lernstand als CSV."));
+    } else {
+        //: On the terminal: the window could not open, for a reason other than a missing display.
         fehlerAus(
-            QStringLiteral("Das Fenster braucht eine grafische Anzeige (X11 oder Wayland) und "
-                           "konnte keine öffnen. Ohne Anzeige schreibt "
-                           "„tamblo-lernstand --csv“ den Lernstand als CSV."));
-    else
-        fehlerAus(QStringLiteral("Das Programm konnte nicht starten."));
+            QCoreApplication::translate("Lernstandstart", "Das Programm konnte nicht starten."));
+    }
     std::fflush(stderr);
     std::_Exit(1);
 }
 
+// The options' names are the command line's words and stay German in every language; their
+// descriptions and the names of their values are translated.
 struct Optionen {
-    QCommandLineOption Lernende{QStringLiteral("lernende"),
-                                QStringLiteral("Zeigt zuerst den Lernstand von NAME; mit --csv nur "
-                                               "dessen Übungen."),
-                                QStringLiteral("NAME")};
+    QCommandLineOption Lernende{
+        QStringLiteral("lernende"),
+        //: --help: the option --lernende NAME. NAME must read as the value's name below.
+        QCoreApplication::translate("Lernstandstart",
+                                    "Zeigt zuerst den Lernstand von NAME; mit --csv nur "
+                                    "dessen Übungen."),
+        //: --help: the value of --lernende, a learner's name; in capitals.
+        QCoreApplication::translate("Lernstandstart", "NAME")};
     QCommandLineOption Zeitraum{
         QStringLiteral("zeitraum"),
-        QStringLiteral("Zeigt zuerst diesen Zeitraum: woche (Vorgabe), monat "
-                       "oder alles."),
-        QStringLiteral("ZEITRAUM")};
-    QCommandLineOption Csv{QStringLiteral("csv"),
-                           QStringLiteral("Schreibt den Lernstand als CSV (UTF-8, Semikolon, ohne "
-                                          "Byte-Order-Mark) auf die Standardausgabe, ohne Fenster: "
-                                          "alle Lernenden, wenn --lernende fehlt.")};
+        //: --help: the option --zeitraum ZEITRAUM. The values woche, monat and alles are
+        //: words of the command line and stay as they are.
+        QCoreApplication::translate("Lernstandstart",
+                                    "Zeigt zuerst diesen Zeitraum: woche (Vorgabe), monat "
+                                    "oder alles."),
+        //: --help: the value of --zeitraum, a span; in capitals.
+        QCoreApplication::translate("Lernstandstart", "ZEITRAUM")};
+    QCommandLineOption Csv{
+        QStringLiteral("csv"),
+        //: --help: the option --csv; --lernende stays as it is.
+        QCoreApplication::translate("Lernstandstart",
+                                    "Schreibt den Lernstand als CSV (UTF-8, Semikolon, ohne "
+                                    "Byte-Order-Mark) auf die Standardausgabe, ohne Fenster: "
+                                    "alle Lernenden, wenn --lernende fehlt.")};
     QCommandLineOption Datei{
         QStringLiteral("datei"),
-        QStringLiteral("Liest den Lernstand aus PFAD statt aus der Datei im "
-                       "Datenordner (~/.local/share/tamblo/lernstand.sqlite)."),
-        QStringLiteral("PFAD")};
+        //: --help: the option --datei PFAD. PFAD must read as the value's name below; the
+        //: path in brackets stays as it is.
+        QCoreApplication::translate("Lernstandstart",
+                                    "Liest den Lernstand aus PFAD statt aus der Datei im "
+                                    "Datenordner (~/.local/share/tamblo/lernstand.sqlite)."),
+        //: --help: the value of --datei, a file's path; in capitals.
+        QCoreApplication::translate("Lernstandstart", "PFAD")};
     QCommandLineOption Klassen{
         QStringLiteral("klassen"),
-        QStringLiteral("Zeigt den Lernstand der Klassen auf dem Server der Schule, mit der "
-                       "Anmeldung der Lehrkraft (siehe man tamblo-klassenraum-einrichten).")};
+        //: --help: the option --klassen, for teachers; "man tamblo-klassenraum-einrichten"
+        //: is a command and stays as it is.
+        QCoreApplication::translate("Lernstandstart",
+                                    "Zeigt den Lernstand der Klassen auf dem Server der Schule, "
+                                    "mit der Anmeldung der Lehrkraft (siehe man "
+                                    "tamblo-klassenraum-einrichten).")};
     QCommandLineOption Dienst{
         QStringLiteral("dienst"),
-        QStringLiteral("Mit --klassen: der Dienst aus pg_service.conf; sonst der aus "
-                       "/etc/tamblo/klassenraum.conf oder PGSERVICE."),
-        QStringLiteral("NAME")};
+        //: --help: the option --dienst NAME, a PostgreSQL service; the option, file names and
+        //: PGSERVICE stay as they are.
+        QCoreApplication::translate("Lernstandstart",
+                                    "Mit --klassen: der Dienst aus pg_service.conf; sonst der "
+                                    "aus /etc/tamblo/klassenraum.conf oder PGSERVICE."),
+        QCoreApplication::translate("Lernstandstart", "NAME")};
     QCommandLineOption Hilfe{{QStringLiteral("h"), QStringLiteral("help")},
-                             QStringLiteral("Zeigt diese Hilfe.")};
+                             //: --help: the option --help.
+                             QCoreApplication::translate("Lernstandstart", "Zeigt diese Hilfe.")};
     QCommandLineOption Version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Zeigt die Version.")};
+                               //: --help: the option --version.
+                               QCoreApplication::translate("Lernstandstart", "Zeigt die Version.")};
 
     QList<QCommandLineOption> Alle() const {
         return {Lernende, Zeitraum, Csv, Datei, Klassen, Dienst, Hilfe, Version};
     }
 };
 
-// German help, from the options themselves.
+// The help, from the options themselves.
 QString hilfeText(const Optionen& o) {
-    QString t = QStringLiteral("Aufruf: %1 [Optionen]\n\n"
-                               "Zeigt den Lernstand aus Tamblo: wie viele Übungen, wie viele "
-                               "richtig,\nwie schnell, welche Fehler, für diese Woche, diesen "
-                               "Monat oder alles.\n\nOptionen:\n")
+    //: The head of --help: %1 is the program's name, tamblo-lernstand. Keep the line breaks:
+    //: lines of at most 78 characters, an empty line before "Optionen:".
+    QString t = QCoreApplication::translate("Lernstandstart",
+                                            "Aufruf: %1 [Optionen]\n\n"
+                                            "Zeigt den Lernstand aus Tamblo: wie viele Übungen, "
+                                            "wie viele richtig,\nwie schnell, welche Fehler, für "
+                                            "diese Woche, diesen Monat oder alles.\n\nOptionen:\n")
                     .arg(QLatin1String(Programm));
     for (const QCommandLineOption& opt : o.Alle()) {
         QStringList namen;
@@ -112,7 +146,9 @@ QString hilfeText(const Optionen& o) {
         }
         t += QStringLiteral("      ") + zeile + QLatin1Char('\n');
     }
-    t += QStringLiteral("\nDazu gelten die allgemeinen Optionen von Qt, etwa -style Fusion.\n");
+    //: The end of --help; "-style Fusion" is an option and stays as it is. Keep the line breaks.
+    t += QCoreApplication::translate(
+        "Lernstandstart", "\nDazu gelten die allgemeinen Optionen von Qt, etwa -style Fusion.\n");
     return t;
 }
 
@@ -155,21 +191,28 @@ int csvAusgeben(const QString& datei, const QString& lernender, bool einer) {
     QStringList wer = *namen;
     if (einer) {
         if (!namen->contains(lernender)) {
-            fehlerAus(QStringLiteral("Von „%1“ ist kein Lernstand aufgeschrieben.").arg(lernender));
+            //: On the terminal; %1 is the name given with --lernende.
+            fehlerAus(QCoreApplication::translate("Lernstandstart",
+                                                  "Von „%1“ ist kein Lernstand aufgeschrieben.")
+                          .arg(lernender));
             return 1;
         }
         wer = {lernender};
     }
     QFile aus;
     if (!aus.open(stdout, QIODevice::WriteOnly)) {
-        fehlerAus(QStringLiteral("Die Standardausgabe lässt sich nicht beschreiben."));
+        //: On the terminal: the CSV could not be written to standard output.
+        fehlerAus(QCoreApplication::translate("Lernstandstart",
+                                              "Die Standardausgabe lässt sich nicht beschreiben."));
         return 1;
     }
     const bool gut = SchreibeCsvFuer(abfrage, wer, aus, Bytereihenfolge::OhneMarke) && aus.flush();
     if (!gut) {
         const QString m = abfrage.NimmMeldung();
+        //: On the terminal: the CSV written to standard output is incomplete.
         fehlerAus(m.isEmpty()
-                      ? QStringLiteral("Der Lernstand ließ sich nicht vollständig ausgeben.")
+                      ? QCoreApplication::translate(
+                            "Lernstandstart", "Der Lernstand ließ sich nicht vollständig ausgeben.")
                       : m);
         return 1;
     }
@@ -225,18 +268,30 @@ int LernstandStarten(int argc, char* argv[], const std::function<void(TLernstand
     parser.addOptions(o.Alle());
     if (!parser.parse(QCoreApplication::arguments())) {
         const QStringList unbekannt = parser.unknownOptionNames();
-        if (!unbekannt.isEmpty())
-            fehlerAus(QStringLiteral("Unbekannte Option „%1“. „%2 --help“ zeigt, was es gibt.")
-                          .arg(unbekannt.constFirst(), QLatin1String(Programm)));
-        else
-            fehlerAus(QStringLiteral("Die Kommandozeile stimmt nicht (%1). „%2 --help“ zeigt, "
-                                     "was es gibt.")
+        if (!unbekannt.isEmpty()) {
+            //: On the terminal: %1 is the option given, %2 the program's name
+            //: (tamblo-lernstand); "%2 --help" is a command.
+            fehlerAus(
+                QCoreApplication::translate(
+                    "Lernstandstart", "Unbekannte Option „%1“. „%2 --help“ zeigt, was es gibt.")
+                    .arg(unbekannt.constFirst(), QLatin1String(Programm)));
+        } else {
+            //: On the terminal: %1 is Qt's message on what is wrong, %2 the program's name
+            //: (tamblo-lernstand); "%2 --help" is a command.
+            fehlerAus(QCoreApplication::translate("Lernstandstart",
+                                                  "Die Kommandozeile stimmt nicht (%1). „%2 "
+                                                  "--help“ zeigt, was es gibt.")
                           .arg(parser.errorText(), QLatin1String(Programm)));
+        }
         return 2;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        fehlerAus(QStringLiteral("Unerwartetes Argument „%1“. „%2 --help“ zeigt, was es gibt.")
-                      .arg(parser.positionalArguments().constFirst(), QLatin1String(Programm)));
+        //: On the terminal: %1 is the argument given, %2 the program's name (tamblo-lernstand);
+        //: "%2 --help" is a command.
+        fehlerAus(
+            QCoreApplication::translate(
+                "Lernstandstart", "Unerwartetes Argument „%1“. „%2 --help“ zeigt, was es gibt.")
+                .arg(parser.positionalArguments().constFirst(), QLatin1String(Programm)));
         return 2;
     }
     if (parser.isSet(o.Hilfe)) {
@@ -252,8 +307,13 @@ int LernstandStarten(int argc, char* argv[], const std::function<void(TLernstand
                                          QStringLiteral("alles")};
     const int zeitraum = parser.isSet(o.Zeitraum) ? zeitraumWoerter.indexOf(zeitraumWort) : 0;
     if (zeitraum < 0) {
-        fehlerAus(QStringLiteral("Unbekannter Zeitraum „%1“: möglich sind woche, monat und alles.")
-                      .arg(zeitraumWort));
+        //: On the terminal: %1 is the span given with --zeitraum. woche, monat and alles are
+        //: words of the command line and stay as they are.
+        fehlerAus(
+            QCoreApplication::translate(
+                "Lernstandstart", "Unbekannter Zeitraum „%1“: möglich sind woche, monat und alles.")
+                .arg(zeitraumWort));
+
         return 2;
     }
     const QString datei =

@@ -5,9 +5,9 @@
 class TKlassenfenster;
 class TLernstandFenster;
 
-// The program tamblo-lernstand from its command line to its end: German help
-// and messages, --lernende NAME, --datei PFAD, and --csv, which writes the
-// record as CSV to standard output without a byte-order mark and without any
+// The program tamblo-lernstand from its command line to its end: help and
+// messages in the user's language (German as written), --lernende NAME, --datei PFAD, and --csv,
+// which writes the record as CSV to standard output without a byte-order mark and without any
 // window, so that it runs with no display at all (a QCoreApplication then,
 // never a QApplication). Otherwise it opens the progress window and runs until
 // it closes. Returns the exit status: 0 done, 1 a fault (no display, a record

@@ -3,6 +3,7 @@
 #include "betrag.h"
 #include "sprechnamen.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -25,19 +26,33 @@ QString anzahl(int n) {
 QString vergleich(const TLernstandBericht& b, const QString& wert) {
     if (!b.HatDavor())
         return {};
-    if (b.UebungstageDavor() == 0)
-        return DavorName(b.Raum()) + QStringLiteral(": keine Übungen");
-    return DavorName(b.Raum()) + QStringLiteral(": ") + wert;
+    if (b.UebungstageDavor() == 0) {
+        //: %1 is the span before: "Woche davor" or "Monat davor".
+        return QCoreApplication::translate("Lernstandtexte", "%1: keine Übungen")
+            .arg(DavorName(b.Raum()));
+    }
+    //: A figure of the span before: %1 is "Woche davor" or "Monat davor", %2 the figure
+    //: ("12", "80 %", "4,2 s", "Level 1 80 %, Level 2 50 %").
+    return QCoreApplication::translate("Lernstandtexte", "%1: %2").arg(DavorName(b.Raum()), wert);
 }
 
+// The sentence a screen reader says of a figure's tile.
 QString satz(const QString& titel, const QString& wert, const QString& zusatz,
              const QString& vergleich) {
-    QString s = titel + QStringLiteral(": ") + wert;
-    if (!zusatz.isEmpty())
-        s += QStringLiteral(", ") + zusatz;
-    s += QLatin1Char('.');
-    if (!vergleich.isEmpty())
-        s += QLatin1Char(' ') + vergleich + QLatin1Char('.');
+    QString s;
+    if (zusatz.isEmpty()) {
+        //: A figure read out: %1 is its title ("Richtig"), %2 its value ("80 %").
+        s = QCoreApplication::translate("Lernstandtexte", "%1: %2.").arg(titel, wert);
+    } else {
+        //: A figure read out: %1 is its title ("Richtig"), %2 its value ("80 %"), %3 the line
+        //: under it ("8 von 10").
+        s = QCoreApplication::translate("Lernstandtexte", "%1: %2, %3.").arg(titel, wert, zusatz);
+    }
+    if (!vergleich.isEmpty()) {
+        //: %1 is the sentence of a figure, %2 the comparison with the span before
+        //: ("Woche davor: 70 %").
+        s = QCoreApplication::translate("Lernstandtexte", "%1 %2.").arg(s, vergleich);
+    }
     return s;
 }
 
@@ -76,11 +91,14 @@ QString AbschnittName(const Abschnitt& a, Einteilung e) {
 QString UebungenProText(Einteilung e) {
     switch (e) {
     case Einteilung::Tag:
-        return QStringLiteral("Übungen pro Tag");
+        //: The title of the chart of exercises per day.
+        return QCoreApplication::translate("Lernstandtexte", "Übungen pro Tag");
     case Einteilung::Woche:
-        return QStringLiteral("Übungen pro Woche (ab Montag)");
+        //: The title of the chart of exercises per week; its labels name each week's Monday.
+        return QCoreApplication::translate("Lernstandtexte", "Übungen pro Woche (ab Montag)");
     case Einteilung::Monat:
-        return QStringLiteral("Übungen pro Monat");
+        //: The title of the chart of exercises per month.
+        return QCoreApplication::translate("Lernstandtexte", "Übungen pro Monat");
     }
     return {};
 }
@@ -104,10 +122,17 @@ QString EuroText(qint64 cent) {
 }
 
 QString DifferenzText(qint64 differenzCent) {
-    if (differenzCent == 0)
-        return QStringLiteral("stimmt");
-    return EuroText(differenzCent < 0 ? -differenzCent : differenzCent) +
-           (differenzCent > 0 ? QStringLiteral(" zu viel") : QStringLiteral(" zu wenig"));
+    if (differenzCent == 0) {
+        //: The change given was right.
+        return QCoreApplication::translate("Lernstandtexte", "stimmt");
+    }
+    const QString betrag = EuroText(differenzCent < 0 ? -differenzCent : differenzCent);
+    if (differenzCent > 0) {
+        //: %1 is an amount ("0,5 €"): the change given was that much too much.
+        return QCoreApplication::translate("Lernstandtexte", "%1 zu viel").arg(betrag);
+    }
+    //: %1 is an amount ("0,05 €"): the change given was that much too little.
+    return QCoreApplication::translate("Lernstandtexte", "%1 zu wenig").arg(betrag);
 }
 
 QString StueckeSprechtext(const Stueckzahlen& zahlen) {
@@ -117,15 +142,21 @@ QString StueckeSprechtext(const Stueckzahlen& zahlen) {
         for (int n = 0; n < zahlen[i]; ++n)
             namen << name;
     }
-    return namen.isEmpty() ? QStringLiteral("nichts") : namen.join(QStringLiteral(", "));
+    if (namen.isEmpty()) {
+        //: Read out in place of the pieces laid: no piece at all.
+        return QCoreApplication::translate("Lernstandtexte", "nichts");
+    }
+    return namen.join(QStringLiteral(", "));
 }
 
 QString SpanneText(Zeitraum raum, QDate erster, QDate letzter) {
     const QString name = ZeitraumName(raum);
     if (!erster.isValid() || !letzter.isValid())
         return name;
-    return name + QStringLiteral(": ") + TagLang(erster) + QStringLiteral(" bis ") +
-           TagLang(letzter);
+    //: The span shown: %1 is its name ("Diese Woche"), %2 its first day, %3 its last day
+    //: ("Mo 14.12.2026").
+    return QCoreApplication::translate("Lernstandtexte", "%1: %2 bis %3")
+        .arg(name, TagLang(erster), TagLang(letzter));
 }
 
 QString SpanneText(const TLernstandBericht& b) {
@@ -139,27 +170,40 @@ QString SpanneText(const TLernstandBericht& b) {
 QString LeerText(const TLernstandBericht& b) {
     switch (b.Raum()) {
     case Zeitraum::DieseWoche:
-        return QStringLiteral("%1 hat in dieser Woche noch nicht geübt. Unter „Zeitraum“ lässt "
-                              "sich „Dieser Monat“ oder „Alles“ wählen.")
+        //: %1 is the learner's name. „Zeitraum“, „Dieser Monat“ and „Alles“ must read as the
+        //: window's label of the span and the names of the spans read.
+        return QCoreApplication::translate(
+                   "Lernstandtexte", "%1 hat in dieser Woche noch nicht geübt. Unter „Zeitraum“ "
+                                     "lässt sich „Dieser Monat“ oder „Alles“ wählen.")
             .arg(b.Lernender());
     case Zeitraum::DieserMonat:
-        return QStringLiteral("%1 hat in diesem Monat noch nicht geübt. Unter „Zeitraum“ lässt "
-                              "sich „Alles“ wählen.")
+        //: %1 is the learner's name. „Zeitraum“ and „Alles“ must read as the window's label
+        //: of the span and the name of the span read.
+        return QCoreApplication::translate("Lernstandtexte",
+                                           "%1 hat in diesem Monat noch nicht geübt. Unter "
+                                           "„Zeitraum“ lässt sich „Alles“ wählen.")
             .arg(b.Lernender());
     case Zeitraum::Alles:
         break;
     }
-    return QStringLiteral("Von %1 ist noch keine Übung aufgeschrieben.").arg(b.Lernender());
+    //: %1 is the learner's name.
+    return QCoreApplication::translate("Lernstandtexte",
+                                       "Von %1 ist noch keine Übung aufgeschrieben.")
+        .arg(b.Lernender());
 }
 
 QString KeinDavorText() {
-    return QStringLiteral("Für „Alles“ gibt es keinen Zeitraum davor, mit dem sich die Zahlen "
-                          "vergleichen ließen.");
+    //: „Alles“ must read as the name of that span ("all of it").
+    return QCoreApplication::translate("Lernstandtexte",
+                                       "Für „Alles“ gibt es keinen Zeitraum davor, mit dem sich "
+                                       "die Zahlen vergleichen ließen.");
 }
 
 QString KeinLernstandText() {
-    return QStringLiteral("Hier ist noch nichts zu sehen: Sobald mit Tamblo geübt wird, steht "
-                          "hier, wie es läuft.");
+    //: Shown to parents and teachers while the record holds no learner at all.
+    return QCoreApplication::translate("Lernstandtexte",
+                                       "Hier ist noch nichts zu sehen: Sobald mit Tamblo geübt "
+                                       "wird, steht hier, wie es läuft.");
 }
 
 std::vector<Kennzahltext> Kennzahltexte(const TLernstandBericht& b) {
@@ -168,25 +212,40 @@ std::vector<Kennzahltext> Kennzahltexte(const TLernstandBericht& b) {
     std::vector<Kennzahltext> t;
 
     const int tage = b.UebungstageJetzt();
-    t.push_back(
-        {QStringLiteral("Übungen"),
-         anzahl(j.Beurteilt),
-         tage == 1 ? QStringLiteral("an 1 Tag") : QStringLiteral("an %1 Tagen").arg(anzahl(tage)),
-         vergleich(b, anzahl(d.Beurteilt)),
-         {}});
-    t.push_back({QStringLiteral("Richtig"),
+    QString anTagen;
+    if (tage == 1) {
+        //: Under the count of exercises: all of them on one day.
+        anTagen = QCoreApplication::translate("Lernstandtexte", "an 1 Tag");
+    } else {
+        //: Under the count of exercises: on %1 days (2 or more, or 0).
+        anTagen = QCoreApplication::translate("Lernstandtexte", "an %1 Tagen").arg(anzahl(tage));
+    }
+    //: The title of a figure: how many exercises were done.
+    t.push_back({QCoreApplication::translate("Lernstandtexte", "Übungen"),
+                 anzahl(j.Beurteilt),
+                 anTagen,
+                 vergleich(b, anzahl(d.Beurteilt)),
+                 {}});
+    //: The title of a figure: the share of exercises done right.
+    t.push_back({QCoreApplication::translate("Lernstandtexte", "Richtig"),
                  ProzentText(j.Richtig, j.Beurteilt),
-                 QStringLiteral("%1 von %2").arg(anzahl(j.Richtig), anzahl(j.Beurteilt)),
+                 //: Under the share right: %1 exercises right out of %2.
+                 QCoreApplication::translate("Lernstandtexte", "%1 von %2")
+                     .arg(anzahl(j.Richtig), anzahl(j.Beurteilt)),
                  vergleich(b, ProzentText(d.Richtig, d.Beurteilt)),
                  {}});
-    t.push_back({QStringLiteral("Zeit pro Übung"),
+    //: The title of a figure: the mean time an exercise took.
+    t.push_back({QCoreApplication::translate("Lernstandtexte", "Zeit pro Übung"),
                  SekundenText(j.MittlereDauerMs(), j.Beurteilt == 0),
-                 QStringLiteral("im Mittel"),
+                 //: Under the time per exercise: it is the mean.
+                 QCoreApplication::translate("Lernstandtexte", "im Mittel"),
                  vergleich(b, SekundenText(d.MittlereDauerMs(), d.Beurteilt == 0)),
                  {}});
-    t.push_back({QStringLiteral("Mit den wenigsten Stücken"),
+    //: The title of a figure: the share of right exercises given with the fewest pieces.
+    t.push_back({QCoreApplication::translate("Lernstandtexte", "Mit den wenigsten Stücken"),
                  ProzentText(j.RichtigMitWenigsten, j.Richtig),
-                 QStringLiteral("%1 von %2 richtigen")
+                 //: Under the share with the fewest pieces: %1 out of %2 right exercises.
+                 QCoreApplication::translate("Lernstandtexte", "%1 von %2 richtigen")
                      .arg(anzahl(j.RichtigMitWenigsten), anzahl(j.Richtig)),
                  vergleich(b, ProzentText(d.RichtigMitWenigsten, d.Richtig)),
                  {}});
@@ -196,7 +255,14 @@ std::vector<Kennzahltext> Kennzahltexte(const TLernstandBericht& b) {
 }
 
 QStringList FehlergroessenNamen() {
-    return {QStringLiteral("1–9 ct"), QStringLiteral("10–99 ct"), QStringLiteral("ab 1 €")};
+    return {
+        //: A size of error: the change was off by 1 to 9 cents.
+        QCoreApplication::translate("Lernstandtexte", "1–9 ct"),
+        //: A size of error: the change was off by 10 to 99 cents.
+        QCoreApplication::translate("Lernstandtexte", "10–99 ct"),
+        //: A size of error: the change was off by %1 (one euro, "1 €") or more.
+        QCoreApplication::translate("Lernstandtexte", "ab %1").arg(EuroText(100)),
+    };
 }
 
 QString FehlerVergleich(const TLernstandBericht& b) {
@@ -206,30 +272,47 @@ QString FehlerVergleich(const TLernstandBericht& b) {
         wenig += f.ZuWenig[i];
         viel += f.ZuViel[i];
     }
-    return vergleich(
-        b, QStringLiteral("%1 × zu wenig, %2 × zu viel").arg(anzahl(wenig), anzahl(viel)));
+    //: The errors of the span before: %1 times too little change, %2 times too much.
+    return vergleich(b, QCoreApplication::translate("Lernstandtexte", "%1 × zu wenig, %2 × zu viel")
+                            .arg(anzahl(wenig), anzahl(viel)));
 }
 
 QString LevelVergleich(const TLernstandBericht& b) {
     QStringList teile;
-    for (const auto& [level, p] : b.LevelDavor())
-        teile << QStringLiteral("Level %1 %2").arg(level).arg(ProzentText(p.Richtig, p.Beurteilt));
+    for (const auto& [level, p] : b.LevelDavor()) {
+        //: The share right at a level in the span before: %1 is the level (1 to 6), %2 the
+        //: share ("80 %").
+        teile << QCoreApplication::translate("Lernstandtexte", "Level %1 %2")
+                     .arg(level)
+                     .arg(ProzentText(p.Richtig, p.Beurteilt));
+    }
     return vergleich(b, teile.join(QStringLiteral(", ")));
 }
 
 QString FehlerKopf(const Uebungseintrag& e, QDate heute) {
-    return Zeitpunkt(e.ZeitMs, heute) + QStringLiteral(" – ") + DifferenzText(e.DifferenzCent);
+    //: The head of a wrong exercise: %1 is when ("Mi 16.12. 15:30"), %2 the verdict
+    //: ("0,5 € zu viel").
+    return QCoreApplication::translate("Lernstandtexte", "%1 – %2")
+        .arg(Zeitpunkt(e.ZeitMs, heute), DifferenzText(e.DifferenzCent));
 }
 
 QString FehlerAngaben(const Uebungseintrag& e) {
-    return QStringLiteral("Level %1 · Rechnung %2 · bezahlt mit %3 · Rückgeld %4")
+    //: A wrong exercise: %1 is its level (1 to 6), %2 the invoice, %3 the amount paid with,
+    //: %4 the change due (amounts such as "7,3 €").
+    return QCoreApplication::translate("Lernstandtexte",
+                                       "Level %1 · Rechnung %2 · bezahlt mit %3 · Rückgeld %4")
         .arg(e.Level)
         .arg(EuroText(e.RechnungCent), EuroText(e.ZahlungCent), EuroText(e.FaelligCent()));
 }
 
 QString FehlerSprechtext(const Uebungseintrag& e, QDate heute) {
-    return QStringLiteral("%1: %2. Level %3, Rechnung %4, bezahlt mit %5, Rückgeld %6. gelegt: %7; "
-                          "am wenigsten: %8")
+    //: A wrong exercise read out: %1 is when, %2 the verdict ("0,5 € zu viel"), %3 the level,
+    //: %4 the invoice, %5 the amount paid with, %6 the change due, %7 the pieces laid and %8
+    //: the fewest pieces for that change, each as "2 Euro, 50 Cent".
+    return QCoreApplication::translate("Lernstandtexte",
+                                       "%1: %2. Level %3, Rechnung %4, bezahlt mit %5, Rückgeld "
+                                       "%6. gelegt: %7; am wenigsten: %8")
+
         .arg(Zeitpunkt(e.ZeitMs, heute), DifferenzText(e.DifferenzCent))
         .arg(e.Level)
         .arg(EuroText(e.RechnungCent), EuroText(e.ZahlungCent), EuroText(e.FaelligCent()),

@@ -11,12 +11,13 @@
 
 #include <vector>
 
-// The German texts of the progress window, its PDF and its print-out: dates
+// The texts of the progress window, its PDF and its print-out: dates
 // ("Mo 14.12."), shares ("80 %"), seconds ("12,3 s"), amounts with a decimal
 // comma as the trainer writes them ("0,5 € zu viel"), the figures of a report
-// with their comparison, and what a screen reader says of the pieces. Always
-// German with a decimal comma, whatever the locale of the user. Holds no state
-// and draws nothing.
+// with their comparison, and what a screen reader says of the pieces. The words
+// are translated (context "Lernstandtexte"; German as written here); dates and
+// numbers are German with a decimal comma, whatever the locale of the user.
+// Holds no state and draws nothing.
 
 // German as spoken in Germany, for every date and number the window shows.
 QLocale Deutsch();
@@ -37,7 +38,8 @@ QString UebungenProText(Einteilung e);
 QString ProzentText(int teil, int ganz);
 // "12,3 s"; "–" for none.
 QString SekundenText(qint64 ms, bool keine = false);
-// "2,7 €", "0,05 €", "10 €": the trainer's amount text.
+// "2,7 €", "0,05 €", "10 €": the trainer's amount text. Every amount in euros that
+// the progress and the class windows, their reports and their read-outs show is made here.
 QString EuroText(qint64 cent);
 // "0,5 € zu viel", "0,05 € zu wenig", "stimmt".
 QString DifferenzText(qint64 differenzCent);

@@ -4,6 +4,7 @@
 #include "lernstandfenster.h"
 #include "lernstandspeicher.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -70,15 +71,22 @@ TLernstandFenster* LernstandVomServer(TPgVerbindung& lehrkraft, const QString& k
     QString grund;
     std::unique_ptr<QTemporaryDir> ordner = neuerOrdner();
     if (!ordner) {
-        grund = QStringLiteral("Für die Kopie des Lernstands ließ sich kein Ordner anlegen.");
+        //: The learner's record is copied from the school's server into a folder of the
+        //: teacher's computer; that folder could not be made.
+        grund = QCoreApplication::translate(
+            "Lernstandvomserver", "Für die Kopie des Lernstands ließ sich kein Ordner anlegen.");
     } else {
         const QString datei = ordner->filePath(QStringLiteral("lernstand.sqlite"));
         if (kopiere(lehrkraft, klasse, lernender, datei, &grund)) {
             auto* fenster = new TLernstandFenster(datei, lernender, heute, eltern);
             fenster->setWindowFlag(Qt::Window);
             fenster->setAttribute(Qt::WA_DeleteOnClose);
+            //: The title of one learner's window opened from the class window: %1 is the
+            //: learner's name, %2 the class's name ("4a").
             fenster->setWindowTitle(
-                QStringLiteral("Lernstand von %1, Klasse %2 – Tamblo").arg(lernender, klasse));
+                QCoreApplication::translate("Lernstandvomserver",
+                                            "Lernstand von %1, Klasse %2 – Tamblo")
+                    .arg(lernender, klasse));
             // The server's record is the class's; this page only reads it.
             fenster->LoeschenKnopf->hide();
             new TKopieOrdner(std::move(ordner), fenster);
@@ -86,6 +94,10 @@ TLernstandFenster* LernstandVomServer(TPgVerbindung& lehrkraft, const QString& k
         }
     }
     if (fehler)
-        *fehler = grund.isEmpty() ? QStringLiteral("Der Lernstand ließ sich nicht lesen.") : grund;
+        *fehler = grund.isEmpty()
+                      ? QCoreApplication::translate("Lernstandvomserver",
+                                                    "Der Lernstand ließ sich nicht lesen.")
+                      : grund;
+
     return nullptr;
 }

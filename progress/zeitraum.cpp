@@ -1,5 +1,7 @@
 #include "zeitraum.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -18,11 +20,14 @@ QDate ersterImMonat(QDate tag) {
 QString ZeitraumName(Zeitraum z) {
     switch (z) {
     case Zeitraum::DieseWoche:
-        return QStringLiteral("Diese Woche");
+        //: A span to show: this week, Monday to Sunday.
+        return QCoreApplication::translate("Zeitraum", "Diese Woche");
     case Zeitraum::DieserMonat:
-        return QStringLiteral("Dieser Monat");
+        //: A span to show: this calendar month.
+        return QCoreApplication::translate("Zeitraum", "Dieser Monat");
     case Zeitraum::Alles:
-        return QStringLiteral("Alles");
+        //: A span to show: every exercise ever recorded.
+        return QCoreApplication::translate("Zeitraum", "Alles");
     }
     return {};
 }
@@ -30,9 +35,12 @@ QString ZeitraumName(Zeitraum z) {
 QString DavorName(Zeitraum z) {
     switch (z) {
     case Zeitraum::DieseWoche:
-        return QStringLiteral("Woche davor");
+        //: The span "Diese Woche" is compared with: the week before it.
+        return QCoreApplication::translate("Zeitraum", "Woche davor");
     case Zeitraum::DieserMonat:
-        return QStringLiteral("Monat davor");
+        //: The span "Dieser Monat" is compared with: the calendar month before it.
+        return QCoreApplication::translate("Zeitraum", "Monat davor");
+
     case Zeitraum::Alles:
         break;
     }

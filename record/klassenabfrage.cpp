@@ -2,6 +2,8 @@
 
 #include "stueckzahlblob.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -106,7 +108,10 @@ bool JedeUebungVon(TPgVerbindung& lehrkraft, const QString& klasse, const QStrin
         for (std::size_t z = 0; z < a.Zeilen.size(); ++z) {
             const std::optional<Uebungseintrag> e = eintragAus(a, z, lernender);
             if (!e)
-                return scheitere(QStringLiteral("Eine Übung auf dem Server ist unvollständig."));
+                //: An exercise read from the school's server lacks a part.
+                return scheitere(QCoreApplication::translate(
+                    "Klassenabfrage", "Eine Übung auf dem Server ist unvollständig."));
+
             if (!nimm(*e)) {
                 if (fehler)
                     fehler->clear();

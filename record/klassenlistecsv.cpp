@@ -1,5 +1,6 @@
 #include "klassenlistecsv.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -90,8 +91,12 @@ KlassenlistenImport LiesKlassenlisteCsv(const QByteArray& daten) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(daten);
     if (utf8.hasError()) {
-        ergebnis.Fehler.push_back({1, QStringLiteral("Die Datei ist nicht in UTF-8 geschrieben. "
-                                                     "Bitte als „CSV UTF-8“ speichern.")});
+        //: A class list that is not UTF-8. „CSV UTF-8“ is the file type's name in spreadsheet
+        //: programs: use the name the translated spreadsheet programs show.
+        ergebnis.Fehler.push_back(
+            {1, QCoreApplication::translate("Klassenlistecsv",
+                                            "Die Datei ist nicht in UTF-8 geschrieben. Bitte als "
+                                            "„CSV UTF-8“ speichern.")});
         return ergebnis;
     }
     QHash<QString, int> schonDa; // class + name -> line
@@ -101,7 +106,9 @@ KlassenlistenImport LiesKlassenlisteCsv(const QByteArray& daten) {
             continue;
         const auto fehler = [&](const QString& t) { ergebnis.Fehler.push_back({z.Nummer, t}); };
         if (z.OffenesAnfuehrungszeichen) {
-            fehler(QStringLiteral("Ein Anführungszeichen wird nicht geschlossen."));
+            //: A line of a class list: a quotation mark (") is not closed.
+            fehler(QCoreApplication::translate("Klassenlistecsv",
+                                               "Ein Anführungszeichen wird nicht geschlossen."));
             continue;
         }
         const QString name = z.Felder.value(0).trimmed();
@@ -114,25 +121,38 @@ KlassenlistenImport LiesKlassenlisteCsv(const QByteArray& daten) {
         }
         erste = false;
         if (z.Felder.size() < 2) {
-            fehler(QStringLiteral("Es fehlt die Klasse. Jede Zeile lautet „Name;Klasse“."));
+            //: A line of a class list without a class. „Name;Klasse“ shows a line's form: a
+            //: learner's name, a semicolon, the school class.
+            fehler(QCoreApplication::translate(
+                "Klassenlistecsv", "Es fehlt die Klasse. Jede Zeile lautet „Name;Klasse“."));
         } else if (z.Felder.size() > 2) {
-            fehler(QStringLiteral("Die Zeile hat %1 Felder statt zwei. Ein Name mit Semikolon "
-                                  "gehört in Anführungszeichen.")
+            //: A line of a class list: %1 is how many fields it has (3 or more).
+            fehler(QCoreApplication::translate("Klassenlistecsv",
+                                               "Die Zeile hat %1 Felder statt zwei. Ein Name mit "
+                                               "Semikolon gehört in Anführungszeichen.")
                        .arg(z.Felder.size()));
         } else if (name.isEmpty()) {
-            fehler(QStringLiteral("Der Name ist leer."));
+            fehler(QCoreApplication::translate("Klassenlistecsv", "Der Name ist leer."));
         } else if (klasse.isEmpty()) {
-            fehler(QStringLiteral("Die Klasse ist leer."));
+            //: The school class ("4a") of a line is empty.
+            fehler(QCoreApplication::translate("Klassenlistecsv", "Die Klasse ist leer."));
         } else if (name.size() > LaengsterName || klasse.size() > LaengsterName) {
-            fehler(
-                QStringLiteral("Name oder Klasse ist länger als %1 Zeichen.").arg(LaengsterName));
+            //: %1 is the most characters a name or class may have.
+            fehler(QCoreApplication::translate("Klassenlistecsv",
+                                               "Name oder Klasse ist länger als %1 Zeichen.")
+                       .arg(LaengsterName));
         } else if (hatSteuerzeichen(name) || hatSteuerzeichen(klasse)) {
-            fehler(QStringLiteral("Name oder Klasse enthält einen Zeilenumbruch oder ein "
-                                  "unsichtbares Steuerzeichen."));
+            fehler(QCoreApplication::translate("Klassenlistecsv",
+                                               "Name oder Klasse enthält einen Zeilenumbruch oder "
+                                               "ein unsichtbares Steuerzeichen."));
         } else {
             const QString schluessel = klasse + QChar(0) + name;
             if (const auto it = schonDa.constFind(schluessel); it != schonDa.constEnd()) {
-                fehler(QStringLiteral("„%1“ in %2 steht schon in Zeile %3.")
+                //: A name twice in a class list: %1 is the name, %2 the class ("4a"), %3 the
+                //: number of the line it stood in first.
+                fehler(QCoreApplication::translate("Klassenlistecsv",
+                                                   "„%1“ in %2 steht schon in Zeile %3.")
+
                            .arg(name, klasse)
                            .arg(it.value()));
             } else {

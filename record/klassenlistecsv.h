@@ -15,7 +15,7 @@
 
 struct CsvZeilenfehler {
     int Zeile = 0; // 1 for the file's first line
-    QString Text;  // German, for the teacher
+    QString Text;  // for the teacher, in the user's language
     friend bool operator==(const CsvZeilenfehler&, const CsvZeilenfehler&) = default;
 };
 

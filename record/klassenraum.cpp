@@ -1,5 +1,6 @@
 #include "klassenraum.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -42,9 +43,12 @@ QString KlassenraumDatei() {
 
 std::optional<Klassenraum> LiesKlassenraum(const QString& datei, QString* fehler) {
     const auto scheitere = [&](const QString& grund) -> std::optional<Klassenraum> {
-        if (fehler)
-            *fehler = QStringLiteral("Die Klassenraum-Einstellung %1 ist nicht brauchbar: %2")
+        if (fehler) {
+            //: %1 is the path of the room's configuration file, %2 what is wrong with it.
+            *fehler = QCoreApplication::translate(
+                          "Klassenraum", "Die Klassenraum-Einstellung %1 ist nicht brauchbar: %2")
                           .arg(datei, grund);
+        }
         return std::nullopt;
     };
     if (fehler)
@@ -53,28 +57,43 @@ std::optional<Klassenraum> LiesKlassenraum(const QString& datei, QString* fehler
     if (!info.exists())
         return std::nullopt;
     if (!info.isReadable())
-        return scheitere(QStringLiteral("Die Datei kann nicht gelesen werden."));
+        return scheitere(
+            QCoreApplication::translate("Klassenraum", "Die Datei kann nicht gelesen werden."));
 
     QSettings s(datei, QSettings::IniFormat);
     if (s.status() != QSettings::NoError)
-        return scheitere(QStringLiteral("Die Datei ist keine INI-Datei."));
+        return scheitere(
+            QCoreApplication::translate("Klassenraum", "Die Datei ist keine INI-Datei."));
     Klassenraum k;
     k.Dienst = s.value(QStringLiteral("Server/Dienst")).toString().trimmed();
     k.Tls = s.value(QStringLiteral("Server/TLS"), k.Tls).toString().trimmed();
     // A service name is a section of pg_service.conf: letters, digits, _ . -
     static const QRegularExpression dienstForm(QStringLiteral("^[A-Za-z0-9_.-]{1,63}$"));
-    if (!dienstForm.match(k.Dienst).hasMatch())
-        return scheitere(QStringLiteral("„Dienst“ unter [Server] muss der Name eines Dienstes aus "
-                                        "pg_service.conf sein (Buchstaben, Ziffern, _ . -)."));
-    if (!istTlsArt(k.Tls))
-        return scheitere(QStringLiteral("„TLS“ unter [Server] muss disable, allow, prefer, "
-                                        "require, verify-ca oder verify-full sein."));
+    if (!dienstForm.match(k.Dienst).hasMatch()) {
+        //: „Dienst“ and [Server] are a key and a section of the configuration file and stay as
+        //: they are.
+        return scheitere(QCoreApplication::translate(
+            "Klassenraum", "„Dienst“ unter [Server] muss der Name eines Dienstes aus "
+                           "pg_service.conf sein (Buchstaben, Ziffern, _ . -)."));
+    }
+    if (!istTlsArt(k.Tls)) {
+        //: „TLS“ and [Server] are a key and a section of the configuration file, and the
+        //: values listed are libpq's; they stay as they are.
+        return scheitere(QCoreApplication::translate(
+            "Klassenraum", "„TLS“ unter [Server] muss disable, allow, prefer, require, verify-ca "
+                           "oder verify-full sein."));
+    }
     for (const QString& klasse : s.value(QStringLiteral("Raum/Klassen")).toStringList()) {
         const QString name = klasse.trimmed();
         if (!name.isEmpty() && !k.Klassen.contains(name))
             k.Klassen << name;
     }
-    if (k.Klassen.isEmpty())
-        return scheitere(QStringLiteral("„Klassen“ unter [Raum] nennt keine Klasse."));
+    if (k.Klassen.isEmpty()) {
+        //: „Klassen“ and [Raum] are a key and a section of the configuration file and stay as
+        //: they are.
+        return scheitere(QCoreApplication::translate("Klassenraum",
+                                                     "„Klassen“ unter [Raum] nennt keine Klasse."));
+    }
+
     return k;
 }

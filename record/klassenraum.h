@@ -32,5 +32,5 @@ struct Klassenraum {
 QString KlassenraumDatei();
 
 // Reads the configuration: nullopt without a file (no message) or for a file
-// that cannot be used, with a German message for the admin in `fehler`.
+// that cannot be used, with a message for the admin in `fehler`.
 std::optional<Klassenraum> LiesKlassenraum(const QString& datei, QString* fehler);

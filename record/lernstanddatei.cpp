@@ -4,6 +4,7 @@
 
 #include "lernstandschema.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -42,55 +43,85 @@ QString ordnerVon(const QString& pfad) {
     return QDir::toNativeSeparators(QFileInfo(pfad).absolutePath());
 }
 
+// The messages are read by the child practising (the trainer's window, addressed with "du")
+// and by parents and teachers (the progress window).
+
 QString ordnerMeldung(const QString& ordner) {
-    return QStringLiteral("Tamblo kann den Lernstand nicht speichern: Der Ordner „%1“ lässt sich "
-                          "nicht anlegen oder nicht beschreiben. Du kannst weiter üben, aber "
-                          "diesmal werden die Übungen nicht aufgeschrieben.")
+    //: %1 is a folder's path. Read by the child practising: informal "you".
+    return QCoreApplication::translate(
+               "Lernstanddatei",
+               "Tamblo kann den Lernstand nicht speichern: Der Ordner „%1“ lässt sich nicht "
+               "anlegen oder nicht beschreiben. Du kannst weiter üben, aber diesmal werden die "
+               "Übungen nicht aufgeschrieben.")
         .arg(ordner);
 }
 
 QString vollMeldung(const QString& ordner) {
-    return QStringLiteral(
-               "Tamblo kann den Lernstand nicht weiter speichern, weil der Speicherplatz "
-               "im Ordner „%1“ voll ist. Alles bisher Gespeicherte bleibt erhalten. Du "
-               "kannst weiter üben, aber diesmal werden die Übungen nicht mehr "
-               "aufgeschrieben.")
+    //: %1 is a folder's path; the disk is full. Read by the child practising: informal "you".
+    return QCoreApplication::translate(
+               "Lernstanddatei",
+               "Tamblo kann den Lernstand nicht weiter speichern, weil der Speicherplatz im "
+               "Ordner „%1“ voll ist. Alles bisher Gespeicherte bleibt erhalten. Du kannst "
+               "weiter üben, aber diesmal werden die Übungen nicht mehr aufgeschrieben.")
         .arg(ordner);
 }
 
 QString beiseiteMeldung(bool fremd, const QString& datei, const QString& neuerName,
                         const QString& ordner) {
-    const QString was = fremd ? QStringLiteral("Die Datei „%1“ gehörte nicht zu Tamblo.")
-                              : QStringLiteral("Die Lernstand-Datei „%1“ war beschädigt.");
-    return (was + QStringLiteral(" Sie wurde nicht gelöscht, sondern unter dem Namen „%2“ im "
-                                 "Ordner „%3“ aufgehoben. Tamblo hat einen neuen, leeren "
-                                 "Lernstand begonnen."))
+    if (fremd) {
+        //: %1 is a file's name, %2 the name it was given, %3 the folder of both. The file
+        //: was not a record of Tamblo's.
+        return QCoreApplication::translate(
+                   "Lernstanddatei",
+                   "Die Datei „%1“ gehörte nicht zu Tamblo. Sie wurde nicht gelöscht, sondern "
+                   "unter dem Namen „%2“ im Ordner „%3“ aufgehoben. Tamblo hat einen neuen, "
+                   "leeren Lernstand begonnen.")
+            .arg(datei, neuerName, ordner);
+    }
+    //: %1 is the record file's name, %2 the name it was given, %3 the folder of both.
+    return QCoreApplication::translate(
+               "Lernstanddatei",
+               "Die Lernstand-Datei „%1“ war beschädigt. Sie wurde nicht gelöscht, sondern "
+               "unter dem Namen „%2“ im Ordner „%3“ aufgehoben. Tamblo hat einen neuen, leeren "
+               "Lernstand begonnen.")
         .arg(datei, neuerName, ordner);
 }
 
 QString nichtBeiseiteMeldung(const QString& datei, const QString& ordner) {
-    return QStringLiteral("Die Lernstand-Datei „%1“ im Ordner „%2“ ist beschädigt oder gehört "
-                          "nicht zu Tamblo, lässt sich aber nicht umbenennen. Tamblo lässt sie "
-                          "unverändert; diesmal werden die Übungen nicht aufgeschrieben.")
+    //: %1 is the record file's name, %2 its folder.
+    return QCoreApplication::translate(
+               "Lernstanddatei",
+               "Die Lernstand-Datei „%1“ im Ordner „%2“ ist beschädigt oder gehört nicht zu "
+               "Tamblo, lässt sich aber nicht umbenennen. Tamblo lässt sie unverändert; "
+               "diesmal werden die Übungen nicht aufgeschrieben.")
         .arg(datei, ordner);
 }
 
 QString neuereMeldung(const QString& pfad) {
-    return QStringLiteral("Der Lernstand in „%1“ stammt von einer neueren Tamblo-Version. Diese "
-                          "Version lässt ihn unverändert; diesmal werden die Übungen nicht "
-                          "aufgeschrieben. Bitte Tamblo aktualisieren.")
+    //: %1 is the record file's path.
+    return QCoreApplication::translate(
+               "Lernstanddatei",
+               "Der Lernstand in „%1“ stammt von einer neueren Tamblo-Version. Diese Version "
+               "lässt ihn unverändert; diesmal werden die Übungen nicht aufgeschrieben. Bitte "
+               "Tamblo aktualisieren.")
         .arg(pfad);
 }
 
 QString treiberMeldung() {
-    return QStringLiteral(
-        "Tamblo kann den Lernstand nicht speichern, weil der SQLite-Treiber von Qt "
-        "fehlt (Debian-Paket libqt6sql6-sqlite). Du kannst weiter üben, aber "
-        "diesmal werden die Übungen nicht aufgeschrieben.");
+    //: A part of Qt is not installed; the Debian package's name stays as it is. Read by the
+    //: child practising: informal "you".
+    return QCoreApplication::translate(
+        "Lernstanddatei",
+        "Tamblo kann den Lernstand nicht speichern, weil der SQLite-Treiber von Qt fehlt "
+        "(Debian-Paket libqt6sql6-sqlite). Du kannst weiter üben, aber diesmal werden die "
+        "Übungen nicht aufgeschrieben.");
 }
 
 QString lesefehlerMeldung(const QString& pfad) {
-    return QStringLiteral("Der Lernstand in „%1“ lässt sich nicht lesen.").arg(pfad);
+    //: %1 is the record file's path.
+    return QCoreApplication::translate("Lernstanddatei",
+                                       "Der Lernstand in „%1“ lässt sich nicht lesen.")
+        .arg(pfad);
 }
 
 // Runs one statement without values; false on an error, which is kept.
@@ -210,19 +241,27 @@ QString TLernstandDatei::MeldungFuer(const QSqlError& fehler) const {
         return ordnerMeldung(ordner());
     case SqliteCorrupt:
     case SqliteNotadb:
-        return QStringLiteral("Die Lernstand-Datei „%1“ hat sich beim Schreiben als beschädigt "
-                              "gezeigt. Diesmal werden keine Übungen mehr aufgeschrieben; beim "
-                              "nächsten Start prüft Tamblo die Datei und legt sie, wenn nötig, "
-                              "beiseite.")
+        //: %1 is the record file's path.
+        return QCoreApplication::translate(
+                   "Lernstanddatei",
+                   "Die Lernstand-Datei „%1“ hat sich beim Schreiben als beschädigt gezeigt. "
+                   "Diesmal werden keine Übungen mehr aufgeschrieben; beim nächsten Start prüft "
+                   "Tamblo die Datei und legt sie, wenn nötig, beiseite.")
             .arg(FPfad);
     case SqliteBusy:
     case SqliteLocked:
-        return QStringLiteral("Der Lernstand in „%1“ war zu lange von einem anderen Tamblo belegt; "
-                              "eine Übung wurde nicht aufgeschrieben.")
+        //: %1 is the record file's path; another Tamblo (a second window) was writing to it.
+        return QCoreApplication::translate("Lernstanddatei",
+                                           "Der Lernstand in „%1“ war zu lange von einem anderen "
+                                           "Tamblo belegt; eine Übung wurde nicht aufgeschrieben.")
             .arg(FPfad);
     default:
-        return QStringLiteral("Tamblo kann den Lernstand in „%1“ nicht speichern (%2). Du kannst "
-                              "weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.")
+        //: %1 is the record file's path, %2 SQLite's own message (in English). Read by the
+        //: child practising: informal "you".
+        return QCoreApplication::translate(
+                   "Lernstanddatei",
+                   "Tamblo kann den Lernstand in „%1“ nicht speichern (%2). Du kannst weiter "
+                   "üben, aber diesmal werden die Übungen nicht aufgeschrieben.")
             .arg(FPfad, fehler.text());
     }
 }

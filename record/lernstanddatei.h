@@ -11,7 +11,7 @@
 // alone: mode 0600, and so its -wal and -shm companions), checks the file,
 // moves a damaged or foreign file aside under a dated name (never deletes
 // one) and brings an older layout up to today's. Opening for reading changes
-// nothing. What goes wrong ends in one German message for the user, taken
+// nothing. What goes wrong ends in one message for the user (translated), taken
 // once with NimmMeldung; nothing is printed or shown here, and nothing
 // throws. Knows the layout only through lernstandschema.h; what is stored and
 // asked belongs to TLernstandSpeicher and TLernstandAbfrage. An object and its

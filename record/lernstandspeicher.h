@@ -18,7 +18,7 @@
 // Several objects, in this process or in others, may write the same file at
 // once. A fault never reaches the caller as an exception: a file that cannot
 // be written turns the record off for the rest of the run, and storing then
-// returns at once; NimmMeldung gives the one German message for the user.
+// returns at once; NimmMeldung gives the one message for the user.
 // Showing it is the caller's business. Use an object on one thread only.
 
 enum class Speicherergebnis {

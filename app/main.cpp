@@ -3,12 +3,13 @@
 #include "lernstandort.h"
 #include "mainform.h"
 #include "programmbilder.h"
+#include "programmsprache.h"
 #include "programmstart.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    SpracheWaehlen(argc, argv);
+    SpracheZumStartLaden(argc, argv, "tamblo");
     HilfeZeigenFallsVerlangt(argc, argv);
     ProgrammVorbereiten();
     QApplication app(argc, argv);

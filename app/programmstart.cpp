@@ -5,7 +5,6 @@
 #include "zentrieren.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QScreen>
 #include <QWidget>
 
@@ -40,17 +39,6 @@ void ProgrammVorbereiten() {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
     qInstallMessageHandler(startMeldung);
-}
-
-void SpracheWaehlen(int argc, char** argv) {
-    const QString verlangt = SpracheAusBefehlszeile(argc, argv);
-    const QString sprache = WaehleSprache(verlangt, QLocale::system().uiLanguages());
-    if (!SpracheLaden(sprache))
-        std::fprintf(stderr, "tamblo: Die Übersetzung „%s“ fehlt; Tamblo spricht Deutsch.\n",
-                     qPrintable(sprache));
-    // Asked for by name, the language brings its numbers and dates along.
-    if (!verlangt.isEmpty())
-        QLocale::setDefault(QLocale(AktuelleSprache()));
 }
 
 void ProgrammEinrichten() {

@@ -7,9 +7,6 @@ class QWidget;
 // makes a failed start (no display) end with a message and status 1 instead
 // of an abort.
 void ProgrammVorbereiten();
-// Before the application object exists too: the language, from --sprache or the
-// desktop's, with its translations and its form of amounts.
-void SpracheWaehlen(int argc, char** argv);
 // After it exists: application name, typefaces, normal message handling, the
 // translations handed to the application.
 void ProgrammEinrichten();

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -93,6 +94,16 @@ bool SpracheLaden(const QString& sprache, const QString& ordner) {
     return true;
 }
 
+void SpracheZumStartLaden(int argc, char** argv, const char* programm) {
+    const QString verlangt = SpracheAusBefehlszeile(argc, argv);
+    const QString sprache = WaehleSprache(verlangt, QLocale::system().uiLanguages());
+    if (!SpracheLaden(sprache))
+        std::fprintf(stderr, "%s: Die Übersetzung „%s“ fehlt; %s spricht Deutsch.\n", programm,
+                     qPrintable(sprache), programm);
+    if (!verlangt.isEmpty())
+        QLocale::setDefault(QLocale(AktuelleSprache()));
+}
+
 void SpracheMitUebersetzer(const QString& sprache, QTranslator* programm) {
     auto* app = QCoreApplication::instance();
     for (QTranslator*& alt : {std::ref(gProgramm), std::ref(gQt)}) {
@@ -133,6 +144,13 @@ void InstallierenInAnwendung() {
 
 QString AktuelleSprache() {
     return gSprache;
+}
+
+QLocale SprachlicheZahlen() {
+    if (gSprache == QLatin1String("de"))
+        return QLocale(QLocale::German, QLocale::Germany);
+    const QLocale sprache(gSprache);
+    return QLocale().language() == sprache.language() ? QLocale() : sprache;
 }
 
 QString Uebersetzt(const char* kontext, const char* text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,13 @@ QString SpracheAusBefehlszeile(int argc, char** argv);
 // `ordner` holds the .qm files; empty: translations/ in the data folder. Called again,
 // it puts the new language in place of the old one.
 bool SpracheLaden(const QString& sprache, const QString& ordner = {});
+
+// At a program's start, before the application object exists: the language from
+// --sprache or the desktop's, loaded with its translations and its form of amounts.
+// Asked for by name, the language brings its numbers and dates along. A missing
+// translation file is said on standard error under `programm`; the program then
+// speaks German.
+void SpracheZumStartLaden(int argc, char** argv, const char* programm);
 void InstallierenInAnwendung();
 
 // Speaks `sprache` with the texts of `programm` (taken over; nullptr: German texts),
@@ -41,6 +49,11 @@ void QtsDeutschLaden();
 
 // The language loaded: "de", "en", "fr" ...
 QString AktuelleSprache();
+
+// Numbers and dates in the language spoken: Germany's for German, the desktop's own
+// where it speaks that language (en_IE writes dates otherwise than en_US), else the
+// language's.
+QLocale SprachlicheZahlen();
 
 // A text in the language loaded; the same as QCoreApplication::translate() once the
 // application object exists, and usable before it does.

@@ -33,8 +33,10 @@ bool TBerichtMaler::Male(QPagedPaintDevice& geraet) {
     s.Zeile(SpanneText(b), BerichtSchrift(14), schwarz, 2);
     //: Under the report's heading: %1 is the date (14.12.2026), %2 the time (15:30).
     s.Zeile(QCoreApplication::translate("Berichtmaler", "Erstellt am %1 um %2 Uhr mit Tamblo")
-                .arg(Deutsch().toString(FErstellt.date(), QStringLiteral("d.M.yyyy")),
-                     Deutsch().toString(FErstellt.time(), QStringLiteral("HH:mm"))),
+                .arg(Sprachgebiet().toString(FErstellt.date(), QCoreApplication::translate(
+                                                                   "Lernstandtexte", "d.M.yyyy")),
+                     Sprachgebiet().toString(
+                         FErstellt.time(), QCoreApplication::translate("Lernstandtexte", "HH:mm"))),
             BerichtSchrift(11), grau, 14);
 
     if (b.Leer()) {

@@ -49,7 +49,7 @@ QCategoryAxis* zeitachse(const QStringList& namen, Einteilung e, const QFont& sc
 }
 
 QString anzahl(int n) {
-    return Deutsch().toString(n);
+    return Sprachgebiet().toString(n);
 }
 
 } // namespace

@@ -33,8 +33,10 @@ bool TKlassenberichtMaler::Male(QPagedPaintDevice& geraet) {
     s.Zeile(FSpanne, BerichtSchrift(14), schwarz, 2);
     //: Under the report's heading: %1 is the date (14.12.2026), %2 the time (15:30).
     s.Zeile(QCoreApplication::translate("Klassenbericht", "Erstellt am %1 um %2 Uhr mit Tamblo")
-                .arg(Deutsch().toString(FErstellt.date(), QStringLiteral("d.M.yyyy")),
-                     Deutsch().toString(FErstellt.time(), QStringLiteral("HH:mm"))),
+                .arg(Sprachgebiet().toString(FErstellt.date(), QCoreApplication::translate(
+                                                                   "Lernstandtexte", "d.M.yyyy")),
+                     Sprachgebiet().toString(
+                         FErstellt.time(), QCoreApplication::translate("Lernstandtexte", "HH:mm"))),
             BerichtSchrift(11), grau, 14);
     if (FZeilen.empty()) {
         s.Zeile(

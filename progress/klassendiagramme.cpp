@@ -106,8 +106,8 @@ QString KlassenUebungenBeschreibung(const std::vector<Klassenzeile>& zeilen) {
         //: and %4 counts of exercises.
         teile << QCoreApplication::translate("Klassendiagramme",
                                              "%1: %2 richtig, %3 zu viel, %4 zu wenig")
-                     .arg(k.Name, Deutsch().toString(k.Richtig), Deutsch().toString(k.ZuViel),
-                          Deutsch().toString(k.ZuWenig));
+                     .arg(k.Name, Sprachgebiet().toString(k.Richtig),
+                          Sprachgebiet().toString(k.ZuViel), Sprachgebiet().toString(k.ZuWenig));
     }
     if (teile.isEmpty()) {
         //: A class's chart read out when the class has no learner.

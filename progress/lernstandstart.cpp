@@ -7,6 +7,7 @@
 #include "lernstandfenster.h"
 #include "lernstandspeicher.h"
 #include "programmbilder.h"
+#include "programmsprache.h"
 #include "tamblo_version.h"
 #include "zentrieren.h"
 #include "zugang.h"
@@ -16,9 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QScreen>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,14 +39,13 @@ void startMeldung(QtMsgType typ, const QMessageLogContext&, const QString& text)
         return;
     if (text.contains(QLatin1String("platform plugin"))) {
         //: On the terminal; „tamblo-lernstand --csv“ is a command and stays as it is.
-        fehlerAus(QCoreApplication::translate(
-            "Lernstandstart", "Das Fenster braucht eine grafische Anzeige (X11 oder Wayland) und "
-                              "konnte keine öffnen. Ohne Anzeige schreibt "
-                              "„tamblo-lernstand --csv“ den Lernstand als CSV."));
+        fehlerAus(Uebersetzt("Lernstandstart",
+                             "Das Fenster braucht eine grafische Anzeige (X11 oder Wayland) und "
+                             "konnte keine öffnen. Ohne Anzeige schreibt "
+                             "„tamblo-lernstand --csv“ den Lernstand als CSV."));
     } else {
         //: On the terminal: the window could not open, for a reason other than a missing display.
-        fehlerAus(
-            QCoreApplication::translate("Lernstandstart", "Das Programm konnte nicht starten."));
+        fehlerAus(Uebersetzt("Lernstandstart", "Das Programm konnte nicht starten."));
     }
     std::fflush(stderr);
     std::_Exit(1);
@@ -105,6 +103,13 @@ struct Optionen {
                                     "Mit --klassen: der Dienst aus pg_service.conf; sonst der "
                                     "aus /etc/tamblo/klassenraum.conf oder PGSERVICE."),
         QCoreApplication::translate("Lernstandstart", "NAME")};
+    QCommandLineOption Sprache{
+        QStringLiteral("sprache"),
+        //: --help: the option --sprache CODE; the codes stay as they are.
+        QCoreApplication::translate("Lernstandstart",
+                                    "Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt "
+                                    "der des Desktops; jeder andere Code gibt Deutsch."),
+        QCoreApplication::translate("Lernstandstart", "CODE")};
     QCommandLineOption Hilfe{{QStringLiteral("h"), QStringLiteral("help")},
                              //: --help: the option --help.
                              QCoreApplication::translate("Lernstandstart", "Zeigt diese Hilfe.")};
@@ -113,7 +118,7 @@ struct Optionen {
                                QCoreApplication::translate("Lernstandstart", "Zeigt die Version.")};
 
     QList<QCommandLineOption> Alle() const {
-        return {Lernende, Zeitraum, Csv, Datei, Klassen, Dienst, Hilfe, Version};
+        return {Lernende, Zeitraum, Csv, Datei, Klassen, Dienst, Sprache, Hilfe, Version};
     }
 };
 
@@ -236,21 +241,11 @@ PgParameter Klassenserver(const QString& dienst) {
     return p;
 }
 
-void deutscheDialoge(QApplication& app) {
-    // Qt's own dialogs (files, printing, the buttons of message boxes) in German, where the
-    // desktop has Qt's translations (Debian package qt6-translations-l10n).
-    auto* t = new QTranslator(&app);
-    if (t->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(t);
-    else
-        delete t;
-}
-
 } // namespace
 
 int LernstandStarten(int argc, char* argv[], const std::function<void(TLernstandFenster&)>& gebaut,
                      const std::function<void(TKlassenfenster&)>& klassenGebaut) {
+    SpracheZumStartLaden(argc, argv, Programm);
     std::unique_ptr<QCoreApplication> app;
     if (ohneFenster(argc, argv)) {
         app = std::make_unique<QCoreApplication>(argc, argv);
@@ -259,6 +254,7 @@ int LernstandStarten(int argc, char* argv[], const std::function<void(TLernstand
         app = std::make_unique<QApplication>(argc, argv);
         qInstallMessageHandler(nullptr);
     }
+    InstallierenInAnwendung();
     QCoreApplication::setApplicationName(QStringLiteral("tamblo"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(TambloVersion));
 
@@ -324,10 +320,9 @@ int LernstandStarten(int argc, char* argv[], const std::function<void(TLernstand
         return csvAusgeben(datei, lernender, einer);
 
     if (parser.isSet(o.Klassen)) {
-        auto& gui = static_cast<QApplication&>(*app);
         QApplication::setDesktopFileName(QStringLiteral("tamblo"));
         QApplication::setWindowIcon(LadeFenstersymbol());
-        deutscheDialoge(gui);
+        QtsDeutschLaden();
         ZugangEinrichten();
         TKlassenfenster fenster(Klassenserver(parser.value(o.Dienst)), QDate::currentDate());
         if (klassenGebaut)
@@ -341,10 +336,9 @@ int LernstandStarten(int argc, char* argv[], const std::function<void(TLernstand
 
     // The store checks the file on a thread of its own while the window is made.
     std::future<QString> geprueft = TLernstandFenster::PruefeImHintergrund(datei);
-    auto& gui = static_cast<QApplication&>(*app);
     QApplication::setDesktopFileName(QStringLiteral("tamblo"));
     QApplication::setWindowIcon(LadeFenstersymbol());
-    deutscheDialoge(gui);
+    QtsDeutschLaden();
     ZugangEinrichten();
     TLernstandFenster fenster(datei, lernender, QDate::currentDate(), nullptr,
                               static_cast<Zeitraum>(zeitraum), std::move(geprueft));

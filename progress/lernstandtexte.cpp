@@ -1,6 +1,8 @@
 #include "lernstandtexte.h"
 
 #include "betrag.h"
+#include "programmsprache.h"
+#include "sprache.h"
 #include "sprechnamen.h"
 
 #include <QCoreApplication>
@@ -12,14 +14,14 @@ namespace {
 
 QString tagesname(QDate tag) {
     // CLDR abbreviates with a point ("Mo."); before a date it reads better without.
-    QString name = Deutsch().dayName(tag.dayOfWeek(), QLocale::ShortFormat);
+    QString name = Sprachgebiet().dayName(tag.dayOfWeek(), QLocale::ShortFormat);
     if (name.endsWith(QLatin1Char('.')))
         name.chop(1);
     return name;
 }
 
 QString anzahl(int n) {
-    return Deutsch().toString(n);
+    return Sprachgebiet().toString(n);
 }
 
 // "Woche davor: …", or the plain note that the span before had no exercise.
@@ -58,22 +60,26 @@ QString satz(const QString& titel, const QString& wert, const QString& zusatz,
 
 } // namespace
 
-QLocale Deutsch() {
-    return QLocale(QLocale::German, QLocale::Germany);
+QLocale Sprachgebiet() {
+    return SprachlicheZahlen();
 }
 
 QString TagKurz(QDate tag) {
-    return tagesname(tag) + QLatin1Char(' ') + Deutsch().toString(tag, QStringLiteral("d.M."));
+    return tagesname(tag) + QLatin1Char(' ') +
+           Sprachgebiet().toString(tag, QCoreApplication::translate("Lernstandtexte", "d.M."));
 }
 
 QString TagLang(QDate tag) {
-    return tagesname(tag) + QLatin1Char(' ') + Deutsch().toString(tag, QStringLiteral("d.M.yyyy"));
+    return tagesname(tag) + QLatin1Char(' ') +
+           Sprachgebiet().toString(tag, QCoreApplication::translate("Lernstandtexte", "d.M.yyyy"));
 }
 
 QString Zeitpunkt(qint64 ms, QDate heute) {
     const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
     const QString tag = t.date().year() == heute.year() ? TagKurz(t.date()) : TagLang(t.date());
-    return tag + QLatin1Char(' ') + Deutsch().toString(t.time(), QStringLiteral("HH:mm"));
+    return tag + QLatin1Char(' ') +
+           Sprachgebiet().toString(t.time(),
+                                   QCoreApplication::translate("Lernstandtexte", "HH:mm"));
 }
 
 QString AbschnittName(const Abschnitt& a, Einteilung e) {
@@ -81,9 +87,11 @@ QString AbschnittName(const Abschnitt& a, Einteilung e) {
     case Einteilung::Tag:
         return TagKurz(a.Von);
     case Einteilung::Woche:
-        return Deutsch().toString(a.Von, QStringLiteral("d.M."));
+        return Sprachgebiet().toString(a.Von,
+                                       QCoreApplication::translate("Lernstandtexte", "d.M."));
     case Einteilung::Monat:
-        return Deutsch().toString(a.Von, QStringLiteral("MMM yyyy"));
+        return Sprachgebiet().toString(a.Von,
+                                       QCoreApplication::translate("Lernstandtexte", "MMM yyyy"));
     }
     return {};
 }
@@ -107,18 +115,17 @@ QString ProzentText(int teil, int ganz) {
     if (ganz <= 0)
         return QStringLiteral("–");
     const int prozent = static_cast<int>(std::lround(100.0 * teil / ganz));
-    return Deutsch().toString(prozent) + QStringLiteral(" %");
+    return Sprachgebiet().toString(prozent) + QStringLiteral(" %");
 }
 
 QString SekundenText(qint64 ms, bool keine) {
     if (keine)
         return QStringLiteral("–");
-    return Deutsch().toString(static_cast<double>(ms) / 1000.0, 'f', 1) + QStringLiteral(" s");
+    return Sprachgebiet().toString(static_cast<double>(ms) / 1000.0, 'f', 1) + QStringLiteral(" s");
 }
 
 QString EuroText(qint64 cent) {
-    return QString::fromStdString(BetragText(static_cast<long double>(cent) / 100.0L)) +
-           QStringLiteral(" €");
+    return QString::fromStdString(MitWaehrung(BetragText(static_cast<long double>(cent) / 100.0L)));
 }
 
 QString DifferenzText(qint64 differenzCent) {

@@ -20,7 +20,7 @@
 // Holds no state and draws nothing.
 
 // German as spoken in Germany, for every date and number the window shows.
-QLocale Deutsch();
+QLocale Sprachgebiet();
 
 // "Mo 14.12."
 QString TagKurz(QDate tag);

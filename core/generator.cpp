@@ -39,24 +39,27 @@ Statistikzeile StatistikZeile(int n, int v, int w) {
     Statistikzeile z;
     z.Rot = v > 0 || w > 0;
     // The leading spaces place the line in the memo, whatever the language.
+    std::string satz;
     if (v > 0 && w > 0) {
-        z.Text = "   " + Einsetzen(Uebersetze("Statistik", "Du hast %1 Übungen gemacht. Dabei %2 "
-                                                           "und %3 dem Kunden gegeben!"),
-                                   {zahl, zuViel, zuWenig});
+        z.Text.assign(3, ' ');
+        satz = Einsetzen(Uebersetze("Statistik", "Du hast %1 Übungen gemacht. Dabei %2 "
+                                                 "und %3 dem Kunden gegeben!"),
+                         {zahl, zuViel, zuWenig});
     } else if (v > 0 || w > 0) {
+        z.Text.assign(21, ' ');
         // German says "1 Übungen" here, as it always has; other languages may say it right.
-        z.Text = "                     " +
-                 (n == 1 ? Einsetzen(Uebersetze("Statistik", "Du hast 1 Übungen gemacht. Dabei "
-                                                             "%1 dem Kunden gegeben!"),
-                                     {v > 0 ? zuViel : zuWenig})
-                         : Einsetzen(Uebersetze("Statistik", "Du hast %1 Übungen gemacht. Dabei "
-                                                             "%2 dem Kunden gegeben!"),
-                                     {zahl, v > 0 ? zuViel : zuWenig}));
+        satz = n == 1 ? Einsetzen(Uebersetze("Statistik", "Du hast 1 Übungen gemacht. Dabei "
+                                                          "%1 dem Kunden gegeben!"),
+                                  {v > 0 ? zuViel : zuWenig})
+                      : Einsetzen(Uebersetze("Statistik", "Du hast %1 Übungen gemacht. Dabei "
+                                                          "%2 dem Kunden gegeben!"),
+                                  {zahl, v > 0 ? zuViel : zuWenig});
     } else {
-        z.Text = " " + (n == 1 ? Uebersetze("Statistik", "Du hast 1 Übung gemacht.")
-                               : Einsetzen(Uebersetze("Statistik", "Du hast %1 Übungen gemacht."),
-                                           {zahl}));
+        z.Text.assign(1, ' ');
+        satz = n == 1 ? Uebersetze("Statistik", "Du hast 1 Übung gemacht.")
+                      : Einsetzen(Uebersetze("Statistik", "Du hast %1 Übungen gemacht."), {zahl});
     }
+    z.Text.append(satz);
     return z;
 }
 

@@ -66,6 +66,245 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
     </message>
 </context>
 <context>
+    <name>Berichtmaler</name>
+    <message>
+        <source>Lernstand von %1</source>
+        <extracomment>The report&apos;s heading and the footer of each page; %1 is the learner&apos;s name.</extracomment>
+        <translation>%1&apos;s progress</translation>
+    </message>
+    <message>
+        <source>Erstellt am %1 um %2 Uhr mit Tamblo</source>
+        <extracomment>Under the report&apos;s heading: %1 is the date (14.12.2026), %2 the time (15:30).</extracomment>
+        <translation>Made with Tamblo on %1 at %2</translation>
+    </message>
+    <message>
+        <source>Die letzten Fehler</source>
+        <extracomment>The heading of the last wrong exercises.</extracomment>
+        <translation>Latest mistakes</translation>
+    </message>
+    <message>
+        <source>gelegt:</source>
+        <extracomment>Before the pieces a learner laid in a wrong exercise.</extracomment>
+        <translation>put down:</translation>
+    </message>
+    <message>
+        <source>am wenigsten:</source>
+        <extracomment>Before the fewest pieces for that change.</extracomment>
+        <translation>fewest:</translation>
+    </message>
+    <message>
+        <source>nichts</source>
+        <extracomment>In place of the pieces: none at all.</extracomment>
+        <translation>nothing</translation>
+    </message>
+</context>
+<context>
+    <name>Berichtseiten</name>
+    <message>
+        <source>%1 – Seite %2</source>
+        <extracomment>A page&apos;s footer: %1 is the report&apos;s title (&quot;Lernstand von Ben&quot;), %2 the page&apos;s number.</extracomment>
+        <translation>%1 – Page %2</translation>
+    </message>
+</context>
+<context>
+    <name>Diagramme</name>
+    <message>
+        <source>Richtig je Level</source>
+        <extracomment>The title of the chart of the share right at each level (1 to 6) over time.</extracomment>
+        <translation>Right per level</translation>
+    </message>
+    <message>
+        <source>Welche Fehler</source>
+        <extracomment>The title of the chart of the kinds of error: too little or too much, by size.</extracomment>
+        <translation>Which mistakes</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <extracomment>In a chart&apos;s legend: exercises with the right change.</extracomment>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>zu viel</source>
+        <extracomment>In a chart&apos;s legend: exercises with too much change.</extracomment>
+        <translation>too much</translation>
+    </message>
+    <message>
+        <source>zu wenig</source>
+        <extracomment>In a chart&apos;s legend: exercises with too little change.</extracomment>
+        <translation>too little</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <extracomment>In the legend of the chart of levels: %1 is a level, 1 to 6.</extracomment>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 richtig, %3 zu viel, %4 zu wenig</source>
+        <extracomment>One section of the chart of exercises, read out: %1 is the day, week or month (&quot;Mo 14.12.&quot;), %2, %3 and %4 counts of exercises.</extracomment>
+        <translation>%1: %2 right, %3 too much, %4 too little</translation>
+    </message>
+    <message>
+        <source>Keine Übungen.</source>
+        <extracomment>A chart read out that has nothing to show.</extracomment>
+        <translation>No exercises.</translation>
+    </message>
+    <message>
+        <source>Level %1: %2</source>
+        <extracomment>One level of the chart of levels, read out: %1 is the level (1 to 6), %2 its share right in each section (&quot;Mo 14.12. 80 %, Di 15.12. 50 %&quot;).</extracomment>
+        <translation>Level %1: %2</translation>
+    </message>
+    <message>
+        <source>Zu wenig: %1. Zu viel: %2.</source>
+        <extracomment>The chart of errors read out: %1 and %2 list how often each size of error occurred (&quot;2 × 1–9 ct, 0 × 10–99 ct, 1 × ab 1 €&quot;).</extracomment>
+        <translation>Too little: %1. Too much: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenabfrage</name>
+    <message>
+        <source>Eine Übung auf dem Server ist unvollständig.</source>
+        <extracomment>An exercise read from the school&apos;s server lacks a part.</extracomment>
+        <translation>An exercise on the server is incomplete.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenbericht</name>
+    <message>
+        <source>Lernstand der Klasse %1</source>
+        <extracomment>The report&apos;s heading and the footer of each page; %1 is the class&apos;s name (&quot;4a&quot;).</extracomment>
+        <translation>Progress of class %1</translation>
+    </message>
+    <message>
+        <source>Erstellt am %1 um %2 Uhr mit Tamblo</source>
+        <extracomment>Under the report&apos;s heading: %1 is the date (14.12.2026), %2 the time (15:30).</extracomment>
+        <translation>Made with Tamblo on %1 at %2</translation>
+    </message>
+    <message>
+        <source>Die Klasse hat noch keine Lernenden.</source>
+        <translation>The class has no learners yet.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassendiagramme</name>
+    <message>
+        <source>Übungen je Lernendem</source>
+        <extracomment>The title of the class&apos;s chart of exercises, one bar per learner.</extracomment>
+        <translation>Exercises per learner</translation>
+    </message>
+    <message>
+        <source>Richtig je Lernendem</source>
+        <extracomment>The title of the class&apos;s chart of the share right, one bar per learner.</extracomment>
+        <translation>Right per learner</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <extracomment>In a chart&apos;s legend: exercises with the right change.</extracomment>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>zu viel</source>
+        <extracomment>In a chart&apos;s legend: exercises with too much change.</extracomment>
+        <translation>too much</translation>
+    </message>
+    <message>
+        <source>zu wenig</source>
+        <extracomment>In a chart&apos;s legend: exercises with too little change.</extracomment>
+        <translation>too little</translation>
+    </message>
+    <message>
+        <source>%1: %2 richtig, %3 zu viel, %4 zu wenig</source>
+        <extracomment>One learner of the class&apos;s chart of exercises, read out: %1 is the name, %2, %3 and %4 counts of exercises.</extracomment>
+        <translation>%1: %2 right, %3 too much, %4 too little</translation>
+    </message>
+    <message>
+        <source>Keine Lernenden.</source>
+        <extracomment>A class&apos;s chart read out when the class has no learner.</extracomment>
+        <translation>No learners.</translation>
+    </message>
+    <message>
+        <source>%1: keine Übungen</source>
+        <extracomment>A learner of the class&apos;s chart of the share right, read out: %1 is the name; the learner did no exercise.</extracomment>
+        <translation>%1: no exercises</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenlistecsv</name>
+    <message>
+        <source>Die Datei ist nicht in UTF-8 geschrieben. Bitte als „CSV UTF-8“ speichern.</source>
+        <extracomment>A class list that is not UTF-8. „CSV UTF-8“ is the file type&apos;s name in spreadsheet programs: use the name the translated spreadsheet programs show.</extracomment>
+        <translation>The file is not written in UTF-8. Please save it as “CSV UTF-8”.</translation>
+    </message>
+    <message>
+        <source>Ein Anführungszeichen wird nicht geschlossen.</source>
+        <extracomment>A line of a class list: a quotation mark (&quot;) is not closed.</extracomment>
+        <translation>A quotation mark is not closed.</translation>
+    </message>
+    <message>
+        <source>Es fehlt die Klasse. Jede Zeile lautet „Name;Klasse“.</source>
+        <extracomment>A line of a class list without a class. „Name;Klasse“ shows a line&apos;s form: a learner&apos;s name, a semicolon, the school class.</extracomment>
+        <translation>The class is missing. Each line reads “Name;Klasse”: name, semicolon, class.</translation>
+    </message>
+    <message>
+        <source>Die Zeile hat %1 Felder statt zwei. Ein Name mit Semikolon gehört in Anführungszeichen.</source>
+        <extracomment>A line of a class list: %1 is how many fields it has (3 or more).</extracomment>
+        <translation>The line has %1 fields instead of two. Put a name with a semicolon in quotation marks.</translation>
+    </message>
+    <message>
+        <source>Der Name ist leer.</source>
+        <translation>The name is empty.</translation>
+    </message>
+    <message>
+        <source>Die Klasse ist leer.</source>
+        <extracomment>The school class (&quot;4a&quot;) of a line is empty.</extracomment>
+        <translation>The class is empty.</translation>
+    </message>
+    <message>
+        <source>Name oder Klasse ist länger als %1 Zeichen.</source>
+        <extracomment>%1 is the most characters a name or class may have.</extracomment>
+        <translation>The name or class is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Name oder Klasse enthält einen Zeilenumbruch oder ein unsichtbares Steuerzeichen.</source>
+        <translation>The name or class contains a line break or an invisible control character.</translation>
+    </message>
+    <message>
+        <source>„%1“ in %2 steht schon in Zeile %3.</source>
+        <extracomment>A name twice in a class list: %1 is the name, %2 the class (&quot;4a&quot;), %3 the number of the line it stood in first.</extracomment>
+        <translation>“%1” in %2 is already on line %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenraum</name>
+    <message>
+        <source>Die Klassenraum-Einstellung %1 ist nicht brauchbar: %2</source>
+        <extracomment>%1 is the path of the room&apos;s configuration file, %2 what is wrong with it.</extracomment>
+        <translation>The classroom configuration %1 cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden.</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine INI-Datei.</source>
+        <translation>The file is not an INI file.</translation>
+    </message>
+    <message>
+        <source>„Dienst“ unter [Server] muss der Name eines Dienstes aus pg_service.conf sein (Buchstaben, Ziffern, _ . -).</source>
+        <extracomment>„Dienst“ and [Server] are a key and a section of the configuration file and stay as they are.</extracomment>
+        <translation>“Dienst” under [Server] must be the name of a service in pg_service.conf (letters, digits, _ . -).</translation>
+    </message>
+    <message>
+        <source>„TLS“ unter [Server] muss disable, allow, prefer, require, verify-ca oder verify-full sein.</source>
+        <extracomment>„TLS“ and [Server] are a key and a section of the configuration file, and the values listed are libpq&apos;s; they stay as they are.</extracomment>
+        <translation>“TLS” under [Server] must be disable, allow, prefer, require, verify-ca or verify-full.</translation>
+    </message>
+    <message>
+        <source>„Klassen“ unter [Raum] nennt keine Klasse.</source>
+        <extracomment>„Klassen“ and [Raum] are a key and a section of the configuration file and stay as they are.</extracomment>
+        <translation>“Klassen” under [Raum] names no class.</translation>
+    </message>
+</context>
+<context>
     <name>Klassenraumstart</name>
     <message>
         <source>Tamblo speichert die Übungen nur auf diesem Rechner.</source>
@@ -74,6 +313,461 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
     <message>
         <source>Ein Teil von Tamblo fehlt (%1). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
         <translation>A part of Tamblo is missing (%1). Tamblo saves the exercises on this computer only.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassentexte</name>
+    <message>
+        <source>Name</source>
+        <extracomment>A column of the class table: the learner&apos;s name.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Übungen</source>
+        <extracomment>A column of the class table: how many exercises.</extracomment>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Richtig</source>
+        <extracomment>A column of the class table: the share of exercises right.</extracomment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Mit wenigsten Stücken</source>
+        <extracomment>A column of the class table: the share of right exercises given with the fewest pieces. A head of two words may wrap on paper.</extracomment>
+        <translation>Fewest pieces</translation>
+    </message>
+    <message>
+        <source>Zu viel</source>
+        <extracomment>A column of the class table: how many times too much change.</extracomment>
+        <translation>Too much</translation>
+    </message>
+    <message>
+        <source>Zu wenig</source>
+        <extracomment>A column of the class table: how many times too little change.</extracomment>
+        <translation>Too little</translation>
+    </message>
+    <message>
+        <source>Zeit pro Übung</source>
+        <extracomment>A column of the class table: the mean time an exercise took.</extracomment>
+        <translation>Time per exercise</translation>
+    </message>
+    <message>
+        <source>Zuletzt geübt</source>
+        <extracomment>A column of the class table: when the learner last practised.</extracomment>
+        <translation>Last practised</translation>
+    </message>
+    <message>
+        <source>noch nie</source>
+        <extracomment>In the column &quot;Zuletzt geübt&quot;: the learner has never practised.</extracomment>
+        <translation>never</translation>
+    </message>
+</context>
+<context>
+    <name>Lernstanddatei</name>
+    <message>
+        <source>Tamblo kann den Lernstand nicht speichern: Der Ordner „%1“ lässt sich nicht anlegen oder nicht beschreiben. Du kannst weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.</source>
+        <extracomment>%1 is a folder&apos;s path. Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>Tamblo cannot save the progress: the folder “%1” cannot be created or written to. You can go on practising, but this time the exercises will not be written down.</translation>
+    </message>
+    <message>
+        <source>Tamblo kann den Lernstand nicht weiter speichern, weil der Speicherplatz im Ordner „%1“ voll ist. Alles bisher Gespeicherte bleibt erhalten. Du kannst weiter üben, aber diesmal werden die Übungen nicht mehr aufgeschrieben.</source>
+        <extracomment>%1 is a folder&apos;s path; the disk is full. Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>Tamblo cannot go on saving the progress because there is no space left in the folder “%1”. Everything saved so far is kept. You can go on practising, but this time the exercises will no longer be written down.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gehörte nicht zu Tamblo. Sie wurde nicht gelöscht, sondern unter dem Namen „%2“ im Ordner „%3“ aufgehoben. Tamblo hat einen neuen, leeren Lernstand begonnen.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name it was given, %3 the folder of both. The file was not a record of Tamblo&apos;s.</extracomment>
+        <translation>The file “%1” did not belong to Tamblo. It was not deleted but kept under the name “%2” in the folder “%3”. Tamblo has started a new, empty progress record.</translation>
+    </message>
+    <message>
+        <source>Die Lernstand-Datei „%1“ war beschädigt. Sie wurde nicht gelöscht, sondern unter dem Namen „%2“ im Ordner „%3“ aufgehoben. Tamblo hat einen neuen, leeren Lernstand begonnen.</source>
+        <extracomment>%1 is the record file&apos;s name, %2 the name it was given, %3 the folder of both.</extracomment>
+        <translation>The progress file “%1” was damaged. It was not deleted but kept under the name “%2” in the folder “%3”. Tamblo has started a new, empty progress record.</translation>
+    </message>
+    <message>
+        <source>Die Lernstand-Datei „%1“ im Ordner „%2“ ist beschädigt oder gehört nicht zu Tamblo, lässt sich aber nicht umbenennen. Tamblo lässt sie unverändert; diesmal werden die Übungen nicht aufgeschrieben.</source>
+        <extracomment>%1 is the record file&apos;s name, %2 its folder.</extracomment>
+        <translation>The progress file “%1” in the folder “%2” is damaged or does not belong to Tamblo, but it cannot be renamed. Tamblo leaves it unchanged; this time the exercises will not be written down.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand in „%1“ stammt von einer neueren Tamblo-Version. Diese Version lässt ihn unverändert; diesmal werden die Übungen nicht aufgeschrieben. Bitte Tamblo aktualisieren.</source>
+        <extracomment>%1 is the record file&apos;s path.</extracomment>
+        <translation>The progress in “%1” comes from a newer version of Tamblo. This version leaves it unchanged; this time the exercises will not be written down. Please update Tamblo.</translation>
+    </message>
+    <message>
+        <source>Tamblo kann den Lernstand nicht speichern, weil der SQLite-Treiber von Qt fehlt (Debian-Paket libqt6sql6-sqlite). Du kannst weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.</source>
+        <extracomment>A part of Qt is not installed; the Debian package&apos;s name stays as it is. Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>Tamblo cannot save the progress because Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite). You can go on practising, but this time the exercises will not be written down.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand in „%1“ lässt sich nicht lesen.</source>
+        <extracomment>%1 is the record file&apos;s path.</extracomment>
+        <translation>The progress in “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Lernstand-Datei „%1“ hat sich beim Schreiben als beschädigt gezeigt. Diesmal werden keine Übungen mehr aufgeschrieben; beim nächsten Start prüft Tamblo die Datei und legt sie, wenn nötig, beiseite.</source>
+        <extracomment>%1 is the record file&apos;s path.</extracomment>
+        <translation>The progress file “%1” turned out to be damaged while writing. No more exercises will be written down this time; at the next start Tamblo checks the file and, if needed, puts it aside.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand in „%1“ war zu lange von einem anderen Tamblo belegt; eine Übung wurde nicht aufgeschrieben.</source>
+        <extracomment>%1 is the record file&apos;s path; another Tamblo (a second window) was writing to it.</extracomment>
+        <translation>The progress in “%1” was in use by another Tamblo for too long; one exercise was not written down.</translation>
+    </message>
+    <message>
+        <source>Tamblo kann den Lernstand in „%1“ nicht speichern (%2). Du kannst weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.</source>
+        <extracomment>%1 is the record file&apos;s path, %2 SQLite&apos;s own message (in English). Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>Tamblo cannot save the progress in “%1” (%2). You can go on practising, but this time the exercises will not be written down.</translation>
+    </message>
+</context>
+<context>
+    <name>Lernstandstart</name>
+    <message>
+        <source>Das Fenster braucht eine grafische Anzeige (X11 oder Wayland) und konnte keine öffnen. Ohne Anzeige schreibt „tamblo-lernstand --csv“ den Lernstand als CSV.</source>
+        <extracomment>On the terminal; „tamblo-lernstand --csv“ is a command and stays as it is.</extracomment>
+        <translation>The window needs a graphical display (X11 or Wayland) and could not open one. Without a display, “tamblo-lernstand --csv” writes the progress as CSV.</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht starten.</source>
+        <extracomment>On the terminal: the window could not open, for a reason other than a missing display.</extracomment>
+        <translation>The program could not start.</translation>
+    </message>
+    <message>
+        <source>Zeigt zuerst den Lernstand von NAME; mit --csv nur dessen Übungen.</source>
+        <extracomment>--help: the option --lernende NAME. NAME must read as the value&apos;s name below.</extracomment>
+        <translation>Shows the progress of NAME first; with --csv only their exercises.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>--help: the value of --lernende, a learner&apos;s name; in capitals.</extracomment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Zeigt zuerst diesen Zeitraum: woche (Vorgabe), monat oder alles.</source>
+        <extracomment>--help: the option --zeitraum ZEITRAUM. The values woche, monat and alles are words of the command line and stay as they are.</extracomment>
+        <translation>Shows this span first: woche (the default), monat or alles.</translation>
+    </message>
+    <message>
+        <source>ZEITRAUM</source>
+        <extracomment>--help: the value of --zeitraum, a span; in capitals.</extracomment>
+        <translation>SPAN</translation>
+    </message>
+    <message>
+        <source>Schreibt den Lernstand als CSV (UTF-8, Semikolon, ohne Byte-Order-Mark) auf die Standardausgabe, ohne Fenster: alle Lernenden, wenn --lernende fehlt.</source>
+        <extracomment>--help: the option --csv; --lernende stays as it is.</extracomment>
+        <translation>Writes the progress as CSV (UTF-8, semicolons, no byte-order mark) to standard output, without a window: every learner when --lernende is not given.</translation>
+    </message>
+    <message>
+        <source>Liest den Lernstand aus PFAD statt aus der Datei im Datenordner (~/.local/share/tamblo/lernstand.sqlite).</source>
+        <extracomment>--help: the option --datei PFAD. PFAD must read as the value&apos;s name below; the path in brackets stays as it is.</extracomment>
+        <translation>Reads the progress from FILE instead of the file in the data folder (~/.local/share/tamblo/lernstand.sqlite).</translation>
+    </message>
+    <message>
+        <source>PFAD</source>
+        <extracomment>--help: the value of --datei, a file&apos;s path; in capitals.</extracomment>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Zeigt den Lernstand der Klassen auf dem Server der Schule, mit der Anmeldung der Lehrkraft (siehe man tamblo-klassenraum-einrichten).</source>
+        <extracomment>--help: the option --klassen, for teachers; &quot;man tamblo-klassenraum-einrichten&quot; is a command and stays as it is.</extracomment>
+        <translation>Shows the progress of the classes on the school&apos;s server, with the teacher&apos;s login (see man tamblo-klassenraum-einrichten).</translation>
+    </message>
+    <message>
+        <source>Mit --klassen: der Dienst aus pg_service.conf; sonst der aus /etc/tamblo/klassenraum.conf oder PGSERVICE.</source>
+        <extracomment>--help: the option --dienst NAME, a PostgreSQL service; the option, file names and PGSERVICE stay as they are.</extracomment>
+        <translation>With --klassen: the service from pg_service.conf; else the one from /etc/tamblo/klassenraum.conf or PGSERVICE.</translation>
+    </message>
+    <message>
+        <source>Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der des Desktops; jeder andere Code gibt Deutsch.</source>
+        <extracomment>--help: the option --sprache CODE; the codes stay as they are.</extracomment>
+        <translation>Speaks the language CODE (de, en, fr, nl, it or es) instead of the desktop&apos;s; any other code gives German.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe.</source>
+        <extracomment>--help: the option --help.</extracomment>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version.</source>
+        <extracomment>--help: the option --version.</extracomment>
+        <translation>Shows the version.</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1 [Optionen]
+
+Zeigt den Lernstand aus Tamblo: wie viele Übungen, wie viele richtig,
+wie schnell, welche Fehler, für diese Woche, diesen Monat oder alles.
+
+Optionen:
+</source>
+        <extracomment>The head of --help: %1 is the program&apos;s name, tamblo-lernstand. Keep the line breaks: lines of at most 78 characters, an empty line before &quot;Optionen:&quot;.</extracomment>
+        <translation>Usage: %1 [options]
+
+Shows the progress from Tamblo: how many exercises, how many right,
+how fast, which mistakes, for this week, this month or all time.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+Dazu gelten die allgemeinen Optionen von Qt, etwa -style Fusion.
+</source>
+        <extracomment>The end of --help; &quot;-style Fusion&quot; is an option and stays as it is. Keep the line breaks.</extracomment>
+        <translation>
+Qt&apos;s general options apply as well, for example -style Fusion.
+</translation>
+    </message>
+    <message>
+        <source>Von „%1“ ist kein Lernstand aufgeschrieben.</source>
+        <extracomment>On the terminal; %1 is the name given with --lernende.</extracomment>
+        <translation>No progress is recorded for “%1”.</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe lässt sich nicht beschreiben.</source>
+        <extracomment>On the terminal: the CSV could not be written to standard output.</extracomment>
+        <translation>Standard output cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ließ sich nicht vollständig ausgeben.</source>
+        <extracomment>On the terminal: the CSV written to standard output is incomplete.</extracomment>
+        <translation>The progress could not be written out completely.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“. „%2 --help“ zeigt, was es gibt.</source>
+        <extracomment>On the terminal: %1 is the option given, %2 the program&apos;s name (tamblo-lernstand); &quot;%2 --help&quot; is a command.</extracomment>
+        <translation>Unknown option “%1”. “%2 --help” shows what there is.</translation>
+    </message>
+    <message>
+        <source>Die Kommandozeile stimmt nicht (%1). „%2 --help“ zeigt, was es gibt.</source>
+        <extracomment>On the terminal: %1 is Qt&apos;s message on what is wrong, %2 the program&apos;s name (tamblo-lernstand); &quot;%2 --help&quot; is a command.</extracomment>
+        <translation>The command line is wrong (%1). “%2 --help” shows what there is.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument „%1“. „%2 --help“ zeigt, was es gibt.</source>
+        <extracomment>On the terminal: %1 is the argument given, %2 the program&apos;s name (tamblo-lernstand); &quot;%2 --help&quot; is a command.</extracomment>
+        <translation>Unexpected argument “%1”. “%2 --help” shows what there is.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Zeitraum „%1“: möglich sind woche, monat und alles.</source>
+        <extracomment>On the terminal: %1 is the span given with --zeitraum. woche, monat and alles are words of the command line and stay as they are.</extracomment>
+        <translation>Unknown span “%1”: the choices are woche, monat and alles.</translation>
+    </message>
+</context>
+<context>
+    <name>Lernstandtexte</name>
+    <message>
+        <source>d.M.yyyy</source>
+        <translation>d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>%1: keine Übungen</source>
+        <extracomment>%1 is the span before: &quot;Woche davor&quot; or &quot;Monat davor&quot;.</extracomment>
+        <translation>%1: no exercises</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure of the span before: %1 is &quot;Woche davor&quot; or &quot;Monat davor&quot;, %2 the figure (&quot;12&quot;, &quot;80 %&quot;, &quot;4,2 s&quot;, &quot;Level 1 80 %, Level 2 50 %&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A figure read out: %1 is its title (&quot;Richtig&quot;), %2 its value (&quot;80 %&quot;).</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3.</source>
+        <extracomment>A figure read out: %1 is its title (&quot;Richtig&quot;), %2 its value (&quot;80 %&quot;), %3 the line under it (&quot;8 von 10&quot;).</extracomment>
+        <translation>%1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <extracomment>%1 is the sentence of a figure, %2 the comparison with the span before (&quot;Woche davor: 70 %&quot;).</extracomment>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>d.M.</source>
+        <translation>d/M</translation>
+    </message>
+    <message>
+        <source>MMM yyyy</source>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Übungen pro Tag</source>
+        <extracomment>The title of the chart of exercises per day.</extracomment>
+        <translation>Exercises per day</translation>
+    </message>
+    <message>
+        <source>Übungen pro Woche (ab Montag)</source>
+        <extracomment>The title of the chart of exercises per week; its labels name each week&apos;s Monday.</extracomment>
+        <translation>Exercises per week (from Monday)</translation>
+    </message>
+    <message>
+        <source>Übungen pro Monat</source>
+        <extracomment>The title of the chart of exercises per month.</extracomment>
+        <translation>Exercises per month</translation>
+    </message>
+    <message>
+        <source>stimmt</source>
+        <extracomment>The change given was right.</extracomment>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>%1 zu viel</source>
+        <extracomment>%1 is an amount (&quot;0,5 €&quot;): the change given was that much too much.</extracomment>
+        <translation>%1 too much</translation>
+    </message>
+    <message>
+        <source>%1 zu wenig</source>
+        <extracomment>%1 is an amount (&quot;0,05 €&quot;): the change given was that much too little.</extracomment>
+        <translation>%1 too little</translation>
+    </message>
+    <message>
+        <source>nichts</source>
+        <extracomment>Read out in place of the pieces laid: no piece at all.</extracomment>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>%1: %2 bis %3</source>
+        <extracomment>The span shown: %1 is its name (&quot;Diese Woche&quot;), %2 its first day, %3 its last day (&quot;Mo 14.12.2026&quot;).</extracomment>
+        <translation>%1: %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 hat in dieser Woche noch nicht geübt. Unter „Zeitraum“ lässt sich „Dieser Monat“ oder „Alles“ wählen.</source>
+        <extracomment>%1 is the learner&apos;s name. „Zeitraum“, „Dieser Monat“ and „Alles“ must read as the window&apos;s label of the span and the names of the spans read.</extracomment>
+        <translation>%1 has not practised this week yet. Under “Period” you can choose “This month” or “All time”.</translation>
+    </message>
+    <message>
+        <source>%1 hat in diesem Monat noch nicht geübt. Unter „Zeitraum“ lässt sich „Alles“ wählen.</source>
+        <extracomment>%1 is the learner&apos;s name. „Zeitraum“ and „Alles“ must read as the window&apos;s label of the span and the name of the span read.</extracomment>
+        <translation>%1 has not practised this month yet. Under “Period” you can choose “All time”.</translation>
+    </message>
+    <message>
+        <source>Von %1 ist noch keine Übung aufgeschrieben.</source>
+        <extracomment>%1 is the learner&apos;s name.</extracomment>
+        <translation>No exercise by %1 has been recorded yet.</translation>
+    </message>
+    <message>
+        <source>Für „Alles“ gibt es keinen Zeitraum davor, mit dem sich die Zahlen vergleichen ließen.</source>
+        <extracomment>„Alles“ must read as the name of that span (&quot;all of it&quot;).</extracomment>
+        <translation>For “All time” there is no period before to compare the figures with.</translation>
+    </message>
+    <message>
+        <source>Hier ist noch nichts zu sehen: Sobald mit Tamblo geübt wird, steht hier, wie es läuft.</source>
+        <extracomment>Shown to parents and teachers while the record holds no learner at all.</extracomment>
+        <translation>Nothing to see here yet: as soon as someone practises with Tamblo, this shows how it is going.</translation>
+    </message>
+    <message>
+        <source>an 1 Tag</source>
+        <extracomment>Under the count of exercises: all of them on one day.</extracomment>
+        <translation>on 1 day</translation>
+    </message>
+    <message>
+        <source>an %1 Tagen</source>
+        <extracomment>Under the count of exercises: on %1 days (2 or more, or 0).</extracomment>
+        <translation>on %1 days</translation>
+    </message>
+    <message>
+        <source>Übungen</source>
+        <extracomment>The title of a figure: how many exercises were done.</extracomment>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Richtig</source>
+        <extracomment>The title of a figure: the share of exercises done right.</extracomment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <extracomment>Under the share right: %1 exercises right out of %2.</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Zeit pro Übung</source>
+        <extracomment>The title of a figure: the mean time an exercise took.</extracomment>
+        <translation>Time per exercise</translation>
+    </message>
+    <message>
+        <source>im Mittel</source>
+        <extracomment>Under the time per exercise: it is the mean.</extracomment>
+        <translation>on average</translation>
+    </message>
+    <message>
+        <source>Mit den wenigsten Stücken</source>
+        <extracomment>The title of a figure: the share of right exercises given with the fewest pieces.</extracomment>
+        <translation>With the fewest pieces</translation>
+    </message>
+    <message>
+        <source>%1 von %2 richtigen</source>
+        <extracomment>Under the share with the fewest pieces: %1 out of %2 right exercises.</extracomment>
+        <translation>%1 of %2 right ones</translation>
+    </message>
+    <message>
+        <source>1–9 ct</source>
+        <extracomment>A size of error: the change was off by 1 to 9 cents.</extracomment>
+        <translation>1–9 cents</translation>
+    </message>
+    <message>
+        <source>10–99 ct</source>
+        <extracomment>A size of error: the change was off by 10 to 99 cents.</extracomment>
+        <translation>10–99 cents</translation>
+    </message>
+    <message>
+        <source>ab %1</source>
+        <extracomment>A size of error: the change was off by %1 (one euro, &quot;1 €&quot;) or more.</extracomment>
+        <translation>%1 and more</translation>
+    </message>
+    <message>
+        <source>%1 × zu wenig, %2 × zu viel</source>
+        <extracomment>The errors of the span before: %1 times too little change, %2 times too much.</extracomment>
+        <translation>%1 × too little, %2 × too much</translation>
+    </message>
+    <message>
+        <source>Level %1 %2</source>
+        <extracomment>The share right at a level in the span before: %1 is the level (1 to 6), %2 the share (&quot;80 %&quot;).</extracomment>
+        <translation>Level %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>The head of a wrong exercise: %1 is when (&quot;Mi 16.12. 15:30&quot;), %2 the verdict (&quot;0,5 € zu viel&quot;).</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Level %1 · Rechnung %2 · bezahlt mit %3 · Rückgeld %4</source>
+        <extracomment>A wrong exercise: %1 is its level (1 to 6), %2 the invoice, %3 the amount paid with, %4 the change due (amounts such as &quot;7,3 €&quot;).</extracomment>
+        <translation>Level %1 · Bill %2 · Paid with %3 · Change %4</translation>
+    </message>
+    <message>
+        <source>%1: %2. Level %3, Rechnung %4, bezahlt mit %5, Rückgeld %6. gelegt: %7; am wenigsten: %8</source>
+        <extracomment>A wrong exercise read out: %1 is when, %2 the verdict (&quot;0,5 € zu viel&quot;), %3 the level, %4 the invoice, %5 the amount paid with, %6 the change due, %7 the pieces laid and %8 the fewest pieces for that change, each as &quot;2 Euro, 50 Cent&quot;.</extracomment>
+        <translation>%1: %2. Level %3, bill %4, paid with %5, change %6. Put down: %7; fewest: %8</translation>
+    </message>
+</context>
+<context>
+    <name>Lernstandvomserver</name>
+    <message>
+        <source>Für die Kopie des Lernstands ließ sich kein Ordner anlegen.</source>
+        <extracomment>The learner&apos;s record is copied from the school&apos;s server into a folder of the teacher&apos;s computer; that folder could not be made.</extracomment>
+        <translation>No folder could be created for the copy of the progress.</translation>
+    </message>
+    <message>
+        <source>Lernstand von %1, Klasse %2 – Tamblo</source>
+        <extracomment>The title of one learner&apos;s window opened from the class window: %1 is the learner&apos;s name, %2 the class&apos;s name (&quot;4a&quot;).</extracomment>
+        <translation>%1&apos;s progress, class %2 – Tamblo</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ließ sich nicht lesen.</source>
+        <translation>The progress could not be read.</translation>
     </message>
 </context>
 <context>
@@ -195,6 +889,24 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
     </message>
 </context>
 <context>
+    <name>TFehlerliste</name>
+    <message>
+        <source>gelegt:</source>
+        <extracomment>Before the pieces a learner laid in a wrong exercise.</extracomment>
+        <translation>put down:</translation>
+    </message>
+    <message>
+        <source>am wenigsten:</source>
+        <extracomment>Before the fewest pieces for that change.</extracomment>
+        <translation>fewest:</translation>
+    </message>
+    <message>
+        <source>nichts</source>
+        <extracomment>In place of the pieces: none at all.</extracomment>
+        <translation>nothing</translation>
+    </message>
+</context>
+<context>
     <name>TGeldtisch</name>
     <message>
         <source>Dein Geld</source>
@@ -203,6 +915,218 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
     <message>
         <source>Geld vom Schuldner</source>
         <translation>Customer&apos;s money</translation>
+    </message>
+</context>
+<context>
+    <name>TKlassenfenster</name>
+    <message>
+        <source>Klassen-Lernstand – Tamblo</source>
+        <extracomment>The title of the teacher&apos;s window of a class&apos;s progress.</extracomment>
+        <translation>Class progress – Tamblo</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <extracomment>The screen reader&apos;s name of the choice of class (a school class).</extracomment>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>&amp;Klasse:</source>
+        <translation>&amp;Class:</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <extracomment>The screen reader&apos;s name of the choice of span (this week, this month, all).</extracomment>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>&amp;Zeitraum:</source>
+        <translation>&amp;Period:</translation>
+    </message>
+    <message>
+        <source>Klassenliste &amp;einlesen…</source>
+        <extracomment>Reads a list of names and classes from a CSV file onto the school&apos;s server.</extracomment>
+        <translation>&amp;Import class list…</translation>
+    </message>
+    <message>
+        <source>Lernende der Klasse</source>
+        <extracomment>The screen reader&apos;s name of the table of the class&apos;s learners.</extracomment>
+        <translation>Learners in the class</translation>
+    </message>
+    <message>
+        <source>Eingabe oder Doppelklick zeigt den ganzen Lernstand.</source>
+        <extracomment>The screen reader&apos;s description of the table: the Enter key or a double click on a learner opens that learner&apos;s whole progress.</extracomment>
+        <translation>Enter or a double click shows the whole progress.</translation>
+    </message>
+    <message>
+        <source>&amp;Tabelle</source>
+        <extracomment>A tab: the class as a table.</extracomment>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>&amp;Diagramme</source>
+        <extracomment>A tab: the class as charts.</extracomment>
+        <translation>C&amp;harts</translation>
+    </message>
+    <message>
+        <source>Lernstand &amp;ansehen</source>
+        <extracomment>Opens the whole progress of the learner chosen in the table.</extracomment>
+        <translation>&amp;View progress</translation>
+    </message>
+    <message>
+        <source>Als &amp;CSV speichern…</source>
+        <translation>Save as C&amp;SV…</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern…</source>
+        <translation>Save as PD&amp;F…</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv);;Alle Dateien (*)</source>
+        <extracomment>The file dialog&apos;s filters; &quot;(*.csv)&quot;, &quot;;;&quot; and &quot;(*)&quot; stay as they are.</extracomment>
+        <translation>CSV files (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Klassenliste einlesen</source>
+        <translation>Import class list</translation>
+    </message>
+    <message>
+        <source>Klasse %1 %2.%3</source>
+        <extracomment>The file name offered when saving: %1 is the class&apos;s name (&quot;4a&quot;), %2 today&apos;s date (2026-12-14), %3 the file name extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
+        <translation>Class %1 %2.%3</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule antwortet nicht: %1</source>
+        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
+        <translation>The school&apos;s server is not answering: %1</translation>
+    </message>
+    <message>
+        <source>Die Klassen lassen sich nicht lesen: %1</source>
+        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
+        <translation>The classes cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Auf dem Server gibt es noch keine Klasse. „Klassenliste einlesen“ legt sie an.</source>
+        <extracomment>„Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
+        <translation>There is no class on the server yet. “Import class list” creates them.</translation>
+    </message>
+    <message>
+        <source>Die Klasse lässt sich nicht lesen: %1</source>
+        <extracomment>%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+        <translation>The class cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>In der Klasse %1 steht noch niemand. „Klassenliste einlesen“ trägt die Namen ein.</source>
+        <extracomment>%1 is the class&apos;s name (&quot;4a&quot;). „Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
+        <translation>There is nobody in class %1 yet. “Import class list” adds the names.</translation>
+    </message>
+    <message>
+        <source>Als %1 speichern</source>
+        <extracomment>%1 is the file format: CSV or PDF.</extracomment>
+        <translation>Save as %1</translation>
+    </message>
+    <message>
+        <source>Klasse als %1 speichern</source>
+        <extracomment>The save dialog&apos;s title; %1 is the file format: CSV or PDF.</extracomment>
+        <translation>Save class as %1</translation>
+    </message>
+    <message>
+        <source>%1-Dateien (*.%2)</source>
+        <extracomment>The save dialog&apos;s filter: %1 is the file format (CSV, PDF), %2 its extension (csv, pdf); &quot;(*.%2)&quot; stays as it is.</extracomment>
+        <translation>%1 files (*.%2)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ließ sich nicht schreiben.%2</source>
+        <extracomment>%1 is the file&apos;s path; %2 is empty or two line breaks and the reason.</extracomment>
+        <translation>The file “%1” could not be written.%2</translation>
+    </message>
+    <message>
+        <source>Der Lernstand von %1 lässt sich nicht lesen: %2</source>
+        <extracomment>%1 is the learner&apos;s name, %2 the reason.</extracomment>
+        <translation>%1&apos;s progress cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Lernstand der Klasse %1</source>
+        <extracomment>The title of the class&apos;s PDF report; %1 is the class&apos;s name (&quot;4a&quot;).</extracomment>
+        <translation>Progress of class %1</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich nicht lesen.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>“%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Klassenliste wurde nicht eingelesen: %1</source>
+        <extracomment>%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+        <translation>The class list was not imported: %1</translation>
+    </message>
+    <message>
+        <source>1 Name neu eingetragen.</source>
+        <extracomment>After reading a class list: one name was new on the server.</extracomment>
+        <translation>1 new name added.</translation>
+    </message>
+    <message>
+        <source>%1 Namen neu eingetragen.</source>
+        <extracomment>After reading a class list: %1 names (0, or 2 and more) were new on the server.</extracomment>
+        <translation>%1 new names added.</translation>
+    </message>
+</context>
+<context>
+    <name>TKlassenimport</name>
+    <message>
+        <source>Klassenliste einlesen</source>
+        <extracomment>The title of the preview of a class list read from a CSV file.</extracomment>
+        <translation>Import class list</translation>
+    </message>
+    <message>
+        <source>Aus „%1“ wird dieser Name eingelesen:</source>
+        <extracomment>Above the one name read; %1 is the file&apos;s name.</extracomment>
+        <translation>This name will be imported from “%1”:</translation>
+    </message>
+    <message>
+        <source>Aus „%1“ werden diese %2 Namen eingelesen:</source>
+        <extracomment>Above the names read; %1 is the file&apos;s name, %2 how many names (0, or 2 and more).</extracomment>
+        <translation>These %2 names will be imported from “%1”:</translation>
+    </message>
+    <message>
+        <source>Namen, die eingelesen werden</source>
+        <extracomment>The screen reader&apos;s name of the table of names to be read.</extracomment>
+        <translation>Names to be imported</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The columns of the preview: the learner&apos;s name and the school class (&quot;4a&quot;).</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Diese Zeilen werden nicht eingelesen:</source>
+        <translation>These lines will not be imported:</translation>
+    </message>
+    <message>
+        <source>Zeilen, die nicht eingelesen werden</source>
+        <extracomment>The screen reader&apos;s name of the list of lines that are not read.</extracomment>
+        <translation>Lines that will not be imported</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <extracomment>A line of the file that is not read: %1 is its number, %2 why.</extracomment>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Einlesen</source>
+        <extracomment>Takes the names shown onto the school&apos;s server.</extracomment>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -262,6 +1186,173 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
     <message>
         <source>Der Server der Schule antwortet gerade nicht, und es gibt noch keine Namensliste auf diesem Rechner. Bitte sag deiner Lehrerin oder deinem Lehrer Bescheid.</source>
         <translation>The school&apos;s server is not answering right now, and there is no list of names on this computer yet. Please tell your teacher.</translation>
+    </message>
+</context>
+<context>
+    <name>TLernstandFenster</name>
+    <message>
+        <source>Lernstand – Tamblo</source>
+        <translation>Progress – Tamblo</translation>
+    </message>
+    <message>
+        <source>&amp;Lernende:</source>
+        <extracomment>The label of the choice of learner (children who practise).</extracomment>
+        <translation>&amp;Learner:</translation>
+    </message>
+    <message>
+        <source>Lernende</source>
+        <extracomment>The screen reader&apos;s name of the choice of learner.</extracomment>
+        <translation>Learner</translation>
+    </message>
+    <message>
+        <source>&amp;Zeitraum:</source>
+        <extracomment>The label of the choice of span (this week, this month, all).</extracomment>
+        <translation>&amp;Period:</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Die letzten &amp;Fehler</source>
+        <extracomment>The heading of the list of the last wrong exercises.</extracomment>
+        <translation>Latest &amp;mistakes</translation>
+    </message>
+    <message>
+        <source>Die letzten Fehler</source>
+        <translation>Latest mistakes</translation>
+    </message>
+    <message>
+        <source>In diesem Zeitraum kein einziger Fehler.</source>
+        <translation>Not a single mistake in this period.</translation>
+    </message>
+    <message>
+        <source>Als &amp;CSV speichern…</source>
+        <translation>Save as C&amp;SV…</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern…</source>
+        <translation>Save as PD&amp;F…</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken…</source>
+        <translation>P&amp;rint…</translation>
+    </message>
+    <message>
+        <source>Lernstand lö&amp;schen</source>
+        <extracomment>Deletes every exercise of the learner chosen, after asking.</extracomment>
+        <translation>&amp;Delete progress</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern…</source>
+        <extracomment>The screen reader&apos;s name of the button &quot;Als &amp;CSV speichern…&quot;.</extracomment>
+        <translation>Save as CSV…</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern…</source>
+        <extracomment>The screen reader&apos;s name of the button &quot;Als &amp;PDF speichern…&quot;.</extracomment>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <extracomment>The screen reader&apos;s name of the button &quot;&amp;Drucken…&quot;.</extracomment>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Lernstand löschen</source>
+        <extracomment>The screen reader&apos;s name of the button &quot;Lernstand lö&amp;schen&quot;.</extracomment>
+        <translation>Delete progress</translation>
+    </message>
+    <message>
+        <source>Von „%1“ ist kein Lernstand aufgeschrieben.</source>
+        <extracomment>%1 is the name asked for on the command line.</extracomment>
+        <translation>No progress is recorded for “%1”.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand lässt sich gerade nicht lesen.</source>
+        <translation>The progress cannot be read right now.</translation>
+    </message>
+    <message>
+        <source>Lernstand %1 %2.%3</source>
+        <extracomment>The file name offered when saving: %1 is the learner&apos;s name, %2 today&apos;s date (2026-12-14), %3 the file name extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
+        <translation>Progress %1 %2.%3</translation>
+    </message>
+    <message>
+        <source>Lernstand von %1</source>
+        <extracomment>The title of the PDF report; %1 is the learner&apos;s name.
+----------
+The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
+        <translation>%1&apos;s progress</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; &quot;(*.csv)&quot; stays as it is.</extracomment>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Lernstand als CSV speichern</source>
+        <translation>Save progress as CSV</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ließ sich nicht schreiben.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>The file “%1” could not be written.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <extracomment>The file dialog&apos;s filter; &quot;(*.pdf)&quot; stays as it is.</extracomment>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Lernstand als PDF speichern</source>
+        <translation>Save progress as PDF</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Lernstand drucken</source>
+        <translation>Print progress</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ließ sich nicht drucken.</source>
+        <translation>The progress could not be printed.</translation>
+    </message>
+    <message>
+        <source>Wirklich den ganzen Lernstand von %1 löschen?</source>
+        <extracomment>The question before deleting; %1 is the learner&apos;s name.</extracomment>
+        <translation>Really delete all of %1&apos;s progress?</translation>
+    </message>
+    <message>
+        <source>Alle Übungen von %1 werden aus der Lernstand-Datei entfernt. Das lässt sich nicht rückgängig machen.</source>
+        <extracomment>%1 is the learner&apos;s name.</extracomment>
+        <translation>All of %1&apos;s exercises will be removed from the progress file. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Der Lernstand von %1 ließ sich nicht löschen.%2</source>
+        <extracomment>%1 is the learner&apos;s name; %2 is empty or two line breaks and the reason.</extracomment>
+        <translation>%1&apos;s progress could not be deleted.%2</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1487,34 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
     <message>
         <source>Zu deinem Geld legen</source>
         <translation>Put with your money</translation>
+    </message>
+</context>
+<context>
+    <name>Zeitraum</name>
+    <message>
+        <source>Diese Woche</source>
+        <extracomment>A span to show: this week, Monday to Sunday.</extracomment>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>Dieser Monat</source>
+        <extracomment>A span to show: this calendar month.</extracomment>
+        <translation>This month</translation>
+    </message>
+    <message>
+        <source>Alles</source>
+        <extracomment>A span to show: every exercise ever recorded.</extracomment>
+        <translation>All time</translation>
+    </message>
+    <message>
+        <source>Woche davor</source>
+        <extracomment>The span &quot;Diese Woche&quot; is compared with: the week before it.</extracomment>
+        <translation>Week before</translation>
+    </message>
+    <message>
+        <source>Monat davor</source>
+        <extracomment>The span &quot;Dieser Monat&quot; is compared with: the calendar month before it.</extracomment>
+        <translation>Month before</translation>
     </message>
 </context>
 </TS>

@@ -66,6 +66,245 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
     </message>
 </context>
 <context>
+    <name>Berichtmaler</name>
+    <message>
+        <source>Lernstand von %1</source>
+        <extracomment>The report&apos;s heading and the footer of each page; %1 is the learner&apos;s name.</extracomment>
+        <translation>Progreso de %1</translation>
+    </message>
+    <message>
+        <source>Erstellt am %1 um %2 Uhr mit Tamblo</source>
+        <extracomment>Under the report&apos;s heading: %1 is the date (14.12.2026), %2 the time (15:30).</extracomment>
+        <translation>Creado el %1 a las %2 con Tamblo</translation>
+    </message>
+    <message>
+        <source>Die letzten Fehler</source>
+        <extracomment>The heading of the last wrong exercises.</extracomment>
+        <translation>Los últimos errores</translation>
+    </message>
+    <message>
+        <source>gelegt:</source>
+        <extracomment>Before the pieces a learner laid in a wrong exercise.</extracomment>
+        <translation>puesto:</translation>
+    </message>
+    <message>
+        <source>am wenigsten:</source>
+        <extracomment>Before the fewest pieces for that change.</extracomment>
+        <translation>con menos piezas:</translation>
+    </message>
+    <message>
+        <source>nichts</source>
+        <extracomment>In place of the pieces: none at all.</extracomment>
+        <translation>nada</translation>
+    </message>
+</context>
+<context>
+    <name>Berichtseiten</name>
+    <message>
+        <source>%1 – Seite %2</source>
+        <extracomment>A page&apos;s footer: %1 is the report&apos;s title (&quot;Lernstand von Ben&quot;), %2 the page&apos;s number.</extracomment>
+        <translation>%1 – Página %2</translation>
+    </message>
+</context>
+<context>
+    <name>Diagramme</name>
+    <message>
+        <source>Richtig je Level</source>
+        <extracomment>The title of the chart of the share right at each level (1 to 6) over time.</extracomment>
+        <translation>Aciertos por nivel</translation>
+    </message>
+    <message>
+        <source>Welche Fehler</source>
+        <extracomment>The title of the chart of the kinds of error: too little or too much, by size.</extracomment>
+        <translation>Tipos de error</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <extracomment>In a chart&apos;s legend: exercises with the right change.</extracomment>
+        <translation>correctos</translation>
+    </message>
+    <message>
+        <source>zu viel</source>
+        <extracomment>In a chart&apos;s legend: exercises with too much change.</extracomment>
+        <translation>de más</translation>
+    </message>
+    <message>
+        <source>zu wenig</source>
+        <extracomment>In a chart&apos;s legend: exercises with too little change.</extracomment>
+        <translation>de menos</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <extracomment>In the legend of the chart of levels: %1 is a level, 1 to 6.</extracomment>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 richtig, %3 zu viel, %4 zu wenig</source>
+        <extracomment>One section of the chart of exercises, read out: %1 is the day, week or month (&quot;Mo 14.12.&quot;), %2, %3 and %4 counts of exercises.</extracomment>
+        <translation>%1: %2 correctos, %3 de más, %4 de menos</translation>
+    </message>
+    <message>
+        <source>Keine Übungen.</source>
+        <extracomment>A chart read out that has nothing to show.</extracomment>
+        <translation>No hay ejercicios.</translation>
+    </message>
+    <message>
+        <source>Level %1: %2</source>
+        <extracomment>One level of the chart of levels, read out: %1 is the level (1 to 6), %2 its share right in each section (&quot;Mo 14.12. 80 %, Di 15.12. 50 %&quot;).</extracomment>
+        <translation>Nivel %1: %2</translation>
+    </message>
+    <message>
+        <source>Zu wenig: %1. Zu viel: %2.</source>
+        <extracomment>The chart of errors read out: %1 and %2 list how often each size of error occurred (&quot;2 × 1–9 ct, 0 × 10–99 ct, 1 × ab 1 €&quot;).</extracomment>
+        <translation>De menos: %1. De más: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenabfrage</name>
+    <message>
+        <source>Eine Übung auf dem Server ist unvollständig.</source>
+        <extracomment>An exercise read from the school&apos;s server lacks a part.</extracomment>
+        <translation>Un ejercicio del servidor está incompleto.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenbericht</name>
+    <message>
+        <source>Lernstand der Klasse %1</source>
+        <extracomment>The report&apos;s heading and the footer of each page; %1 is the class&apos;s name (&quot;4a&quot;).</extracomment>
+        <translation>Progreso de la clase %1</translation>
+    </message>
+    <message>
+        <source>Erstellt am %1 um %2 Uhr mit Tamblo</source>
+        <extracomment>Under the report&apos;s heading: %1 is the date (14.12.2026), %2 the time (15:30).</extracomment>
+        <translation>Creado el %1 a las %2 con Tamblo</translation>
+    </message>
+    <message>
+        <source>Die Klasse hat noch keine Lernenden.</source>
+        <translation>La clase todavía no tiene estudiantes.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassendiagramme</name>
+    <message>
+        <source>Übungen je Lernendem</source>
+        <extracomment>The title of the class&apos;s chart of exercises, one bar per learner.</extracomment>
+        <translation>Ejercicios por estudiante</translation>
+    </message>
+    <message>
+        <source>Richtig je Lernendem</source>
+        <extracomment>The title of the class&apos;s chart of the share right, one bar per learner.</extracomment>
+        <translation>Aciertos por estudiante</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <extracomment>In a chart&apos;s legend: exercises with the right change.</extracomment>
+        <translation>correctos</translation>
+    </message>
+    <message>
+        <source>zu viel</source>
+        <extracomment>In a chart&apos;s legend: exercises with too much change.</extracomment>
+        <translation>de más</translation>
+    </message>
+    <message>
+        <source>zu wenig</source>
+        <extracomment>In a chart&apos;s legend: exercises with too little change.</extracomment>
+        <translation>de menos</translation>
+    </message>
+    <message>
+        <source>%1: %2 richtig, %3 zu viel, %4 zu wenig</source>
+        <extracomment>One learner of the class&apos;s chart of exercises, read out: %1 is the name, %2, %3 and %4 counts of exercises.</extracomment>
+        <translation>%1: %2 correctos, %3 de más, %4 de menos</translation>
+    </message>
+    <message>
+        <source>Keine Lernenden.</source>
+        <extracomment>A class&apos;s chart read out when the class has no learner.</extracomment>
+        <translation>No hay estudiantes.</translation>
+    </message>
+    <message>
+        <source>%1: keine Übungen</source>
+        <extracomment>A learner of the class&apos;s chart of the share right, read out: %1 is the name; the learner did no exercise.</extracomment>
+        <translation>%1: sin ejercicios</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenlistecsv</name>
+    <message>
+        <source>Die Datei ist nicht in UTF-8 geschrieben. Bitte als „CSV UTF-8“ speichern.</source>
+        <extracomment>A class list that is not UTF-8. „CSV UTF-8“ is the file type&apos;s name in spreadsheet programs: use the name the translated spreadsheet programs show.</extracomment>
+        <translation>El archivo no está escrito en UTF-8. Hay que guardarlo como «CSV UTF-8».</translation>
+    </message>
+    <message>
+        <source>Ein Anführungszeichen wird nicht geschlossen.</source>
+        <extracomment>A line of a class list: a quotation mark (&quot;) is not closed.</extracomment>
+        <translation>Unas comillas no se cierran.</translation>
+    </message>
+    <message>
+        <source>Es fehlt die Klasse. Jede Zeile lautet „Name;Klasse“.</source>
+        <extracomment>A line of a class list without a class. „Name;Klasse“ shows a line&apos;s form: a learner&apos;s name, a semicolon, the school class.</extracomment>
+        <translation>Falta la clase. Cada línea tiene la forma «nombre;clase».</translation>
+    </message>
+    <message>
+        <source>Die Zeile hat %1 Felder statt zwei. Ein Name mit Semikolon gehört in Anführungszeichen.</source>
+        <extracomment>A line of a class list: %1 is how many fields it has (3 or more).</extracomment>
+        <translation>La línea tiene %1 campos en lugar de dos. Un nombre con punto y coma va entre comillas.</translation>
+    </message>
+    <message>
+        <source>Der Name ist leer.</source>
+        <translation>El nombre está vacío.</translation>
+    </message>
+    <message>
+        <source>Die Klasse ist leer.</source>
+        <extracomment>The school class (&quot;4a&quot;) of a line is empty.</extracomment>
+        <translation>La clase está vacía.</translation>
+    </message>
+    <message>
+        <source>Name oder Klasse ist länger als %1 Zeichen.</source>
+        <extracomment>%1 is the most characters a name or class may have.</extracomment>
+        <translation>El nombre o la clase tiene más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Name oder Klasse enthält einen Zeilenumbruch oder ein unsichtbares Steuerzeichen.</source>
+        <translation>El nombre o la clase contiene un salto de línea o un carácter de control invisible.</translation>
+    </message>
+    <message>
+        <source>„%1“ in %2 steht schon in Zeile %3.</source>
+        <extracomment>A name twice in a class list: %1 is the name, %2 the class (&quot;4a&quot;), %3 the number of the line it stood in first.</extracomment>
+        <translation>«%1» de la clase %2 ya aparece en la línea %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenraum</name>
+    <message>
+        <source>Die Klassenraum-Einstellung %1 ist nicht brauchbar: %2</source>
+        <extracomment>%1 is the path of the room&apos;s configuration file, %2 what is wrong with it.</extracomment>
+        <translation>La configuración del aula %1 no se puede usar: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden.</source>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine INI-Datei.</source>
+        <translation>El archivo no es un archivo INI.</translation>
+    </message>
+    <message>
+        <source>„Dienst“ unter [Server] muss der Name eines Dienstes aus pg_service.conf sein (Buchstaben, Ziffern, _ . -).</source>
+        <extracomment>„Dienst“ and [Server] are a key and a section of the configuration file and stay as they are.</extracomment>
+        <translation>«Dienst» en [Server] debe ser el nombre de un servicio de pg_service.conf (letras, cifras, _ . -).</translation>
+    </message>
+    <message>
+        <source>„TLS“ unter [Server] muss disable, allow, prefer, require, verify-ca oder verify-full sein.</source>
+        <extracomment>„TLS“ and [Server] are a key and a section of the configuration file, and the values listed are libpq&apos;s; they stay as they are.</extracomment>
+        <translation>«TLS» en [Server] debe ser disable, allow, prefer, require, verify-ca o verify-full.</translation>
+    </message>
+    <message>
+        <source>„Klassen“ unter [Raum] nennt keine Klasse.</source>
+        <extracomment>„Klassen“ and [Raum] are a key and a section of the configuration file and stay as they are.</extracomment>
+        <translation>«Klassen» en [Raum] no nombra ninguna clase.</translation>
+    </message>
+</context>
+<context>
     <name>Klassenraumstart</name>
     <message>
         <source>Tamblo speichert die Übungen nur auf diesem Rechner.</source>
@@ -74,6 +313,461 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
     <message>
         <source>Ein Teil von Tamblo fehlt (%1). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
         <translation>Falta una parte de Tamblo (%1). Tamblo guarda los ejercicios solo en este ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassentexte</name>
+    <message>
+        <source>Name</source>
+        <extracomment>A column of the class table: the learner&apos;s name.</extracomment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Übungen</source>
+        <extracomment>A column of the class table: how many exercises.</extracomment>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>Richtig</source>
+        <extracomment>A column of the class table: the share of exercises right.</extracomment>
+        <translation>Aciertos</translation>
+    </message>
+    <message>
+        <source>Mit wenigsten Stücken</source>
+        <extracomment>A column of the class table: the share of right exercises given with the fewest pieces. A head of two words may wrap on paper.</extracomment>
+        <translation>Mínimo de piezas</translation>
+    </message>
+    <message>
+        <source>Zu viel</source>
+        <extracomment>A column of the class table: how many times too much change.</extracomment>
+        <translation>De más</translation>
+    </message>
+    <message>
+        <source>Zu wenig</source>
+        <extracomment>A column of the class table: how many times too little change.</extracomment>
+        <translation>De menos</translation>
+    </message>
+    <message>
+        <source>Zeit pro Übung</source>
+        <extracomment>A column of the class table: the mean time an exercise took.</extracomment>
+        <translation>Tiempo por ejercicio</translation>
+    </message>
+    <message>
+        <source>Zuletzt geübt</source>
+        <extracomment>A column of the class table: when the learner last practised.</extracomment>
+        <translation>Última práctica</translation>
+    </message>
+    <message>
+        <source>noch nie</source>
+        <extracomment>In the column &quot;Zuletzt geübt&quot;: the learner has never practised.</extracomment>
+        <translation>nunca</translation>
+    </message>
+</context>
+<context>
+    <name>Lernstanddatei</name>
+    <message>
+        <source>Tamblo kann den Lernstand nicht speichern: Der Ordner „%1“ lässt sich nicht anlegen oder nicht beschreiben. Du kannst weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.</source>
+        <extracomment>%1 is a folder&apos;s path. Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>Tamblo no puede guardar el progreso: la carpeta «%1» no se puede crear o no se puede escribir en ella. Puedes seguir practicando, pero esta vez los ejercicios no se anotarán.</translation>
+    </message>
+    <message>
+        <source>Tamblo kann den Lernstand nicht weiter speichern, weil der Speicherplatz im Ordner „%1“ voll ist. Alles bisher Gespeicherte bleibt erhalten. Du kannst weiter üben, aber diesmal werden die Übungen nicht mehr aufgeschrieben.</source>
+        <extracomment>%1 is a folder&apos;s path; the disk is full. Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>Tamblo no puede seguir guardando el progreso porque no queda espacio en la carpeta «%1». Todo lo guardado hasta ahora se conserva. Puedes seguir practicando, pero esta vez los ejercicios ya no se anotarán.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gehörte nicht zu Tamblo. Sie wurde nicht gelöscht, sondern unter dem Namen „%2“ im Ordner „%3“ aufgehoben. Tamblo hat einen neuen, leeren Lernstand begonnen.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name it was given, %3 the folder of both. The file was not a record of Tamblo&apos;s.</extracomment>
+        <translation>El archivo «%1» no era de Tamblo. No se ha borrado, sino que se ha guardado con el nombre «%2» en la carpeta «%3». Tamblo ha empezado un progreso nuevo y vacío.</translation>
+    </message>
+    <message>
+        <source>Die Lernstand-Datei „%1“ war beschädigt. Sie wurde nicht gelöscht, sondern unter dem Namen „%2“ im Ordner „%3“ aufgehoben. Tamblo hat einen neuen, leeren Lernstand begonnen.</source>
+        <extracomment>%1 is the record file&apos;s name, %2 the name it was given, %3 the folder of both.</extracomment>
+        <translation>El archivo de progreso «%1» estaba dañado. No se ha borrado, sino que se ha guardado con el nombre «%2» en la carpeta «%3». Tamblo ha empezado un progreso nuevo y vacío.</translation>
+    </message>
+    <message>
+        <source>Die Lernstand-Datei „%1“ im Ordner „%2“ ist beschädigt oder gehört nicht zu Tamblo, lässt sich aber nicht umbenennen. Tamblo lässt sie unverändert; diesmal werden die Übungen nicht aufgeschrieben.</source>
+        <extracomment>%1 is the record file&apos;s name, %2 its folder.</extracomment>
+        <translation>El archivo de progreso «%1» de la carpeta «%2» está dañado o no es de Tamblo, pero no se puede renombrar. Tamblo lo deja como está; esta vez los ejercicios no se anotarán.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand in „%1“ stammt von einer neueren Tamblo-Version. Diese Version lässt ihn unverändert; diesmal werden die Übungen nicht aufgeschrieben. Bitte Tamblo aktualisieren.</source>
+        <extracomment>%1 is the record file&apos;s path.</extracomment>
+        <translation>El progreso de «%1» viene de una versión más nueva de Tamblo. Esta versión lo deja como está; esta vez los ejercicios no se anotarán. Hay que actualizar Tamblo.</translation>
+    </message>
+    <message>
+        <source>Tamblo kann den Lernstand nicht speichern, weil der SQLite-Treiber von Qt fehlt (Debian-Paket libqt6sql6-sqlite). Du kannst weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.</source>
+        <extracomment>A part of Qt is not installed; the Debian package&apos;s name stays as it is. Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>Tamblo no puede guardar el progreso porque falta el controlador SQLite de Qt (paquete de Debian libqt6sql6-sqlite). Puedes seguir practicando, pero esta vez los ejercicios no se anotarán.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand in „%1“ lässt sich nicht lesen.</source>
+        <extracomment>%1 is the record file&apos;s path.</extracomment>
+        <translation>No se puede leer el progreso de «%1».</translation>
+    </message>
+    <message>
+        <source>Die Lernstand-Datei „%1“ hat sich beim Schreiben als beschädigt gezeigt. Diesmal werden keine Übungen mehr aufgeschrieben; beim nächsten Start prüft Tamblo die Datei und legt sie, wenn nötig, beiseite.</source>
+        <extracomment>%1 is the record file&apos;s path.</extracomment>
+        <translation>Al escribir en el archivo de progreso «%1» se ha visto que está dañado. Esta vez ya no se anotarán más ejercicios; la próxima vez que arranque, Tamblo comprobará el archivo y, si hace falta, lo apartará.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand in „%1“ war zu lange von einem anderen Tamblo belegt; eine Übung wurde nicht aufgeschrieben.</source>
+        <extracomment>%1 is the record file&apos;s path; another Tamblo (a second window) was writing to it.</extracomment>
+        <translation>Otro Tamblo ha ocupado demasiado tiempo el progreso de «%1»; un ejercicio no se ha anotado.</translation>
+    </message>
+    <message>
+        <source>Tamblo kann den Lernstand in „%1“ nicht speichern (%2). Du kannst weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.</source>
+        <extracomment>%1 is the record file&apos;s path, %2 SQLite&apos;s own message (in English). Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>Tamblo no puede guardar el progreso en «%1» (%2). Puedes seguir practicando, pero esta vez los ejercicios no se anotarán.</translation>
+    </message>
+</context>
+<context>
+    <name>Lernstandstart</name>
+    <message>
+        <source>Das Fenster braucht eine grafische Anzeige (X11 oder Wayland) und konnte keine öffnen. Ohne Anzeige schreibt „tamblo-lernstand --csv“ den Lernstand als CSV.</source>
+        <extracomment>On the terminal; „tamblo-lernstand --csv“ is a command and stays as it is.</extracomment>
+        <translation>La ventana necesita una pantalla gráfica (X11 o Wayland) y no ha podido abrir ninguna. Sin pantalla, «tamblo-lernstand --csv» escribe el progreso como CSV.</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht starten.</source>
+        <extracomment>On the terminal: the window could not open, for a reason other than a missing display.</extracomment>
+        <translation>El programa no ha podido arrancar.</translation>
+    </message>
+    <message>
+        <source>Zeigt zuerst den Lernstand von NAME; mit --csv nur dessen Übungen.</source>
+        <extracomment>--help: the option --lernende NAME. NAME must read as the value&apos;s name below.</extracomment>
+        <translation>Muestra primero el progreso de NOMBRE; con --csv, solo sus ejercicios.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>--help: the value of --lernende, a learner&apos;s name; in capitals.</extracomment>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>Zeigt zuerst diesen Zeitraum: woche (Vorgabe), monat oder alles.</source>
+        <extracomment>--help: the option --zeitraum ZEITRAUM. The values woche, monat and alles are words of the command line and stay as they are.</extracomment>
+        <translation>Muestra primero este periodo: woche (por defecto), monat o alles.</translation>
+    </message>
+    <message>
+        <source>ZEITRAUM</source>
+        <extracomment>--help: the value of --zeitraum, a span; in capitals.</extracomment>
+        <translation>PERIODO</translation>
+    </message>
+    <message>
+        <source>Schreibt den Lernstand als CSV (UTF-8, Semikolon, ohne Byte-Order-Mark) auf die Standardausgabe, ohne Fenster: alle Lernenden, wenn --lernende fehlt.</source>
+        <extracomment>--help: the option --csv; --lernende stays as it is.</extracomment>
+        <translation>Escribe el progreso como CSV (UTF-8, punto y coma, sin marca de orden de bytes) en la salida estándar, sin ventana: todos los estudiantes si falta --lernende.</translation>
+    </message>
+    <message>
+        <source>Liest den Lernstand aus PFAD statt aus der Datei im Datenordner (~/.local/share/tamblo/lernstand.sqlite).</source>
+        <extracomment>--help: the option --datei PFAD. PFAD must read as the value&apos;s name below; the path in brackets stays as it is.</extracomment>
+        <translation>Lee el progreso de ARCHIVO en lugar del archivo de la carpeta de datos (~/.local/share/tamblo/lernstand.sqlite).</translation>
+    </message>
+    <message>
+        <source>PFAD</source>
+        <extracomment>--help: the value of --datei, a file&apos;s path; in capitals.</extracomment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Zeigt den Lernstand der Klassen auf dem Server der Schule, mit der Anmeldung der Lehrkraft (siehe man tamblo-klassenraum-einrichten).</source>
+        <extracomment>--help: the option --klassen, for teachers; &quot;man tamblo-klassenraum-einrichten&quot; is a command and stays as it is.</extracomment>
+        <translation>Muestra el progreso de las clases del servidor del colegio, con el usuario del docente (véase man tamblo-klassenraum-einrichten).</translation>
+    </message>
+    <message>
+        <source>Mit --klassen: der Dienst aus pg_service.conf; sonst der aus /etc/tamblo/klassenraum.conf oder PGSERVICE.</source>
+        <extracomment>--help: the option --dienst NAME, a PostgreSQL service; the option, file names and PGSERVICE stay as they are.</extracomment>
+        <translation>Con --klassen: el servicio de pg_service.conf; si no, el de /etc/tamblo/klassenraum.conf o PGSERVICE.</translation>
+    </message>
+    <message>
+        <source>Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der des Desktops; jeder andere Code gibt Deutsch.</source>
+        <extracomment>--help: the option --sprache CODE; the codes stay as they are.</extracomment>
+        <translation>Usa el idioma CÓDIGO (de, en, fr, nl, it o es) y no el del escritorio; cualquier otro código da alemán.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe.</source>
+        <extracomment>--help: the option --help.</extracomment>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version.</source>
+        <extracomment>--help: the option --version.</extracomment>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1 [Optionen]
+
+Zeigt den Lernstand aus Tamblo: wie viele Übungen, wie viele richtig,
+wie schnell, welche Fehler, für diese Woche, diesen Monat oder alles.
+
+Optionen:
+</source>
+        <extracomment>The head of --help: %1 is the program&apos;s name, tamblo-lernstand. Keep the line breaks: lines of at most 78 characters, an empty line before &quot;Optionen:&quot;.</extracomment>
+        <translation>Uso: %1 [opciones]
+
+Muestra el progreso de Tamblo: cuántos ejercicios, cuántos correctos,
+con qué rapidez, qué errores, para esta semana, este mes o todo.
+
+Opciones:
+</translation>
+    </message>
+    <message>
+        <source>
+Dazu gelten die allgemeinen Optionen von Qt, etwa -style Fusion.
+</source>
+        <extracomment>The end of --help; &quot;-style Fusion&quot; is an option and stays as it is. Keep the line breaks.</extracomment>
+        <translation>
+Además valen las opciones generales de Qt, por ejemplo -style Fusion.
+</translation>
+    </message>
+    <message>
+        <source>Von „%1“ ist kein Lernstand aufgeschrieben.</source>
+        <extracomment>On the terminal; %1 is the name given with --lernende.</extracomment>
+        <translation>No hay ningún progreso anotado de «%1».</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe lässt sich nicht beschreiben.</source>
+        <extracomment>On the terminal: the CSV could not be written to standard output.</extracomment>
+        <translation>No se puede escribir en la salida estándar.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ließ sich nicht vollständig ausgeben.</source>
+        <extracomment>On the terminal: the CSV written to standard output is incomplete.</extracomment>
+        <translation>No se ha podido escribir el progreso completo.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“. „%2 --help“ zeigt, was es gibt.</source>
+        <extracomment>On the terminal: %1 is the option given, %2 the program&apos;s name (tamblo-lernstand); &quot;%2 --help&quot; is a command.</extracomment>
+        <translation>Opción desconocida «%1». «%2 --help» muestra lo que se puede hacer.</translation>
+    </message>
+    <message>
+        <source>Die Kommandozeile stimmt nicht (%1). „%2 --help“ zeigt, was es gibt.</source>
+        <extracomment>On the terminal: %1 is Qt&apos;s message on what is wrong, %2 the program&apos;s name (tamblo-lernstand); &quot;%2 --help&quot; is a command.</extracomment>
+        <translation>La línea de órdenes no es correcta (%1). «%2 --help» muestra lo que se puede hacer.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument „%1“. „%2 --help“ zeigt, was es gibt.</source>
+        <extracomment>On the terminal: %1 is the argument given, %2 the program&apos;s name (tamblo-lernstand); &quot;%2 --help&quot; is a command.</extracomment>
+        <translation>Argumento inesperado «%1». «%2 --help» muestra lo que se puede hacer.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Zeitraum „%1“: möglich sind woche, monat und alles.</source>
+        <extracomment>On the terminal: %1 is the span given with --zeitraum. woche, monat and alles are words of the command line and stay as they are.</extracomment>
+        <translation>Periodo desconocido «%1»: los posibles son woche, monat y alles.</translation>
+    </message>
+</context>
+<context>
+    <name>Lernstandtexte</name>
+    <message>
+        <source>d.M.yyyy</source>
+        <translation>d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>%1: keine Übungen</source>
+        <extracomment>%1 is the span before: &quot;Woche davor&quot; or &quot;Monat davor&quot;.</extracomment>
+        <translation>%1: sin ejercicios</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure of the span before: %1 is &quot;Woche davor&quot; or &quot;Monat davor&quot;, %2 the figure (&quot;12&quot;, &quot;80 %&quot;, &quot;4,2 s&quot;, &quot;Level 1 80 %, Level 2 50 %&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A figure read out: %1 is its title (&quot;Richtig&quot;), %2 its value (&quot;80 %&quot;).</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3.</source>
+        <extracomment>A figure read out: %1 is its title (&quot;Richtig&quot;), %2 its value (&quot;80 %&quot;), %3 the line under it (&quot;8 von 10&quot;).</extracomment>
+        <translation>%1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <extracomment>%1 is the sentence of a figure, %2 the comparison with the span before (&quot;Woche davor: 70 %&quot;).</extracomment>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>d.M.</source>
+        <translation>d/M</translation>
+    </message>
+    <message>
+        <source>MMM yyyy</source>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Übungen pro Tag</source>
+        <extracomment>The title of the chart of exercises per day.</extracomment>
+        <translation>Ejercicios por día</translation>
+    </message>
+    <message>
+        <source>Übungen pro Woche (ab Montag)</source>
+        <extracomment>The title of the chart of exercises per week; its labels name each week&apos;s Monday.</extracomment>
+        <translation>Ejercicios por semana (desde el lunes)</translation>
+    </message>
+    <message>
+        <source>Übungen pro Monat</source>
+        <extracomment>The title of the chart of exercises per month.</extracomment>
+        <translation>Ejercicios por mes</translation>
+    </message>
+    <message>
+        <source>stimmt</source>
+        <extracomment>The change given was right.</extracomment>
+        <translation>correcto</translation>
+    </message>
+    <message>
+        <source>%1 zu viel</source>
+        <extracomment>%1 is an amount (&quot;0,5 €&quot;): the change given was that much too much.</extracomment>
+        <translation>%1 de más</translation>
+    </message>
+    <message>
+        <source>%1 zu wenig</source>
+        <extracomment>%1 is an amount (&quot;0,05 €&quot;): the change given was that much too little.</extracomment>
+        <translation>%1 de menos</translation>
+    </message>
+    <message>
+        <source>nichts</source>
+        <extracomment>Read out in place of the pieces laid: no piece at all.</extracomment>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>%1: %2 bis %3</source>
+        <extracomment>The span shown: %1 is its name (&quot;Diese Woche&quot;), %2 its first day, %3 its last day (&quot;Mo 14.12.2026&quot;).</extracomment>
+        <translation>%1: del %2 al %3</translation>
+    </message>
+    <message>
+        <source>%1 hat in dieser Woche noch nicht geübt. Unter „Zeitraum“ lässt sich „Dieser Monat“ oder „Alles“ wählen.</source>
+        <extracomment>%1 is the learner&apos;s name. „Zeitraum“, „Dieser Monat“ and „Alles“ must read as the window&apos;s label of the span and the names of the spans read.</extracomment>
+        <translation>%1 todavía no ha practicado esta semana. En «Periodo» se puede elegir «Este mes» o «Todo».</translation>
+    </message>
+    <message>
+        <source>%1 hat in diesem Monat noch nicht geübt. Unter „Zeitraum“ lässt sich „Alles“ wählen.</source>
+        <extracomment>%1 is the learner&apos;s name. „Zeitraum“ and „Alles“ must read as the window&apos;s label of the span and the name of the span read.</extracomment>
+        <translation>%1 todavía no ha practicado este mes. En «Periodo» se puede elegir «Todo».</translation>
+    </message>
+    <message>
+        <source>Von %1 ist noch keine Übung aufgeschrieben.</source>
+        <extracomment>%1 is the learner&apos;s name.</extracomment>
+        <translation>Todavía no hay ningún ejercicio anotado de %1.</translation>
+    </message>
+    <message>
+        <source>Für „Alles“ gibt es keinen Zeitraum davor, mit dem sich die Zahlen vergleichen ließen.</source>
+        <extracomment>„Alles“ must read as the name of that span (&quot;all of it&quot;).</extracomment>
+        <translation>Para «Todo» no hay ningún periodo anterior con el que comparar las cifras.</translation>
+    </message>
+    <message>
+        <source>Hier ist noch nichts zu sehen: Sobald mit Tamblo geübt wird, steht hier, wie es läuft.</source>
+        <extracomment>Shown to parents and teachers while the record holds no learner at all.</extracomment>
+        <translation>Aquí todavía no hay nada que ver: en cuanto se practique con Tamblo, aquí se verá cómo va.</translation>
+    </message>
+    <message>
+        <source>an 1 Tag</source>
+        <extracomment>Under the count of exercises: all of them on one day.</extracomment>
+        <translation>en 1 día</translation>
+    </message>
+    <message>
+        <source>an %1 Tagen</source>
+        <extracomment>Under the count of exercises: on %1 days (2 or more, or 0).</extracomment>
+        <translation>en %1 días</translation>
+    </message>
+    <message>
+        <source>Übungen</source>
+        <extracomment>The title of a figure: how many exercises were done.</extracomment>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>Richtig</source>
+        <extracomment>The title of a figure: the share of exercises done right.</extracomment>
+        <translation>Aciertos</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <extracomment>Under the share right: %1 exercises right out of %2.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Zeit pro Übung</source>
+        <extracomment>The title of a figure: the mean time an exercise took.</extracomment>
+        <translation>Tiempo por ejercicio</translation>
+    </message>
+    <message>
+        <source>im Mittel</source>
+        <extracomment>Under the time per exercise: it is the mean.</extracomment>
+        <translation>de media</translation>
+    </message>
+    <message>
+        <source>Mit den wenigsten Stücken</source>
+        <extracomment>The title of a figure: the share of right exercises given with the fewest pieces.</extracomment>
+        <translation>Con el mínimo de piezas</translation>
+    </message>
+    <message>
+        <source>%1 von %2 richtigen</source>
+        <extracomment>Under the share with the fewest pieces: %1 out of %2 right exercises.</extracomment>
+        <translation>%1 de %2 correctos</translation>
+    </message>
+    <message>
+        <source>1–9 ct</source>
+        <extracomment>A size of error: the change was off by 1 to 9 cents.</extracomment>
+        <translation>1–9 cént.</translation>
+    </message>
+    <message>
+        <source>10–99 ct</source>
+        <extracomment>A size of error: the change was off by 10 to 99 cents.</extracomment>
+        <translation>10–99 cént.</translation>
+    </message>
+    <message>
+        <source>ab %1</source>
+        <extracomment>A size of error: the change was off by %1 (one euro, &quot;1 €&quot;) or more.</extracomment>
+        <translation>%1 o más</translation>
+    </message>
+    <message>
+        <source>%1 × zu wenig, %2 × zu viel</source>
+        <extracomment>The errors of the span before: %1 times too little change, %2 times too much.</extracomment>
+        <translation>%1 × de menos, %2 × de más</translation>
+    </message>
+    <message>
+        <source>Level %1 %2</source>
+        <extracomment>The share right at a level in the span before: %1 is the level (1 to 6), %2 the share (&quot;80 %&quot;).</extracomment>
+        <translation>Nivel %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>The head of a wrong exercise: %1 is when (&quot;Mi 16.12. 15:30&quot;), %2 the verdict (&quot;0,5 € zu viel&quot;).</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Level %1 · Rechnung %2 · bezahlt mit %3 · Rückgeld %4</source>
+        <extracomment>A wrong exercise: %1 is its level (1 to 6), %2 the invoice, %3 the amount paid with, %4 the change due (amounts such as &quot;7,3 €&quot;).</extracomment>
+        <translation>Nivel %1 · cuenta %2 · pagado con %3 · cambio %4</translation>
+    </message>
+    <message>
+        <source>%1: %2. Level %3, Rechnung %4, bezahlt mit %5, Rückgeld %6. gelegt: %7; am wenigsten: %8</source>
+        <extracomment>A wrong exercise read out: %1 is when, %2 the verdict (&quot;0,5 € zu viel&quot;), %3 the level, %4 the invoice, %5 the amount paid with, %6 the change due, %7 the pieces laid and %8 the fewest pieces for that change, each as &quot;2 Euro, 50 Cent&quot;.</extracomment>
+        <translation>%1: %2. Nivel %3, cuenta %4, pagado con %5, cambio %6. Puesto: %7; con menos piezas: %8</translation>
+    </message>
+</context>
+<context>
+    <name>Lernstandvomserver</name>
+    <message>
+        <source>Für die Kopie des Lernstands ließ sich kein Ordner anlegen.</source>
+        <extracomment>The learner&apos;s record is copied from the school&apos;s server into a folder of the teacher&apos;s computer; that folder could not be made.</extracomment>
+        <translation>No se ha podido crear ninguna carpeta para la copia del progreso.</translation>
+    </message>
+    <message>
+        <source>Lernstand von %1, Klasse %2 – Tamblo</source>
+        <extracomment>The title of one learner&apos;s window opened from the class window: %1 is the learner&apos;s name, %2 the class&apos;s name (&quot;4a&quot;).</extracomment>
+        <translation>Progreso de %1, clase %2 – Tamblo</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ließ sich nicht lesen.</source>
+        <translation>No se ha podido leer el progreso.</translation>
     </message>
 </context>
 <context>
@@ -195,6 +889,24 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
     </message>
 </context>
 <context>
+    <name>TFehlerliste</name>
+    <message>
+        <source>gelegt:</source>
+        <extracomment>Before the pieces a learner laid in a wrong exercise.</extracomment>
+        <translation>puesto:</translation>
+    </message>
+    <message>
+        <source>am wenigsten:</source>
+        <extracomment>Before the fewest pieces for that change.</extracomment>
+        <translation>con menos piezas:</translation>
+    </message>
+    <message>
+        <source>nichts</source>
+        <extracomment>In place of the pieces: none at all.</extracomment>
+        <translation>nada</translation>
+    </message>
+</context>
+<context>
     <name>TGeldtisch</name>
     <message>
         <source>Dein Geld</source>
@@ -203,6 +915,218 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
     <message>
         <source>Geld vom Schuldner</source>
         <translation>Dinero del cliente</translation>
+    </message>
+</context>
+<context>
+    <name>TKlassenfenster</name>
+    <message>
+        <source>Klassen-Lernstand – Tamblo</source>
+        <extracomment>The title of the teacher&apos;s window of a class&apos;s progress.</extracomment>
+        <translation>Progreso de la clase – Tamblo</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <extracomment>The screen reader&apos;s name of the choice of class (a school class).</extracomment>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>&amp;Klasse:</source>
+        <translation>&amp;Clase:</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <extracomment>The screen reader&apos;s name of the choice of span (this week, this month, all).</extracomment>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>&amp;Zeitraum:</source>
+        <translation>&amp;Periodo:</translation>
+    </message>
+    <message>
+        <source>Klassenliste &amp;einlesen…</source>
+        <extracomment>Reads a list of names and classes from a CSV file onto the school&apos;s server.</extracomment>
+        <translation>&amp;Importar lista de clase…</translation>
+    </message>
+    <message>
+        <source>Lernende der Klasse</source>
+        <extracomment>The screen reader&apos;s name of the table of the class&apos;s learners.</extracomment>
+        <translation>Estudiantes de la clase</translation>
+    </message>
+    <message>
+        <source>Eingabe oder Doppelklick zeigt den ganzen Lernstand.</source>
+        <extracomment>The screen reader&apos;s description of the table: the Enter key or a double click on a learner opens that learner&apos;s whole progress.</extracomment>
+        <translation>Intro o un doble clic muestra el progreso completo.</translation>
+    </message>
+    <message>
+        <source>&amp;Tabelle</source>
+        <extracomment>A tab: the class as a table.</extracomment>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Diagramme</source>
+        <extracomment>A tab: the class as charts.</extracomment>
+        <translation>&amp;Gráficos</translation>
+    </message>
+    <message>
+        <source>Lernstand &amp;ansehen</source>
+        <extracomment>Opens the whole progress of the learner chosen in the table.</extracomment>
+        <translation>&amp;Ver progreso</translation>
+    </message>
+    <message>
+        <source>Als &amp;CSV speichern…</source>
+        <translation>Guardar como C&amp;SV…</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern…</source>
+        <translation>Guardar como P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv);;Alle Dateien (*)</source>
+        <extracomment>The file dialog&apos;s filters; &quot;(*.csv)&quot;, &quot;;;&quot; and &quot;(*)&quot; stay as they are.</extracomment>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Klassenliste einlesen</source>
+        <translation>Importar lista de clase</translation>
+    </message>
+    <message>
+        <source>Klasse %1 %2.%3</source>
+        <extracomment>The file name offered when saving: %1 is the class&apos;s name (&quot;4a&quot;), %2 today&apos;s date (2026-12-14), %3 the file name extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
+        <translation>Clase %1 %2.%3</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule antwortet nicht: %1</source>
+        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
+        <translation>El servidor del colegio no responde: %1</translation>
+    </message>
+    <message>
+        <source>Die Klassen lassen sich nicht lesen: %1</source>
+        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
+        <translation>No se pueden leer las clases: %1</translation>
+    </message>
+    <message>
+        <source>Auf dem Server gibt es noch keine Klasse. „Klassenliste einlesen“ legt sie an.</source>
+        <extracomment>„Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
+        <translation>En el servidor todavía no hay ninguna clase. «Importar lista de clase» las crea.</translation>
+    </message>
+    <message>
+        <source>Die Klasse lässt sich nicht lesen: %1</source>
+        <extracomment>%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+        <translation>No se puede leer la clase: %1</translation>
+    </message>
+    <message>
+        <source>In der Klasse %1 steht noch niemand. „Klassenliste einlesen“ trägt die Namen ein.</source>
+        <extracomment>%1 is the class&apos;s name (&quot;4a&quot;). „Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
+        <translation>En la clase %1 todavía no hay nadie. «Importar lista de clase» añade los nombres.</translation>
+    </message>
+    <message>
+        <source>Als %1 speichern</source>
+        <extracomment>%1 is the file format: CSV or PDF.</extracomment>
+        <translation>Guardar como %1</translation>
+    </message>
+    <message>
+        <source>Klasse als %1 speichern</source>
+        <extracomment>The save dialog&apos;s title; %1 is the file format: CSV or PDF.</extracomment>
+        <translation>Guardar la clase como %1</translation>
+    </message>
+    <message>
+        <source>%1-Dateien (*.%2)</source>
+        <extracomment>The save dialog&apos;s filter: %1 is the file format (CSV, PDF), %2 its extension (csv, pdf); &quot;(*.%2)&quot; stays as it is.</extracomment>
+        <translation>Archivos %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ließ sich nicht schreiben.%2</source>
+        <extracomment>%1 is the file&apos;s path; %2 is empty or two line breaks and the reason.</extracomment>
+        <translation>No se ha podido escribir el archivo «%1».%2</translation>
+    </message>
+    <message>
+        <source>Der Lernstand von %1 lässt sich nicht lesen: %2</source>
+        <extracomment>%1 is the learner&apos;s name, %2 the reason.</extracomment>
+        <translation>No se puede leer el progreso de %1: %2</translation>
+    </message>
+    <message>
+        <source>Lernstand der Klasse %1</source>
+        <extracomment>The title of the class&apos;s PDF report; %1 is the class&apos;s name (&quot;4a&quot;).</extracomment>
+        <translation>Progreso de la clase %1</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich nicht lesen.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>No se puede leer «%1».</translation>
+    </message>
+    <message>
+        <source>Die Klassenliste wurde nicht eingelesen: %1</source>
+        <extracomment>%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+        <translation>No se ha importado la lista de clase: %1</translation>
+    </message>
+    <message>
+        <source>1 Name neu eingetragen.</source>
+        <extracomment>After reading a class list: one name was new on the server.</extracomment>
+        <translation>Se ha añadido 1 nombre nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 Namen neu eingetragen.</source>
+        <extracomment>After reading a class list: %1 names (0, or 2 and more) were new on the server.</extracomment>
+        <translation>Se han añadido %1 nombres nuevos.</translation>
+    </message>
+</context>
+<context>
+    <name>TKlassenimport</name>
+    <message>
+        <source>Klassenliste einlesen</source>
+        <extracomment>The title of the preview of a class list read from a CSV file.</extracomment>
+        <translation>Importar lista de clase</translation>
+    </message>
+    <message>
+        <source>Aus „%1“ wird dieser Name eingelesen:</source>
+        <extracomment>Above the one name read; %1 is the file&apos;s name.</extracomment>
+        <translation>De «%1» se importará este nombre:</translation>
+    </message>
+    <message>
+        <source>Aus „%1“ werden diese %2 Namen eingelesen:</source>
+        <extracomment>Above the names read; %1 is the file&apos;s name, %2 how many names (0, or 2 and more).</extracomment>
+        <translation>De «%1» se importarán estos %2 nombres:</translation>
+    </message>
+    <message>
+        <source>Namen, die eingelesen werden</source>
+        <extracomment>The screen reader&apos;s name of the table of names to be read.</extracomment>
+        <translation>Nombres que se importarán</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The columns of the preview: the learner&apos;s name and the school class (&quot;4a&quot;).</extracomment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Diese Zeilen werden nicht eingelesen:</source>
+        <translation>Estas líneas no se importarán:</translation>
+    </message>
+    <message>
+        <source>Zeilen, die nicht eingelesen werden</source>
+        <extracomment>The screen reader&apos;s name of the list of lines that are not read.</extracomment>
+        <translation>Líneas que no se importarán</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <extracomment>A line of the file that is not read: %1 is its number, %2 why.</extracomment>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Einlesen</source>
+        <extracomment>Takes the names shown onto the school&apos;s server.</extracomment>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -262,6 +1186,173 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
     <message>
         <source>Der Server der Schule antwortet gerade nicht, und es gibt noch keine Namensliste auf diesem Rechner. Bitte sag deiner Lehrerin oder deinem Lehrer Bescheid.</source>
         <translation>El servidor del colegio no responde ahora mismo y todavía no hay ninguna lista de nombres en este ordenador. Por favor, avisa a tu maestra o a tu maestro.</translation>
+    </message>
+</context>
+<context>
+    <name>TLernstandFenster</name>
+    <message>
+        <source>Lernstand – Tamblo</source>
+        <translation>Progreso – Tamblo</translation>
+    </message>
+    <message>
+        <source>&amp;Lernende:</source>
+        <extracomment>The label of the choice of learner (children who practise).</extracomment>
+        <translation>&amp;Estudiante:</translation>
+    </message>
+    <message>
+        <source>Lernende</source>
+        <extracomment>The screen reader&apos;s name of the choice of learner.</extracomment>
+        <translation>Estudiante</translation>
+    </message>
+    <message>
+        <source>&amp;Zeitraum:</source>
+        <extracomment>The label of the choice of span (this week, this month, all).</extracomment>
+        <translation>&amp;Periodo:</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Die letzten &amp;Fehler</source>
+        <extracomment>The heading of the list of the last wrong exercises.</extracomment>
+        <translation>Los últimos e&amp;rrores</translation>
+    </message>
+    <message>
+        <source>Die letzten Fehler</source>
+        <translation>Los últimos errores</translation>
+    </message>
+    <message>
+        <source>In diesem Zeitraum kein einziger Fehler.</source>
+        <translation>Ni un solo error en este periodo.</translation>
+    </message>
+    <message>
+        <source>Als &amp;CSV speichern…</source>
+        <translation>Guardar como &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern…</source>
+        <translation>Guardar como P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Lernstand lö&amp;schen</source>
+        <extracomment>Deletes every exercise of the learner chosen, after asking.</extracomment>
+        <translation>&amp;Borrar progreso</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern…</source>
+        <extracomment>The screen reader&apos;s name of the button &quot;Als &amp;CSV speichern…&quot;.</extracomment>
+        <translation>Guardar como CSV…</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern…</source>
+        <extracomment>The screen reader&apos;s name of the button &quot;Als &amp;PDF speichern…&quot;.</extracomment>
+        <translation>Guardar como PDF…</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <extracomment>The screen reader&apos;s name of the button &quot;&amp;Drucken…&quot;.</extracomment>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Lernstand löschen</source>
+        <extracomment>The screen reader&apos;s name of the button &quot;Lernstand lö&amp;schen&quot;.</extracomment>
+        <translation>Borrar progreso</translation>
+    </message>
+    <message>
+        <source>Von „%1“ ist kein Lernstand aufgeschrieben.</source>
+        <extracomment>%1 is the name asked for on the command line.</extracomment>
+        <translation>No hay ningún progreso anotado de «%1».</translation>
+    </message>
+    <message>
+        <source>Der Lernstand lässt sich gerade nicht lesen.</source>
+        <translation>Ahora mismo no se puede leer el progreso.</translation>
+    </message>
+    <message>
+        <source>Lernstand %1 %2.%3</source>
+        <extracomment>The file name offered when saving: %1 is the learner&apos;s name, %2 today&apos;s date (2026-12-14), %3 the file name extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
+        <translation>Progreso %1 %2.%3</translation>
+    </message>
+    <message>
+        <source>Lernstand von %1</source>
+        <extracomment>The title of the PDF report; %1 is the learner&apos;s name.
+----------
+The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
+        <translation>Progreso de %1</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; &quot;(*.csv)&quot; stays as it is.</extracomment>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Lernstand als CSV speichern</source>
+        <translation>Guardar el progreso como CSV</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ließ sich nicht schreiben.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>No se ha podido escribir el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <extracomment>The file dialog&apos;s filter; &quot;(*.pdf)&quot; stays as it is.</extracomment>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Lernstand als PDF speichern</source>
+        <translation>Guardar el progreso como PDF</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>Lernstand drucken</source>
+        <translation>Imprimir el progreso</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ließ sich nicht drucken.</source>
+        <translation>No se ha podido imprimir el progreso.</translation>
+    </message>
+    <message>
+        <source>Wirklich den ganzen Lernstand von %1 löschen?</source>
+        <extracomment>The question before deleting; %1 is the learner&apos;s name.</extracomment>
+        <translation>¿Seguro que quieres borrar todo el progreso de %1?</translation>
+    </message>
+    <message>
+        <source>Alle Übungen von %1 werden aus der Lernstand-Datei entfernt. Das lässt sich nicht rückgängig machen.</source>
+        <extracomment>%1 is the learner&apos;s name.</extracomment>
+        <translation>Todos los ejercicios de %1 se borrarán del archivo de progreso. Esto no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Der Lernstand von %1 ließ sich nicht löschen.%2</source>
+        <extracomment>%1 is the learner&apos;s name; %2 is empty or two line breaks and the reason.</extracomment>
+        <translation>No se ha podido borrar el progreso de %1.%2</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1487,34 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
     <message>
         <source>Zu deinem Geld legen</source>
         <translation>Poner en tu dinero</translation>
+    </message>
+</context>
+<context>
+    <name>Zeitraum</name>
+    <message>
+        <source>Diese Woche</source>
+        <extracomment>A span to show: this week, Monday to Sunday.</extracomment>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>Dieser Monat</source>
+        <extracomment>A span to show: this calendar month.</extracomment>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>Alles</source>
+        <extracomment>A span to show: every exercise ever recorded.</extracomment>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Woche davor</source>
+        <extracomment>The span &quot;Diese Woche&quot; is compared with: the week before it.</extracomment>
+        <translation>Semana anterior</translation>
+    </message>
+    <message>
+        <source>Monat davor</source>
+        <extracomment>The span &quot;Dieser Monat&quot; is compared with: the calendar month before it.</extracomment>
+        <translation>Mes anterior</translation>
     </message>
 </context>
 </TS>

@@ -66,6 +66,245 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
     </message>
 </context>
 <context>
+    <name>Berichtmaler</name>
+    <message>
+        <source>Lernstand von %1</source>
+        <extracomment>The report&apos;s heading and the footer of each page; %1 is the learner&apos;s name.</extracomment>
+        <translation>Progressi di %1</translation>
+    </message>
+    <message>
+        <source>Erstellt am %1 um %2 Uhr mit Tamblo</source>
+        <extracomment>Under the report&apos;s heading: %1 is the date (14.12.2026), %2 the time (15:30).</extracomment>
+        <translation>Creato il %1 alle %2 con Tamblo</translation>
+    </message>
+    <message>
+        <source>Die letzten Fehler</source>
+        <extracomment>The heading of the last wrong exercises.</extracomment>
+        <translation>Gli ultimi errori</translation>
+    </message>
+    <message>
+        <source>gelegt:</source>
+        <extracomment>Before the pieces a learner laid in a wrong exercise.</extracomment>
+        <translation>messi:</translation>
+    </message>
+    <message>
+        <source>am wenigsten:</source>
+        <extracomment>Before the fewest pieces for that change.</extracomment>
+        <translation>con meno pezzi:</translation>
+    </message>
+    <message>
+        <source>nichts</source>
+        <extracomment>In place of the pieces: none at all.</extracomment>
+        <translation>niente</translation>
+    </message>
+</context>
+<context>
+    <name>Berichtseiten</name>
+    <message>
+        <source>%1 – Seite %2</source>
+        <extracomment>A page&apos;s footer: %1 is the report&apos;s title (&quot;Lernstand von Ben&quot;), %2 the page&apos;s number.</extracomment>
+        <translation>%1 – pagina %2</translation>
+    </message>
+</context>
+<context>
+    <name>Diagramme</name>
+    <message>
+        <source>Richtig je Level</source>
+        <extracomment>The title of the chart of the share right at each level (1 to 6) over time.</extracomment>
+        <translation>Giusti per livello</translation>
+    </message>
+    <message>
+        <source>Welche Fehler</source>
+        <extracomment>The title of the chart of the kinds of error: too little or too much, by size.</extracomment>
+        <translation>Quali errori</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <extracomment>In a chart&apos;s legend: exercises with the right change.</extracomment>
+        <translation>giusti</translation>
+    </message>
+    <message>
+        <source>zu viel</source>
+        <extracomment>In a chart&apos;s legend: exercises with too much change.</extracomment>
+        <translation>troppo</translation>
+    </message>
+    <message>
+        <source>zu wenig</source>
+        <extracomment>In a chart&apos;s legend: exercises with too little change.</extracomment>
+        <translation>troppo poco</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <extracomment>In the legend of the chart of levels: %1 is a level, 1 to 6.</extracomment>
+        <translation>Livello %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 richtig, %3 zu viel, %4 zu wenig</source>
+        <extracomment>One section of the chart of exercises, read out: %1 is the day, week or month (&quot;Mo 14.12.&quot;), %2, %3 and %4 counts of exercises.</extracomment>
+        <translation>%1: %2 giusti, %3 troppo, %4 troppo poco</translation>
+    </message>
+    <message>
+        <source>Keine Übungen.</source>
+        <extracomment>A chart read out that has nothing to show.</extracomment>
+        <translation>Nessun esercizio.</translation>
+    </message>
+    <message>
+        <source>Level %1: %2</source>
+        <extracomment>One level of the chart of levels, read out: %1 is the level (1 to 6), %2 its share right in each section (&quot;Mo 14.12. 80 %, Di 15.12. 50 %&quot;).</extracomment>
+        <translation>Livello %1: %2</translation>
+    </message>
+    <message>
+        <source>Zu wenig: %1. Zu viel: %2.</source>
+        <extracomment>The chart of errors read out: %1 and %2 list how often each size of error occurred (&quot;2 × 1–9 ct, 0 × 10–99 ct, 1 × ab 1 €&quot;).</extracomment>
+        <translation>Troppo poco: %1. Troppo: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenabfrage</name>
+    <message>
+        <source>Eine Übung auf dem Server ist unvollständig.</source>
+        <extracomment>An exercise read from the school&apos;s server lacks a part.</extracomment>
+        <translation>Un esercizio sul server è incompleto.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenbericht</name>
+    <message>
+        <source>Lernstand der Klasse %1</source>
+        <extracomment>The report&apos;s heading and the footer of each page; %1 is the class&apos;s name (&quot;4a&quot;).</extracomment>
+        <translation>Progressi della classe %1</translation>
+    </message>
+    <message>
+        <source>Erstellt am %1 um %2 Uhr mit Tamblo</source>
+        <extracomment>Under the report&apos;s heading: %1 is the date (14.12.2026), %2 the time (15:30).</extracomment>
+        <translation>Creato il %1 alle %2 con Tamblo</translation>
+    </message>
+    <message>
+        <source>Die Klasse hat noch keine Lernenden.</source>
+        <translation>La classe non ha ancora alunni.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassendiagramme</name>
+    <message>
+        <source>Übungen je Lernendem</source>
+        <extracomment>The title of the class&apos;s chart of exercises, one bar per learner.</extracomment>
+        <translation>Esercizi per alunno</translation>
+    </message>
+    <message>
+        <source>Richtig je Lernendem</source>
+        <extracomment>The title of the class&apos;s chart of the share right, one bar per learner.</extracomment>
+        <translation>Giusti per alunno</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <extracomment>In a chart&apos;s legend: exercises with the right change.</extracomment>
+        <translation>giusti</translation>
+    </message>
+    <message>
+        <source>zu viel</source>
+        <extracomment>In a chart&apos;s legend: exercises with too much change.</extracomment>
+        <translation>troppo</translation>
+    </message>
+    <message>
+        <source>zu wenig</source>
+        <extracomment>In a chart&apos;s legend: exercises with too little change.</extracomment>
+        <translation>troppo poco</translation>
+    </message>
+    <message>
+        <source>%1: %2 richtig, %3 zu viel, %4 zu wenig</source>
+        <extracomment>One learner of the class&apos;s chart of exercises, read out: %1 is the name, %2, %3 and %4 counts of exercises.</extracomment>
+        <translation>%1: %2 giusti, %3 troppo, %4 troppo poco</translation>
+    </message>
+    <message>
+        <source>Keine Lernenden.</source>
+        <extracomment>A class&apos;s chart read out when the class has no learner.</extracomment>
+        <translation>Nessun alunno.</translation>
+    </message>
+    <message>
+        <source>%1: keine Übungen</source>
+        <extracomment>A learner of the class&apos;s chart of the share right, read out: %1 is the name; the learner did no exercise.</extracomment>
+        <translation>%1: nessun esercizio</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenlistecsv</name>
+    <message>
+        <source>Die Datei ist nicht in UTF-8 geschrieben. Bitte als „CSV UTF-8“ speichern.</source>
+        <extracomment>A class list that is not UTF-8. „CSV UTF-8“ is the file type&apos;s name in spreadsheet programs: use the name the translated spreadsheet programs show.</extracomment>
+        <translation>Il file non è scritto in UTF-8. Va salvato come «CSV UTF-8».</translation>
+    </message>
+    <message>
+        <source>Ein Anführungszeichen wird nicht geschlossen.</source>
+        <extracomment>A line of a class list: a quotation mark (&quot;) is not closed.</extracomment>
+        <translation>Mancano le virgolette di chiusura.</translation>
+    </message>
+    <message>
+        <source>Es fehlt die Klasse. Jede Zeile lautet „Name;Klasse“.</source>
+        <extracomment>A line of a class list without a class. „Name;Klasse“ shows a line&apos;s form: a learner&apos;s name, a semicolon, the school class.</extracomment>
+        <translation>Manca la classe. Ogni riga ha la forma «nome;classe».</translation>
+    </message>
+    <message>
+        <source>Die Zeile hat %1 Felder statt zwei. Ein Name mit Semikolon gehört in Anführungszeichen.</source>
+        <extracomment>A line of a class list: %1 is how many fields it has (3 or more).</extracomment>
+        <translation>La riga ha %1 campi invece di due. Un nome con il punto e virgola va messo tra virgolette.</translation>
+    </message>
+    <message>
+        <source>Der Name ist leer.</source>
+        <translation>Il nome è vuoto.</translation>
+    </message>
+    <message>
+        <source>Die Klasse ist leer.</source>
+        <extracomment>The school class (&quot;4a&quot;) of a line is empty.</extracomment>
+        <translation>La classe è vuota.</translation>
+    </message>
+    <message>
+        <source>Name oder Klasse ist länger als %1 Zeichen.</source>
+        <extracomment>%1 is the most characters a name or class may have.</extracomment>
+        <translation>Il nome o la classe supera i %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>Name oder Klasse enthält einen Zeilenumbruch oder ein unsichtbares Steuerzeichen.</source>
+        <translation>Il nome o la classe contiene un a capo o un carattere di controllo invisibile.</translation>
+    </message>
+    <message>
+        <source>„%1“ in %2 steht schon in Zeile %3.</source>
+        <extracomment>A name twice in a class list: %1 is the name, %2 the class (&quot;4a&quot;), %3 the number of the line it stood in first.</extracomment>
+        <translation>«%1» in %2 compare già alla riga %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenraum</name>
+    <message>
+        <source>Die Klassenraum-Einstellung %1 ist nicht brauchbar: %2</source>
+        <extracomment>%1 is the path of the room&apos;s configuration file, %2 what is wrong with it.</extracomment>
+        <translation>La configurazione dell&apos;aula %1 non è utilizzabile: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden.</source>
+        <translation>Il file non si può leggere.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine INI-Datei.</source>
+        <translation>Il file non è un file INI.</translation>
+    </message>
+    <message>
+        <source>„Dienst“ unter [Server] muss der Name eines Dienstes aus pg_service.conf sein (Buchstaben, Ziffern, _ . -).</source>
+        <extracomment>„Dienst“ and [Server] are a key and a section of the configuration file and stay as they are.</extracomment>
+        <translation>«Dienst» in [Server] deve essere il nome di un servizio di pg_service.conf (lettere, cifre, _ . -).</translation>
+    </message>
+    <message>
+        <source>„TLS“ unter [Server] muss disable, allow, prefer, require, verify-ca oder verify-full sein.</source>
+        <extracomment>„TLS“ and [Server] are a key and a section of the configuration file, and the values listed are libpq&apos;s; they stay as they are.</extracomment>
+        <translation>«TLS» in [Server] deve essere disable, allow, prefer, require, verify-ca o verify-full.</translation>
+    </message>
+    <message>
+        <source>„Klassen“ unter [Raum] nennt keine Klasse.</source>
+        <extracomment>„Klassen“ and [Raum] are a key and a section of the configuration file and stay as they are.</extracomment>
+        <translation>«Klassen» in [Raum] non indica nessuna classe.</translation>
+    </message>
+</context>
+<context>
     <name>Klassenraumstart</name>
     <message>
         <source>Tamblo speichert die Übungen nur auf diesem Rechner.</source>
@@ -74,6 +313,461 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
     <message>
         <source>Ein Teil von Tamblo fehlt (%1). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
         <translation>Manca una parte di Tamblo (%1). Tamblo salva gli esercizi solo su questo computer.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassentexte</name>
+    <message>
+        <source>Name</source>
+        <extracomment>A column of the class table: the learner&apos;s name.</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Übungen</source>
+        <extracomment>A column of the class table: how many exercises.</extracomment>
+        <translation>Esercizi</translation>
+    </message>
+    <message>
+        <source>Richtig</source>
+        <extracomment>A column of the class table: the share of exercises right.</extracomment>
+        <translation>Giusti</translation>
+    </message>
+    <message>
+        <source>Mit wenigsten Stücken</source>
+        <extracomment>A column of the class table: the share of right exercises given with the fewest pieces. A head of two words may wrap on paper.</extracomment>
+        <translation>Con meno pezzi</translation>
+    </message>
+    <message>
+        <source>Zu viel</source>
+        <extracomment>A column of the class table: how many times too much change.</extracomment>
+        <translation>Troppo</translation>
+    </message>
+    <message>
+        <source>Zu wenig</source>
+        <extracomment>A column of the class table: how many times too little change.</extracomment>
+        <translation>Troppo poco</translation>
+    </message>
+    <message>
+        <source>Zeit pro Übung</source>
+        <extracomment>A column of the class table: the mean time an exercise took.</extracomment>
+        <translation>Tempo per esercizio</translation>
+    </message>
+    <message>
+        <source>Zuletzt geübt</source>
+        <extracomment>A column of the class table: when the learner last practised.</extracomment>
+        <translation>Ultimo esercizio</translation>
+    </message>
+    <message>
+        <source>noch nie</source>
+        <extracomment>In the column &quot;Zuletzt geübt&quot;: the learner has never practised.</extracomment>
+        <translation>mai</translation>
+    </message>
+</context>
+<context>
+    <name>Lernstanddatei</name>
+    <message>
+        <source>Tamblo kann den Lernstand nicht speichern: Der Ordner „%1“ lässt sich nicht anlegen oder nicht beschreiben. Du kannst weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.</source>
+        <extracomment>%1 is a folder&apos;s path. Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>Tamblo non può salvare i progressi: la cartella «%1» non si può creare o non ci si può scrivere. Puoi continuare a esercitarti, ma questa volta gli esercizi non vengono annotati.</translation>
+    </message>
+    <message>
+        <source>Tamblo kann den Lernstand nicht weiter speichern, weil der Speicherplatz im Ordner „%1“ voll ist. Alles bisher Gespeicherte bleibt erhalten. Du kannst weiter üben, aber diesmal werden die Übungen nicht mehr aufgeschrieben.</source>
+        <extracomment>%1 is a folder&apos;s path; the disk is full. Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>Tamblo non può più salvare i progressi perché lo spazio nella cartella «%1» è esaurito. Tutto quello che è stato salvato finora resta. Puoi continuare a esercitarti, ma questa volta gli esercizi non vengono più annotati.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gehörte nicht zu Tamblo. Sie wurde nicht gelöscht, sondern unter dem Namen „%2“ im Ordner „%3“ aufgehoben. Tamblo hat einen neuen, leeren Lernstand begonnen.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name it was given, %3 the folder of both. The file was not a record of Tamblo&apos;s.</extracomment>
+        <translation>Il file «%1» non era di Tamblo. Non è stato cancellato, ma conservato con il nome «%2» nella cartella «%3». Tamblo ha ricominciato i progressi da zero.</translation>
+    </message>
+    <message>
+        <source>Die Lernstand-Datei „%1“ war beschädigt. Sie wurde nicht gelöscht, sondern unter dem Namen „%2“ im Ordner „%3“ aufgehoben. Tamblo hat einen neuen, leeren Lernstand begonnen.</source>
+        <extracomment>%1 is the record file&apos;s name, %2 the name it was given, %3 the folder of both.</extracomment>
+        <translation>Il file dei progressi «%1» era danneggiato. Non è stato cancellato, ma conservato con il nome «%2» nella cartella «%3». Tamblo ha ricominciato i progressi da zero.</translation>
+    </message>
+    <message>
+        <source>Die Lernstand-Datei „%1“ im Ordner „%2“ ist beschädigt oder gehört nicht zu Tamblo, lässt sich aber nicht umbenennen. Tamblo lässt sie unverändert; diesmal werden die Übungen nicht aufgeschrieben.</source>
+        <extracomment>%1 is the record file&apos;s name, %2 its folder.</extracomment>
+        <translation>Il file dei progressi «%1» nella cartella «%2» è danneggiato o non è di Tamblo, ma non si può rinominare. Tamblo lo lascia com&apos;è; questa volta gli esercizi non vengono annotati.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand in „%1“ stammt von einer neueren Tamblo-Version. Diese Version lässt ihn unverändert; diesmal werden die Übungen nicht aufgeschrieben. Bitte Tamblo aktualisieren.</source>
+        <extracomment>%1 is the record file&apos;s path.</extracomment>
+        <translation>I progressi in «%1» vengono da una versione più recente di Tamblo. Questa versione li lascia come sono; questa volta gli esercizi non vengono annotati. Bisogna aggiornare Tamblo.</translation>
+    </message>
+    <message>
+        <source>Tamblo kann den Lernstand nicht speichern, weil der SQLite-Treiber von Qt fehlt (Debian-Paket libqt6sql6-sqlite). Du kannst weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.</source>
+        <extracomment>A part of Qt is not installed; the Debian package&apos;s name stays as it is. Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>Tamblo non può salvare i progressi perché manca il driver SQLite di Qt (pacchetto Debian libqt6sql6-sqlite). Puoi continuare a esercitarti, ma questa volta gli esercizi non vengono annotati.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand in „%1“ lässt sich nicht lesen.</source>
+        <extracomment>%1 is the record file&apos;s path.</extracomment>
+        <translation>I progressi in «%1» non si possono leggere.</translation>
+    </message>
+    <message>
+        <source>Die Lernstand-Datei „%1“ hat sich beim Schreiben als beschädigt gezeigt. Diesmal werden keine Übungen mehr aufgeschrieben; beim nächsten Start prüft Tamblo die Datei und legt sie, wenn nötig, beiseite.</source>
+        <extracomment>%1 is the record file&apos;s path.</extracomment>
+        <translation>Durante la scrittura il file dei progressi «%1» è risultato danneggiato. Per questa volta non vengono più annotati esercizi; al prossimo avvio Tamblo controlla il file e, se serve, lo mette da parte.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand in „%1“ war zu lange von einem anderen Tamblo belegt; eine Übung wurde nicht aufgeschrieben.</source>
+        <extracomment>%1 is the record file&apos;s path; another Tamblo (a second window) was writing to it.</extracomment>
+        <translation>I progressi in «%1» sono rimasti occupati troppo a lungo da un altro Tamblo; un esercizio non è stato annotato.</translation>
+    </message>
+    <message>
+        <source>Tamblo kann den Lernstand in „%1“ nicht speichern (%2). Du kannst weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.</source>
+        <extracomment>%1 is the record file&apos;s path, %2 SQLite&apos;s own message (in English). Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>Tamblo non può salvare i progressi in «%1» (%2). Puoi continuare a esercitarti, ma questa volta gli esercizi non vengono annotati.</translation>
+    </message>
+</context>
+<context>
+    <name>Lernstandstart</name>
+    <message>
+        <source>Das Fenster braucht eine grafische Anzeige (X11 oder Wayland) und konnte keine öffnen. Ohne Anzeige schreibt „tamblo-lernstand --csv“ den Lernstand als CSV.</source>
+        <extracomment>On the terminal; „tamblo-lernstand --csv“ is a command and stays as it is.</extracomment>
+        <translation>La finestra ha bisogno di uno schermo grafico (X11 o Wayland) e non è riuscita ad aprirne uno. Senza schermo «tamblo-lernstand --csv» scrive i progressi come CSV.</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht starten.</source>
+        <extracomment>On the terminal: the window could not open, for a reason other than a missing display.</extracomment>
+        <translation>Il programma non è riuscito a partire.</translation>
+    </message>
+    <message>
+        <source>Zeigt zuerst den Lernstand von NAME; mit --csv nur dessen Übungen.</source>
+        <extracomment>--help: the option --lernende NAME. NAME must read as the value&apos;s name below.</extracomment>
+        <translation>Mostra per primi i progressi di NOME; con --csv solo i suoi esercizi.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>--help: the value of --lernende, a learner&apos;s name; in capitals.</extracomment>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>Zeigt zuerst diesen Zeitraum: woche (Vorgabe), monat oder alles.</source>
+        <extracomment>--help: the option --zeitraum ZEITRAUM. The values woche, monat and alles are words of the command line and stay as they are.</extracomment>
+        <translation>Mostra per primo questo periodo: woche (predefinito), monat o alles.</translation>
+    </message>
+    <message>
+        <source>ZEITRAUM</source>
+        <extracomment>--help: the value of --zeitraum, a span; in capitals.</extracomment>
+        <translation>PERIODO</translation>
+    </message>
+    <message>
+        <source>Schreibt den Lernstand als CSV (UTF-8, Semikolon, ohne Byte-Order-Mark) auf die Standardausgabe, ohne Fenster: alle Lernenden, wenn --lernende fehlt.</source>
+        <extracomment>--help: the option --csv; --lernende stays as it is.</extracomment>
+        <translation>Scrive i progressi come CSV (UTF-8, punto e virgola, senza byte order mark) sullo standard output, senza finestra: tutte le persone, se manca --lernende.</translation>
+    </message>
+    <message>
+        <source>Liest den Lernstand aus PFAD statt aus der Datei im Datenordner (~/.local/share/tamblo/lernstand.sqlite).</source>
+        <extracomment>--help: the option --datei PFAD. PFAD must read as the value&apos;s name below; the path in brackets stays as it is.</extracomment>
+        <translation>Legge i progressi da FILE invece che dal file nella cartella dei dati (~/.local/share/tamblo/lernstand.sqlite).</translation>
+    </message>
+    <message>
+        <source>PFAD</source>
+        <extracomment>--help: the value of --datei, a file&apos;s path; in capitals.</extracomment>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Zeigt den Lernstand der Klassen auf dem Server der Schule, mit der Anmeldung der Lehrkraft (siehe man tamblo-klassenraum-einrichten).</source>
+        <extracomment>--help: the option --klassen, for teachers; &quot;man tamblo-klassenraum-einrichten&quot; is a command and stays as it is.</extracomment>
+        <translation>Mostra i progressi delle classi sul server della scuola, con l&apos;accesso dell&apos;insegnante (vedi man tamblo-klassenraum-einrichten).</translation>
+    </message>
+    <message>
+        <source>Mit --klassen: der Dienst aus pg_service.conf; sonst der aus /etc/tamblo/klassenraum.conf oder PGSERVICE.</source>
+        <extracomment>--help: the option --dienst NAME, a PostgreSQL service; the option, file names and PGSERVICE stay as they are.</extracomment>
+        <translation>Con --klassen: il servizio di pg_service.conf; altrimenti quello di /etc/tamblo/klassenraum.conf o PGSERVICE.</translation>
+    </message>
+    <message>
+        <source>Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der des Desktops; jeder andere Code gibt Deutsch.</source>
+        <extracomment>--help: the option --sprache CODE; the codes stay as they are.</extracomment>
+        <translation>Usa la lingua CODICE (de, en, fr, nl, it o es) invece di quella del desktop; ogni altro codice dà il tedesco.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODICE</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe.</source>
+        <extracomment>--help: the option --help.</extracomment>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version.</source>
+        <extracomment>--help: the option --version.</extracomment>
+        <translation>Mostra la versione.</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1 [Optionen]
+
+Zeigt den Lernstand aus Tamblo: wie viele Übungen, wie viele richtig,
+wie schnell, welche Fehler, für diese Woche, diesen Monat oder alles.
+
+Optionen:
+</source>
+        <extracomment>The head of --help: %1 is the program&apos;s name, tamblo-lernstand. Keep the line breaks: lines of at most 78 characters, an empty line before &quot;Optionen:&quot;.</extracomment>
+        <translation>Uso: %1 [opzioni]
+
+Mostra i progressi di Tamblo: quanti esercizi, quanti giusti, in quanto
+tempo, quali errori, per questa settimana, questo mese o tutto.
+
+Opzioni:
+</translation>
+    </message>
+    <message>
+        <source>
+Dazu gelten die allgemeinen Optionen von Qt, etwa -style Fusion.
+</source>
+        <extracomment>The end of --help; &quot;-style Fusion&quot; is an option and stays as it is. Keep the line breaks.</extracomment>
+        <translation>
+Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
+</translation>
+    </message>
+    <message>
+        <source>Von „%1“ ist kein Lernstand aufgeschrieben.</source>
+        <extracomment>On the terminal; %1 is the name given with --lernende.</extracomment>
+        <translation>Di «%1» non sono registrati progressi.</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe lässt sich nicht beschreiben.</source>
+        <extracomment>On the terminal: the CSV could not be written to standard output.</extracomment>
+        <translation>Non si può scrivere sullo standard output.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ließ sich nicht vollständig ausgeben.</source>
+        <extracomment>On the terminal: the CSV written to standard output is incomplete.</extracomment>
+        <translation>Non è stato possibile scrivere tutti i progressi.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“. „%2 --help“ zeigt, was es gibt.</source>
+        <extracomment>On the terminal: %1 is the option given, %2 the program&apos;s name (tamblo-lernstand); &quot;%2 --help&quot; is a command.</extracomment>
+        <translation>Opzione sconosciuta «%1». «%2 --help» mostra che cosa si può usare.</translation>
+    </message>
+    <message>
+        <source>Die Kommandozeile stimmt nicht (%1). „%2 --help“ zeigt, was es gibt.</source>
+        <extracomment>On the terminal: %1 is Qt&apos;s message on what is wrong, %2 the program&apos;s name (tamblo-lernstand); &quot;%2 --help&quot; is a command.</extracomment>
+        <translation>La riga di comando non è corretta (%1). «%2 --help» mostra che cosa si può usare.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument „%1“. „%2 --help“ zeigt, was es gibt.</source>
+        <extracomment>On the terminal: %1 is the argument given, %2 the program&apos;s name (tamblo-lernstand); &quot;%2 --help&quot; is a command.</extracomment>
+        <translation>Argomento inatteso «%1». «%2 --help» mostra che cosa si può usare.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Zeitraum „%1“: möglich sind woche, monat und alles.</source>
+        <extracomment>On the terminal: %1 is the span given with --zeitraum. woche, monat and alles are words of the command line and stay as they are.</extracomment>
+        <translation>Periodo sconosciuto «%1»: sono possibili woche, monat e alles.</translation>
+    </message>
+</context>
+<context>
+    <name>Lernstandtexte</name>
+    <message>
+        <source>d.M.yyyy</source>
+        <translation>d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>%1: keine Übungen</source>
+        <extracomment>%1 is the span before: &quot;Woche davor&quot; or &quot;Monat davor&quot;.</extracomment>
+        <translation>%1: nessun esercizio</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure of the span before: %1 is &quot;Woche davor&quot; or &quot;Monat davor&quot;, %2 the figure (&quot;12&quot;, &quot;80 %&quot;, &quot;4,2 s&quot;, &quot;Level 1 80 %, Level 2 50 %&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A figure read out: %1 is its title (&quot;Richtig&quot;), %2 its value (&quot;80 %&quot;).</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3.</source>
+        <extracomment>A figure read out: %1 is its title (&quot;Richtig&quot;), %2 its value (&quot;80 %&quot;), %3 the line under it (&quot;8 von 10&quot;).</extracomment>
+        <translation>%1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <extracomment>%1 is the sentence of a figure, %2 the comparison with the span before (&quot;Woche davor: 70 %&quot;).</extracomment>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>d.M.</source>
+        <translation>d/M</translation>
+    </message>
+    <message>
+        <source>MMM yyyy</source>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Übungen pro Tag</source>
+        <extracomment>The title of the chart of exercises per day.</extracomment>
+        <translation>Esercizi al giorno</translation>
+    </message>
+    <message>
+        <source>Übungen pro Woche (ab Montag)</source>
+        <extracomment>The title of the chart of exercises per week; its labels name each week&apos;s Monday.</extracomment>
+        <translation>Esercizi alla settimana (da lunedì)</translation>
+    </message>
+    <message>
+        <source>Übungen pro Monat</source>
+        <extracomment>The title of the chart of exercises per month.</extracomment>
+        <translation>Esercizi al mese</translation>
+    </message>
+    <message>
+        <source>stimmt</source>
+        <extracomment>The change given was right.</extracomment>
+        <translation>giusto</translation>
+    </message>
+    <message>
+        <source>%1 zu viel</source>
+        <extracomment>%1 is an amount (&quot;0,5 €&quot;): the change given was that much too much.</extracomment>
+        <translation>%1 di troppo</translation>
+    </message>
+    <message>
+        <source>%1 zu wenig</source>
+        <extracomment>%1 is an amount (&quot;0,05 €&quot;): the change given was that much too little.</extracomment>
+        <translation>%1 di meno</translation>
+    </message>
+    <message>
+        <source>nichts</source>
+        <extracomment>Read out in place of the pieces laid: no piece at all.</extracomment>
+        <translation>niente</translation>
+    </message>
+    <message>
+        <source>%1: %2 bis %3</source>
+        <extracomment>The span shown: %1 is its name (&quot;Diese Woche&quot;), %2 its first day, %3 its last day (&quot;Mo 14.12.2026&quot;).</extracomment>
+        <translation>%1: da %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 hat in dieser Woche noch nicht geübt. Unter „Zeitraum“ lässt sich „Dieser Monat“ oder „Alles“ wählen.</source>
+        <extracomment>%1 is the learner&apos;s name. „Zeitraum“, „Dieser Monat“ and „Alles“ must read as the window&apos;s label of the span and the names of the spans read.</extracomment>
+        <translation>%1 non ha ancora fatto esercizi questa settimana. In «Periodo» si può scegliere «Questo mese» o «Tutto».</translation>
+    </message>
+    <message>
+        <source>%1 hat in diesem Monat noch nicht geübt. Unter „Zeitraum“ lässt sich „Alles“ wählen.</source>
+        <extracomment>%1 is the learner&apos;s name. „Zeitraum“ and „Alles“ must read as the window&apos;s label of the span and the name of the span read.</extracomment>
+        <translation>%1 non ha ancora fatto esercizi questo mese. In «Periodo» si può scegliere «Tutto».</translation>
+    </message>
+    <message>
+        <source>Von %1 ist noch keine Übung aufgeschrieben.</source>
+        <extracomment>%1 is the learner&apos;s name.</extracomment>
+        <translation>Di %1 non è ancora registrato nessun esercizio.</translation>
+    </message>
+    <message>
+        <source>Für „Alles“ gibt es keinen Zeitraum davor, mit dem sich die Zahlen vergleichen ließen.</source>
+        <extracomment>„Alles“ must read as the name of that span (&quot;all of it&quot;).</extracomment>
+        <translation>Per «Tutto» non c&apos;è un periodo precedente con cui confrontare i numeri.</translation>
+    </message>
+    <message>
+        <source>Hier ist noch nichts zu sehen: Sobald mit Tamblo geübt wird, steht hier, wie es läuft.</source>
+        <extracomment>Shown to parents and teachers while the record holds no learner at all.</extracomment>
+        <translation>Qui non c&apos;è ancora niente da vedere: appena qualcuno si esercita con Tamblo, qui si vedrà come va.</translation>
+    </message>
+    <message>
+        <source>an 1 Tag</source>
+        <extracomment>Under the count of exercises: all of them on one day.</extracomment>
+        <translation>in 1 giorno</translation>
+    </message>
+    <message>
+        <source>an %1 Tagen</source>
+        <extracomment>Under the count of exercises: on %1 days (2 or more, or 0).</extracomment>
+        <translation>in %1 giorni</translation>
+    </message>
+    <message>
+        <source>Übungen</source>
+        <extracomment>The title of a figure: how many exercises were done.</extracomment>
+        <translation>Esercizi</translation>
+    </message>
+    <message>
+        <source>Richtig</source>
+        <extracomment>The title of a figure: the share of exercises done right.</extracomment>
+        <translation>Giusti</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <extracomment>Under the share right: %1 exercises right out of %2.</extracomment>
+        <translation>%1 su %2</translation>
+    </message>
+    <message>
+        <source>Zeit pro Übung</source>
+        <extracomment>The title of a figure: the mean time an exercise took.</extracomment>
+        <translation>Tempo per esercizio</translation>
+    </message>
+    <message>
+        <source>im Mittel</source>
+        <extracomment>Under the time per exercise: it is the mean.</extracomment>
+        <translation>in media</translation>
+    </message>
+    <message>
+        <source>Mit den wenigsten Stücken</source>
+        <extracomment>The title of a figure: the share of right exercises given with the fewest pieces.</extracomment>
+        <translation>Con meno pezzi possibile</translation>
+    </message>
+    <message>
+        <source>%1 von %2 richtigen</source>
+        <extracomment>Under the share with the fewest pieces: %1 out of %2 right exercises.</extracomment>
+        <translation>%1 su %2 giusti</translation>
+    </message>
+    <message>
+        <source>1–9 ct</source>
+        <extracomment>A size of error: the change was off by 1 to 9 cents.</extracomment>
+        <translation>1–9 cent</translation>
+    </message>
+    <message>
+        <source>10–99 ct</source>
+        <extracomment>A size of error: the change was off by 10 to 99 cents.</extracomment>
+        <translation>10–99 cent</translation>
+    </message>
+    <message>
+        <source>ab %1</source>
+        <extracomment>A size of error: the change was off by %1 (one euro, &quot;1 €&quot;) or more.</extracomment>
+        <translation>%1 e più</translation>
+    </message>
+    <message>
+        <source>%1 × zu wenig, %2 × zu viel</source>
+        <extracomment>The errors of the span before: %1 times too little change, %2 times too much.</extracomment>
+        <translation>%1 × troppo poco, %2 × troppo</translation>
+    </message>
+    <message>
+        <source>Level %1 %2</source>
+        <extracomment>The share right at a level in the span before: %1 is the level (1 to 6), %2 the share (&quot;80 %&quot;).</extracomment>
+        <translation>Livello %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>The head of a wrong exercise: %1 is when (&quot;Mi 16.12. 15:30&quot;), %2 the verdict (&quot;0,5 € zu viel&quot;).</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Level %1 · Rechnung %2 · bezahlt mit %3 · Rückgeld %4</source>
+        <extracomment>A wrong exercise: %1 is its level (1 to 6), %2 the invoice, %3 the amount paid with, %4 the change due (amounts such as &quot;7,3 €&quot;).</extracomment>
+        <translation>Livello %1 · conto %2 · pagato con %3 · resto %4</translation>
+    </message>
+    <message>
+        <source>%1: %2. Level %3, Rechnung %4, bezahlt mit %5, Rückgeld %6. gelegt: %7; am wenigsten: %8</source>
+        <extracomment>A wrong exercise read out: %1 is when, %2 the verdict (&quot;0,5 € zu viel&quot;), %3 the level, %4 the invoice, %5 the amount paid with, %6 the change due, %7 the pieces laid and %8 the fewest pieces for that change, each as &quot;2 Euro, 50 Cent&quot;.</extracomment>
+        <translation>%1: %2. Livello %3, conto %4, pagato con %5, resto %6. Messi: %7; con meno pezzi: %8</translation>
+    </message>
+</context>
+<context>
+    <name>Lernstandvomserver</name>
+    <message>
+        <source>Für die Kopie des Lernstands ließ sich kein Ordner anlegen.</source>
+        <extracomment>The learner&apos;s record is copied from the school&apos;s server into a folder of the teacher&apos;s computer; that folder could not be made.</extracomment>
+        <translation>Non è stato possibile creare una cartella per la copia dei progressi.</translation>
+    </message>
+    <message>
+        <source>Lernstand von %1, Klasse %2 – Tamblo</source>
+        <extracomment>The title of one learner&apos;s window opened from the class window: %1 is the learner&apos;s name, %2 the class&apos;s name (&quot;4a&quot;).</extracomment>
+        <translation>Progressi di %1, classe %2 – Tamblo</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ließ sich nicht lesen.</source>
+        <translation>Non è stato possibile leggere i progressi.</translation>
     </message>
 </context>
 <context>
@@ -195,6 +889,24 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
     </message>
 </context>
 <context>
+    <name>TFehlerliste</name>
+    <message>
+        <source>gelegt:</source>
+        <extracomment>Before the pieces a learner laid in a wrong exercise.</extracomment>
+        <translation>messi:</translation>
+    </message>
+    <message>
+        <source>am wenigsten:</source>
+        <extracomment>Before the fewest pieces for that change.</extracomment>
+        <translation>con meno pezzi:</translation>
+    </message>
+    <message>
+        <source>nichts</source>
+        <extracomment>In place of the pieces: none at all.</extracomment>
+        <translation>niente</translation>
+    </message>
+</context>
+<context>
     <name>TGeldtisch</name>
     <message>
         <source>Dein Geld</source>
@@ -203,6 +915,218 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
     <message>
         <source>Geld vom Schuldner</source>
         <translation>Soldi del cliente</translation>
+    </message>
+</context>
+<context>
+    <name>TKlassenfenster</name>
+    <message>
+        <source>Klassen-Lernstand – Tamblo</source>
+        <extracomment>The title of the teacher&apos;s window of a class&apos;s progress.</extracomment>
+        <translation>Progressi della classe – Tamblo</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <extracomment>The screen reader&apos;s name of the choice of class (a school class).</extracomment>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Klasse:</source>
+        <translation>C&amp;lasse:</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <extracomment>The screen reader&apos;s name of the choice of span (this week, this month, all).</extracomment>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>&amp;Zeitraum:</source>
+        <translation>Pe&amp;riodo:</translation>
+    </message>
+    <message>
+        <source>Klassenliste &amp;einlesen…</source>
+        <extracomment>Reads a list of names and classes from a CSV file onto the school&apos;s server.</extracomment>
+        <translation>&amp;Importa elenco classe…</translation>
+    </message>
+    <message>
+        <source>Lernende der Klasse</source>
+        <extracomment>The screen reader&apos;s name of the table of the class&apos;s learners.</extracomment>
+        <translation>Alunni della classe</translation>
+    </message>
+    <message>
+        <source>Eingabe oder Doppelklick zeigt den ganzen Lernstand.</source>
+        <extracomment>The screen reader&apos;s description of the table: the Enter key or a double click on a learner opens that learner&apos;s whole progress.</extracomment>
+        <translation>Invio o un doppio clic mostra tutti i progressi.</translation>
+    </message>
+    <message>
+        <source>&amp;Tabelle</source>
+        <extracomment>A tab: the class as a table.</extracomment>
+        <translation>&amp;Tabella</translation>
+    </message>
+    <message>
+        <source>&amp;Diagramme</source>
+        <extracomment>A tab: the class as charts.</extracomment>
+        <translation>&amp;Grafici</translation>
+    </message>
+    <message>
+        <source>Lernstand &amp;ansehen</source>
+        <extracomment>Opens the whole progress of the learner chosen in the table.</extracomment>
+        <translation>&amp;Vedi i progressi</translation>
+    </message>
+    <message>
+        <source>Als &amp;CSV speichern…</source>
+        <translation>Salva come &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern…</source>
+        <translation>Salva come &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>Chi&amp;udi</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv);;Alle Dateien (*)</source>
+        <extracomment>The file dialog&apos;s filters; &quot;(*.csv)&quot;, &quot;;;&quot; and &quot;(*)&quot; stay as they are.</extracomment>
+        <translation>File CSV (*.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Klassenliste einlesen</source>
+        <translation>Importa elenco classe</translation>
+    </message>
+    <message>
+        <source>Klasse %1 %2.%3</source>
+        <extracomment>The file name offered when saving: %1 is the class&apos;s name (&quot;4a&quot;), %2 today&apos;s date (2026-12-14), %3 the file name extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
+        <translation>Classe %1 %2.%3</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule antwortet nicht: %1</source>
+        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
+        <translation>Il server della scuola non risponde: %1</translation>
+    </message>
+    <message>
+        <source>Die Klassen lassen sich nicht lesen: %1</source>
+        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
+        <translation>Non è possibile leggere le classi: %1</translation>
+    </message>
+    <message>
+        <source>Auf dem Server gibt es noch keine Klasse. „Klassenliste einlesen“ legt sie an.</source>
+        <extracomment>„Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
+        <translation>Sul server non c&apos;è ancora nessuna classe. «Importa elenco classe» le crea.</translation>
+    </message>
+    <message>
+        <source>Die Klasse lässt sich nicht lesen: %1</source>
+        <extracomment>%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+        <translation>Non è possibile leggere la classe: %1</translation>
+    </message>
+    <message>
+        <source>In der Klasse %1 steht noch niemand. „Klassenliste einlesen“ trägt die Namen ein.</source>
+        <extracomment>%1 is the class&apos;s name (&quot;4a&quot;). „Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
+        <translation>Nella classe %1 non c&apos;è ancora nessuno. «Importa elenco classe» inserisce i nomi.</translation>
+    </message>
+    <message>
+        <source>Als %1 speichern</source>
+        <extracomment>%1 is the file format: CSV or PDF.</extracomment>
+        <translation>Salva come %1</translation>
+    </message>
+    <message>
+        <source>Klasse als %1 speichern</source>
+        <extracomment>The save dialog&apos;s title; %1 is the file format: CSV or PDF.</extracomment>
+        <translation>Salva la classe come %1</translation>
+    </message>
+    <message>
+        <source>%1-Dateien (*.%2)</source>
+        <extracomment>The save dialog&apos;s filter: %1 is the file format (CSV, PDF), %2 its extension (csv, pdf); &quot;(*.%2)&quot; stays as it is.</extracomment>
+        <translation>File %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ließ sich nicht schreiben.%2</source>
+        <extracomment>%1 is the file&apos;s path; %2 is empty or two line breaks and the reason.</extracomment>
+        <translation>Non è stato possibile scrivere il file «%1».%2</translation>
+    </message>
+    <message>
+        <source>Der Lernstand von %1 lässt sich nicht lesen: %2</source>
+        <extracomment>%1 is the learner&apos;s name, %2 the reason.</extracomment>
+        <translation>Non è possibile leggere i progressi di %1: %2</translation>
+    </message>
+    <message>
+        <source>Lernstand der Klasse %1</source>
+        <extracomment>The title of the class&apos;s PDF report; %1 is the class&apos;s name (&quot;4a&quot;).</extracomment>
+        <translation>Progressi della classe %1</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich nicht lesen.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Non è possibile leggere «%1».</translation>
+    </message>
+    <message>
+        <source>Die Klassenliste wurde nicht eingelesen: %1</source>
+        <extracomment>%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+        <translation>L&apos;elenco della classe non è stato importato: %1</translation>
+    </message>
+    <message>
+        <source>1 Name neu eingetragen.</source>
+        <extracomment>After reading a class list: one name was new on the server.</extracomment>
+        <translation>1 nome nuovo inserito.</translation>
+    </message>
+    <message>
+        <source>%1 Namen neu eingetragen.</source>
+        <extracomment>After reading a class list: %1 names (0, or 2 and more) were new on the server.</extracomment>
+        <translation>%1 nomi nuovi inseriti.</translation>
+    </message>
+</context>
+<context>
+    <name>TKlassenimport</name>
+    <message>
+        <source>Klassenliste einlesen</source>
+        <extracomment>The title of the preview of a class list read from a CSV file.</extracomment>
+        <translation>Importa elenco classe</translation>
+    </message>
+    <message>
+        <source>Aus „%1“ wird dieser Name eingelesen:</source>
+        <extracomment>Above the one name read; %1 is the file&apos;s name.</extracomment>
+        <translation>Da «%1» viene importato questo nome:</translation>
+    </message>
+    <message>
+        <source>Aus „%1“ werden diese %2 Namen eingelesen:</source>
+        <extracomment>Above the names read; %1 is the file&apos;s name, %2 how many names (0, or 2 and more).</extracomment>
+        <translation>Da «%1» vengono importati questi %2 nomi:</translation>
+    </message>
+    <message>
+        <source>Namen, die eingelesen werden</source>
+        <extracomment>The screen reader&apos;s name of the table of names to be read.</extracomment>
+        <translation>Nomi da importare</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The columns of the preview: the learner&apos;s name and the school class (&quot;4a&quot;).</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Diese Zeilen werden nicht eingelesen:</source>
+        <translation>Queste righe non vengono importate:</translation>
+    </message>
+    <message>
+        <source>Zeilen, die nicht eingelesen werden</source>
+        <extracomment>The screen reader&apos;s name of the list of lines that are not read.</extracomment>
+        <translation>Righe non importate</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <extracomment>A line of the file that is not read: %1 is its number, %2 why.</extracomment>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Einlesen</source>
+        <extracomment>Takes the names shown onto the school&apos;s server.</extracomment>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -262,6 +1186,173 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
     <message>
         <source>Der Server der Schule antwortet gerade nicht, und es gibt noch keine Namensliste auf diesem Rechner. Bitte sag deiner Lehrerin oder deinem Lehrer Bescheid.</source>
         <translation>Il server della scuola ora non risponde e su questo computer non c&apos;è ancora un elenco dei nomi. Per favore avvisa la tua maestra o il tuo maestro.</translation>
+    </message>
+</context>
+<context>
+    <name>TLernstandFenster</name>
+    <message>
+        <source>Lernstand – Tamblo</source>
+        <translation>Progressi – Tamblo</translation>
+    </message>
+    <message>
+        <source>&amp;Lernende:</source>
+        <extracomment>The label of the choice of learner (children who practise).</extracomment>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>Lernende</source>
+        <extracomment>The screen reader&apos;s name of the choice of learner.</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>&amp;Zeitraum:</source>
+        <extracomment>The label of the choice of span (this week, this month, all).</extracomment>
+        <translation>Pe&amp;riodo:</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Die letzten &amp;Fehler</source>
+        <extracomment>The heading of the list of the last wrong exercises.</extracomment>
+        <translation>Gli ultimi &amp;errori</translation>
+    </message>
+    <message>
+        <source>Die letzten Fehler</source>
+        <translation>Gli ultimi errori</translation>
+    </message>
+    <message>
+        <source>In diesem Zeitraum kein einziger Fehler.</source>
+        <translation>In questo periodo nemmeno un errore.</translation>
+    </message>
+    <message>
+        <source>Als &amp;CSV speichern…</source>
+        <translation>Salva come &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern…</source>
+        <translation>Salva come &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken…</source>
+        <translation>&amp;Stampa…</translation>
+    </message>
+    <message>
+        <source>Lernstand lö&amp;schen</source>
+        <extracomment>Deletes every exercise of the learner chosen, after asking.</extracomment>
+        <translation>Cancella pro&amp;gressi</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern…</source>
+        <extracomment>The screen reader&apos;s name of the button &quot;Als &amp;CSV speichern…&quot;.</extracomment>
+        <translation>Salva come CSV…</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern…</source>
+        <extracomment>The screen reader&apos;s name of the button &quot;Als &amp;PDF speichern…&quot;.</extracomment>
+        <translation>Salva come PDF…</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <extracomment>The screen reader&apos;s name of the button &quot;&amp;Drucken…&quot;.</extracomment>
+        <translation>Stampa…</translation>
+    </message>
+    <message>
+        <source>Lernstand löschen</source>
+        <extracomment>The screen reader&apos;s name of the button &quot;Lernstand lö&amp;schen&quot;.</extracomment>
+        <translation>Cancella progressi</translation>
+    </message>
+    <message>
+        <source>Von „%1“ ist kein Lernstand aufgeschrieben.</source>
+        <extracomment>%1 is the name asked for on the command line.</extracomment>
+        <translation>Di «%1» non sono registrati progressi.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand lässt sich gerade nicht lesen.</source>
+        <translation>In questo momento non è possibile leggere i progressi.</translation>
+    </message>
+    <message>
+        <source>Lernstand %1 %2.%3</source>
+        <extracomment>The file name offered when saving: %1 is the learner&apos;s name, %2 today&apos;s date (2026-12-14), %3 the file name extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
+        <translation>Progressi %1 %2.%3</translation>
+    </message>
+    <message>
+        <source>Lernstand von %1</source>
+        <extracomment>The title of the PDF report; %1 is the learner&apos;s name.
+----------
+The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
+        <translation>Progressi di %1</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; &quot;(*.csv)&quot; stays as it is.</extracomment>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Lernstand als CSV speichern</source>
+        <translation>Salva i progressi come CSV</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ließ sich nicht schreiben.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Non è stato possibile scrivere il file «%1».</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Salva come CSV</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <extracomment>The file dialog&apos;s filter; &quot;(*.pdf)&quot; stays as it is.</extracomment>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Lernstand als PDF speichern</source>
+        <translation>Salva i progressi come PDF</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>Lernstand drucken</source>
+        <translation>Stampa i progressi</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ließ sich nicht drucken.</source>
+        <translation>Non è stato possibile stampare i progressi.</translation>
+    </message>
+    <message>
+        <source>Wirklich den ganzen Lernstand von %1 löschen?</source>
+        <extracomment>The question before deleting; %1 is the learner&apos;s name.</extracomment>
+        <translation>Cancellare davvero tutti i progressi di %1?</translation>
+    </message>
+    <message>
+        <source>Alle Übungen von %1 werden aus der Lernstand-Datei entfernt. Das lässt sich nicht rückgängig machen.</source>
+        <extracomment>%1 is the learner&apos;s name.</extracomment>
+        <translation>Tutti gli esercizi di %1 verranno tolti dal file dei progressi. Non si potrà tornare indietro.</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Der Lernstand von %1 ließ sich nicht löschen.%2</source>
+        <extracomment>%1 is the learner&apos;s name; %2 is empty or two line breaks and the reason.</extracomment>
+        <translation>Non è stato possibile cancellare i progressi di %1.%2</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1487,34 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
     <message>
         <source>Zu deinem Geld legen</source>
         <translation>Metti tra i tuoi soldi</translation>
+    </message>
+</context>
+<context>
+    <name>Zeitraum</name>
+    <message>
+        <source>Diese Woche</source>
+        <extracomment>A span to show: this week, Monday to Sunday.</extracomment>
+        <translation>Questa settimana</translation>
+    </message>
+    <message>
+        <source>Dieser Monat</source>
+        <extracomment>A span to show: this calendar month.</extracomment>
+        <translation>Questo mese</translation>
+    </message>
+    <message>
+        <source>Alles</source>
+        <extracomment>A span to show: every exercise ever recorded.</extracomment>
+        <translation>Tutto</translation>
+    </message>
+    <message>
+        <source>Woche davor</source>
+        <extracomment>The span &quot;Diese Woche&quot; is compared with: the week before it.</extracomment>
+        <translation>Settimana prima</translation>
+    </message>
+    <message>
+        <source>Monat davor</source>
+        <extracomment>The span &quot;Dieser Monat&quot; is compared with: the calendar month before it.</extracomment>
+        <translation>Mese prima</translation>
     </message>
 </context>
 </TS>

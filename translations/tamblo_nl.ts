@@ -66,6 +66,245 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
     </message>
 </context>
 <context>
+    <name>Berichtmaler</name>
+    <message>
+        <source>Lernstand von %1</source>
+        <extracomment>The report&apos;s heading and the footer of each page; %1 is the learner&apos;s name.</extracomment>
+        <translation>Voortgang van %1</translation>
+    </message>
+    <message>
+        <source>Erstellt am %1 um %2 Uhr mit Tamblo</source>
+        <extracomment>Under the report&apos;s heading: %1 is the date (14.12.2026), %2 the time (15:30).</extracomment>
+        <translation>Gemaakt op %1 om %2 uur met Tamblo</translation>
+    </message>
+    <message>
+        <source>Die letzten Fehler</source>
+        <extracomment>The heading of the last wrong exercises.</extracomment>
+        <translation>De laatste fouten</translation>
+    </message>
+    <message>
+        <source>gelegt:</source>
+        <extracomment>Before the pieces a learner laid in a wrong exercise.</extracomment>
+        <translation>gelegd:</translation>
+    </message>
+    <message>
+        <source>am wenigsten:</source>
+        <extracomment>Before the fewest pieces for that change.</extracomment>
+        <translation>minste stukken:</translation>
+    </message>
+    <message>
+        <source>nichts</source>
+        <extracomment>In place of the pieces: none at all.</extracomment>
+        <translation>niets</translation>
+    </message>
+</context>
+<context>
+    <name>Berichtseiten</name>
+    <message>
+        <source>%1 – Seite %2</source>
+        <extracomment>A page&apos;s footer: %1 is the report&apos;s title (&quot;Lernstand von Ben&quot;), %2 the page&apos;s number.</extracomment>
+        <translation>%1 – pagina %2</translation>
+    </message>
+</context>
+<context>
+    <name>Diagramme</name>
+    <message>
+        <source>Richtig je Level</source>
+        <extracomment>The title of the chart of the share right at each level (1 to 6) over time.</extracomment>
+        <translation>Goed per level</translation>
+    </message>
+    <message>
+        <source>Welche Fehler</source>
+        <extracomment>The title of the chart of the kinds of error: too little or too much, by size.</extracomment>
+        <translation>Soorten fouten</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <extracomment>In a chart&apos;s legend: exercises with the right change.</extracomment>
+        <translation>goed</translation>
+    </message>
+    <message>
+        <source>zu viel</source>
+        <extracomment>In a chart&apos;s legend: exercises with too much change.</extracomment>
+        <translation>te veel</translation>
+    </message>
+    <message>
+        <source>zu wenig</source>
+        <extracomment>In a chart&apos;s legend: exercises with too little change.</extracomment>
+        <translation>te weinig</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <extracomment>In the legend of the chart of levels: %1 is a level, 1 to 6.</extracomment>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 richtig, %3 zu viel, %4 zu wenig</source>
+        <extracomment>One section of the chart of exercises, read out: %1 is the day, week or month (&quot;Mo 14.12.&quot;), %2, %3 and %4 counts of exercises.</extracomment>
+        <translation>%1: %2 goed, %3 te veel, %4 te weinig</translation>
+    </message>
+    <message>
+        <source>Keine Übungen.</source>
+        <extracomment>A chart read out that has nothing to show.</extracomment>
+        <translation>Geen sommen.</translation>
+    </message>
+    <message>
+        <source>Level %1: %2</source>
+        <extracomment>One level of the chart of levels, read out: %1 is the level (1 to 6), %2 its share right in each section (&quot;Mo 14.12. 80 %, Di 15.12. 50 %&quot;).</extracomment>
+        <translation>Level %1: %2</translation>
+    </message>
+    <message>
+        <source>Zu wenig: %1. Zu viel: %2.</source>
+        <extracomment>The chart of errors read out: %1 and %2 list how often each size of error occurred (&quot;2 × 1–9 ct, 0 × 10–99 ct, 1 × ab 1 €&quot;).</extracomment>
+        <translation>Te weinig: %1. Te veel: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenabfrage</name>
+    <message>
+        <source>Eine Übung auf dem Server ist unvollständig.</source>
+        <extracomment>An exercise read from the school&apos;s server lacks a part.</extracomment>
+        <translation>Een som op de server is onvolledig.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenbericht</name>
+    <message>
+        <source>Lernstand der Klasse %1</source>
+        <extracomment>The report&apos;s heading and the footer of each page; %1 is the class&apos;s name (&quot;4a&quot;).</extracomment>
+        <translation>Voortgang van klas %1</translation>
+    </message>
+    <message>
+        <source>Erstellt am %1 um %2 Uhr mit Tamblo</source>
+        <extracomment>Under the report&apos;s heading: %1 is the date (14.12.2026), %2 the time (15:30).</extracomment>
+        <translation>Gemaakt op %1 om %2 uur met Tamblo</translation>
+    </message>
+    <message>
+        <source>Die Klasse hat noch keine Lernenden.</source>
+        <translation>De klas heeft nog geen leerlingen.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassendiagramme</name>
+    <message>
+        <source>Übungen je Lernendem</source>
+        <extracomment>The title of the class&apos;s chart of exercises, one bar per learner.</extracomment>
+        <translation>Sommen per leerling</translation>
+    </message>
+    <message>
+        <source>Richtig je Lernendem</source>
+        <extracomment>The title of the class&apos;s chart of the share right, one bar per learner.</extracomment>
+        <translation>Goed per leerling</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <extracomment>In a chart&apos;s legend: exercises with the right change.</extracomment>
+        <translation>goed</translation>
+    </message>
+    <message>
+        <source>zu viel</source>
+        <extracomment>In a chart&apos;s legend: exercises with too much change.</extracomment>
+        <translation>te veel</translation>
+    </message>
+    <message>
+        <source>zu wenig</source>
+        <extracomment>In a chart&apos;s legend: exercises with too little change.</extracomment>
+        <translation>te weinig</translation>
+    </message>
+    <message>
+        <source>%1: %2 richtig, %3 zu viel, %4 zu wenig</source>
+        <extracomment>One learner of the class&apos;s chart of exercises, read out: %1 is the name, %2, %3 and %4 counts of exercises.</extracomment>
+        <translation>%1: %2 goed, %3 te veel, %4 te weinig</translation>
+    </message>
+    <message>
+        <source>Keine Lernenden.</source>
+        <extracomment>A class&apos;s chart read out when the class has no learner.</extracomment>
+        <translation>Geen leerlingen.</translation>
+    </message>
+    <message>
+        <source>%1: keine Übungen</source>
+        <extracomment>A learner of the class&apos;s chart of the share right, read out: %1 is the name; the learner did no exercise.</extracomment>
+        <translation>%1: geen sommen</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenlistecsv</name>
+    <message>
+        <source>Die Datei ist nicht in UTF-8 geschrieben. Bitte als „CSV UTF-8“ speichern.</source>
+        <extracomment>A class list that is not UTF-8. „CSV UTF-8“ is the file type&apos;s name in spreadsheet programs: use the name the translated spreadsheet programs show.</extracomment>
+        <translation>Het bestand is niet in UTF-8 geschreven. Sla het op als “CSV UTF-8”.</translation>
+    </message>
+    <message>
+        <source>Ein Anführungszeichen wird nicht geschlossen.</source>
+        <extracomment>A line of a class list: a quotation mark (&quot;) is not closed.</extracomment>
+        <translation>Een aanhalingsteken wordt niet gesloten.</translation>
+    </message>
+    <message>
+        <source>Es fehlt die Klasse. Jede Zeile lautet „Name;Klasse“.</source>
+        <extracomment>A line of a class list without a class. „Name;Klasse“ shows a line&apos;s form: a learner&apos;s name, a semicolon, the school class.</extracomment>
+        <translation>De klas ontbreekt. Elke regel luidt “naam;klas”.</translation>
+    </message>
+    <message>
+        <source>Die Zeile hat %1 Felder statt zwei. Ein Name mit Semikolon gehört in Anführungszeichen.</source>
+        <extracomment>A line of a class list: %1 is how many fields it has (3 or more).</extracomment>
+        <translation>De regel heeft %1 velden in plaats van twee. Een naam met een puntkomma hoort tussen aanhalingstekens.</translation>
+    </message>
+    <message>
+        <source>Der Name ist leer.</source>
+        <translation>De naam is leeg.</translation>
+    </message>
+    <message>
+        <source>Die Klasse ist leer.</source>
+        <extracomment>The school class (&quot;4a&quot;) of a line is empty.</extracomment>
+        <translation>De klas is leeg.</translation>
+    </message>
+    <message>
+        <source>Name oder Klasse ist länger als %1 Zeichen.</source>
+        <extracomment>%1 is the most characters a name or class may have.</extracomment>
+        <translation>Naam of klas is langer dan %1 tekens.</translation>
+    </message>
+    <message>
+        <source>Name oder Klasse enthält einen Zeilenumbruch oder ein unsichtbares Steuerzeichen.</source>
+        <translation>Naam of klas bevat een regeleinde of een onzichtbaar stuurteken.</translation>
+    </message>
+    <message>
+        <source>„%1“ in %2 steht schon in Zeile %3.</source>
+        <extracomment>A name twice in a class list: %1 is the name, %2 the class (&quot;4a&quot;), %3 the number of the line it stood in first.</extracomment>
+        <translation>“%1” in %2 staat al in regel %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenraum</name>
+    <message>
+        <source>Die Klassenraum-Einstellung %1 ist nicht brauchbar: %2</source>
+        <extracomment>%1 is the path of the room&apos;s configuration file, %2 what is wrong with it.</extracomment>
+        <translation>Het instellingenbestand van het klaslokaal %1 is niet bruikbaar: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden.</source>
+        <translation>Het bestand kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine INI-Datei.</source>
+        <translation>Het bestand is geen INI-bestand.</translation>
+    </message>
+    <message>
+        <source>„Dienst“ unter [Server] muss der Name eines Dienstes aus pg_service.conf sein (Buchstaben, Ziffern, _ . -).</source>
+        <extracomment>„Dienst“ and [Server] are a key and a section of the configuration file and stay as they are.</extracomment>
+        <translation>“Dienst” onder [Server] moet de naam van een service uit pg_service.conf zijn (letters, cijfers, _ . -).</translation>
+    </message>
+    <message>
+        <source>„TLS“ unter [Server] muss disable, allow, prefer, require, verify-ca oder verify-full sein.</source>
+        <extracomment>„TLS“ and [Server] are a key and a section of the configuration file, and the values listed are libpq&apos;s; they stay as they are.</extracomment>
+        <translation>“TLS” onder [Server] moet disable, allow, prefer, require, verify-ca of verify-full zijn.</translation>
+    </message>
+    <message>
+        <source>„Klassen“ unter [Raum] nennt keine Klasse.</source>
+        <extracomment>„Klassen“ and [Raum] are a key and a section of the configuration file and stay as they are.</extracomment>
+        <translation>“Klassen” onder [Raum] noemt geen klas.</translation>
+    </message>
+</context>
+<context>
     <name>Klassenraumstart</name>
     <message>
         <source>Tamblo speichert die Übungen nur auf diesem Rechner.</source>
@@ -74,6 +313,461 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
     <message>
         <source>Ein Teil von Tamblo fehlt (%1). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
         <translation>Er ontbreekt een deel van Tamblo (%1). Tamblo slaat de sommen alleen op deze computer op.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassentexte</name>
+    <message>
+        <source>Name</source>
+        <extracomment>A column of the class table: the learner&apos;s name.</extracomment>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Übungen</source>
+        <extracomment>A column of the class table: how many exercises.</extracomment>
+        <translation>Sommen</translation>
+    </message>
+    <message>
+        <source>Richtig</source>
+        <extracomment>A column of the class table: the share of exercises right.</extracomment>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Mit wenigsten Stücken</source>
+        <extracomment>A column of the class table: the share of right exercises given with the fewest pieces. A head of two words may wrap on paper.</extracomment>
+        <translation>Minste stukken</translation>
+    </message>
+    <message>
+        <source>Zu viel</source>
+        <extracomment>A column of the class table: how many times too much change.</extracomment>
+        <translation>Te veel</translation>
+    </message>
+    <message>
+        <source>Zu wenig</source>
+        <extracomment>A column of the class table: how many times too little change.</extracomment>
+        <translation>Te weinig</translation>
+    </message>
+    <message>
+        <source>Zeit pro Übung</source>
+        <extracomment>A column of the class table: the mean time an exercise took.</extracomment>
+        <translation>Tijd per som</translation>
+    </message>
+    <message>
+        <source>Zuletzt geübt</source>
+        <extracomment>A column of the class table: when the learner last practised.</extracomment>
+        <translation>Laatst geoefend</translation>
+    </message>
+    <message>
+        <source>noch nie</source>
+        <extracomment>In the column &quot;Zuletzt geübt&quot;: the learner has never practised.</extracomment>
+        <translation>nog nooit</translation>
+    </message>
+</context>
+<context>
+    <name>Lernstanddatei</name>
+    <message>
+        <source>Tamblo kann den Lernstand nicht speichern: Der Ordner „%1“ lässt sich nicht anlegen oder nicht beschreiben. Du kannst weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.</source>
+        <extracomment>%1 is a folder&apos;s path. Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>Tamblo kan de voortgang niet opslaan: de map “%1” kan niet worden aangemaakt of er kan niet in worden geschreven. Je kunt verder oefenen, maar deze keer worden de sommen niet bijgehouden.</translation>
+    </message>
+    <message>
+        <source>Tamblo kann den Lernstand nicht weiter speichern, weil der Speicherplatz im Ordner „%1“ voll ist. Alles bisher Gespeicherte bleibt erhalten. Du kannst weiter üben, aber diesmal werden die Übungen nicht mehr aufgeschrieben.</source>
+        <extracomment>%1 is a folder&apos;s path; the disk is full. Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>Tamblo kan de voortgang niet verder opslaan, omdat de opslagruimte in de map “%1” vol is. Alles wat al is opgeslagen, blijft bewaard. Je kunt verder oefenen, maar deze keer worden de sommen niet meer bijgehouden.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gehörte nicht zu Tamblo. Sie wurde nicht gelöscht, sondern unter dem Namen „%2“ im Ordner „%3“ aufgehoben. Tamblo hat einen neuen, leeren Lernstand begonnen.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name it was given, %3 the folder of both. The file was not a record of Tamblo&apos;s.</extracomment>
+        <translation>Het bestand “%1” hoorde niet bij Tamblo. Het is niet gewist, maar bewaard onder de naam “%2” in de map “%3”. Tamblo is met een nieuwe, lege voortgang begonnen.</translation>
+    </message>
+    <message>
+        <source>Die Lernstand-Datei „%1“ war beschädigt. Sie wurde nicht gelöscht, sondern unter dem Namen „%2“ im Ordner „%3“ aufgehoben. Tamblo hat einen neuen, leeren Lernstand begonnen.</source>
+        <extracomment>%1 is the record file&apos;s name, %2 the name it was given, %3 the folder of both.</extracomment>
+        <translation>Het voortgangsbestand “%1” was beschadigd. Het is niet gewist, maar bewaard onder de naam “%2” in de map “%3”. Tamblo is met een nieuwe, lege voortgang begonnen.</translation>
+    </message>
+    <message>
+        <source>Die Lernstand-Datei „%1“ im Ordner „%2“ ist beschädigt oder gehört nicht zu Tamblo, lässt sich aber nicht umbenennen. Tamblo lässt sie unverändert; diesmal werden die Übungen nicht aufgeschrieben.</source>
+        <extracomment>%1 is the record file&apos;s name, %2 its folder.</extracomment>
+        <translation>Het voortgangsbestand “%1” in de map “%2” is beschadigd of hoort niet bij Tamblo, maar kan niet worden hernoemd. Tamblo laat het ongewijzigd; deze keer worden de sommen niet bijgehouden.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand in „%1“ stammt von einer neueren Tamblo-Version. Diese Version lässt ihn unverändert; diesmal werden die Übungen nicht aufgeschrieben. Bitte Tamblo aktualisieren.</source>
+        <extracomment>%1 is the record file&apos;s path.</extracomment>
+        <translation>De voortgang in “%1” komt van een nieuwere versie van Tamblo. Deze versie laat hem ongewijzigd; deze keer worden de sommen niet bijgehouden. Tamblo moet worden bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>Tamblo kann den Lernstand nicht speichern, weil der SQLite-Treiber von Qt fehlt (Debian-Paket libqt6sql6-sqlite). Du kannst weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.</source>
+        <extracomment>A part of Qt is not installed; the Debian package&apos;s name stays as it is. Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>Tamblo kan de voortgang niet opslaan, omdat het SQLite-stuurprogramma van Qt ontbreekt (Debian-pakket libqt6sql6-sqlite). Je kunt verder oefenen, maar deze keer worden de sommen niet bijgehouden.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand in „%1“ lässt sich nicht lesen.</source>
+        <extracomment>%1 is the record file&apos;s path.</extracomment>
+        <translation>De voortgang in “%1” kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Die Lernstand-Datei „%1“ hat sich beim Schreiben als beschädigt gezeigt. Diesmal werden keine Übungen mehr aufgeschrieben; beim nächsten Start prüft Tamblo die Datei und legt sie, wenn nötig, beiseite.</source>
+        <extracomment>%1 is the record file&apos;s path.</extracomment>
+        <translation>Het voortgangsbestand “%1” bleek bij het schrijven beschadigd te zijn. Deze keer worden er geen sommen meer bijgehouden; bij de volgende start controleert Tamblo het bestand en zet het zo nodig opzij.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand in „%1“ war zu lange von einem anderen Tamblo belegt; eine Übung wurde nicht aufgeschrieben.</source>
+        <extracomment>%1 is the record file&apos;s path; another Tamblo (a second window) was writing to it.</extracomment>
+        <translation>De voortgang in “%1” was te lang bezet door een andere Tamblo; een som is niet bijgehouden.</translation>
+    </message>
+    <message>
+        <source>Tamblo kann den Lernstand in „%1“ nicht speichern (%2). Du kannst weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.</source>
+        <extracomment>%1 is the record file&apos;s path, %2 SQLite&apos;s own message (in English). Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>Tamblo kan de voortgang in “%1” niet opslaan (%2). Je kunt verder oefenen, maar deze keer worden de sommen niet bijgehouden.</translation>
+    </message>
+</context>
+<context>
+    <name>Lernstandstart</name>
+    <message>
+        <source>Das Fenster braucht eine grafische Anzeige (X11 oder Wayland) und konnte keine öffnen. Ohne Anzeige schreibt „tamblo-lernstand --csv“ den Lernstand als CSV.</source>
+        <extracomment>On the terminal; „tamblo-lernstand --csv“ is a command and stays as it is.</extracomment>
+        <translation>Het venster heeft een grafisch scherm (X11 of Wayland) nodig en kon er geen openen. Zonder scherm schrijft “tamblo-lernstand --csv” de voortgang als CSV.</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht starten.</source>
+        <extracomment>On the terminal: the window could not open, for a reason other than a missing display.</extracomment>
+        <translation>Het programma kon niet starten.</translation>
+    </message>
+    <message>
+        <source>Zeigt zuerst den Lernstand von NAME; mit --csv nur dessen Übungen.</source>
+        <extracomment>--help: the option --lernende NAME. NAME must read as the value&apos;s name below.</extracomment>
+        <translation>Toont eerst de voortgang van NAAM; met --csv alleen de sommen van NAAM.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>--help: the value of --lernende, a learner&apos;s name; in capitals.</extracomment>
+        <translation>NAAM</translation>
+    </message>
+    <message>
+        <source>Zeigt zuerst diesen Zeitraum: woche (Vorgabe), monat oder alles.</source>
+        <extracomment>--help: the option --zeitraum ZEITRAUM. The values woche, monat and alles are words of the command line and stay as they are.</extracomment>
+        <translation>Toont eerst deze periode: woche (standaard), monat of alles.</translation>
+    </message>
+    <message>
+        <source>ZEITRAUM</source>
+        <extracomment>--help: the value of --zeitraum, a span; in capitals.</extracomment>
+        <translation>PERIODE</translation>
+    </message>
+    <message>
+        <source>Schreibt den Lernstand als CSV (UTF-8, Semikolon, ohne Byte-Order-Mark) auf die Standardausgabe, ohne Fenster: alle Lernenden, wenn --lernende fehlt.</source>
+        <extracomment>--help: the option --csv; --lernende stays as it is.</extracomment>
+        <translation>Schrijft de voortgang als CSV (UTF-8, puntkomma, zonder byte-order mark) naar de standaarduitvoer, zonder venster: alle leerlingen als --lernende ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Liest den Lernstand aus PFAD statt aus der Datei im Datenordner (~/.local/share/tamblo/lernstand.sqlite).</source>
+        <extracomment>--help: the option --datei PFAD. PFAD must read as the value&apos;s name below; the path in brackets stays as it is.</extracomment>
+        <translation>Leest de voortgang uit PAD in plaats van uit het bestand in de datamap (~/.local/share/tamblo/lernstand.sqlite).</translation>
+    </message>
+    <message>
+        <source>PFAD</source>
+        <extracomment>--help: the value of --datei, a file&apos;s path; in capitals.</extracomment>
+        <translation>PAD</translation>
+    </message>
+    <message>
+        <source>Zeigt den Lernstand der Klassen auf dem Server der Schule, mit der Anmeldung der Lehrkraft (siehe man tamblo-klassenraum-einrichten).</source>
+        <extracomment>--help: the option --klassen, for teachers; &quot;man tamblo-klassenraum-einrichten&quot; is a command and stays as it is.</extracomment>
+        <translation>Toont de voortgang van de klassen op de server van de school, met de aanmelding van de leerkracht (zie man tamblo-klassenraum-einrichten).</translation>
+    </message>
+    <message>
+        <source>Mit --klassen: der Dienst aus pg_service.conf; sonst der aus /etc/tamblo/klassenraum.conf oder PGSERVICE.</source>
+        <extracomment>--help: the option --dienst NAME, a PostgreSQL service; the option, file names and PGSERVICE stay as they are.</extracomment>
+        <translation>Met --klassen: de service uit pg_service.conf; anders die uit /etc/tamblo/klassenraum.conf of PGSERVICE.</translation>
+    </message>
+    <message>
+        <source>Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der des Desktops; jeder andere Code gibt Deutsch.</source>
+        <extracomment>--help: the option --sprache CODE; the codes stay as they are.</extracomment>
+        <translation>Spreekt de taal CODE (de, en, fr, nl, it of es) in plaats van die van het bureaublad; elke andere code geeft Duits.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe.</source>
+        <extracomment>--help: the option --help.</extracomment>
+        <translation>Toont deze help.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version.</source>
+        <extracomment>--help: the option --version.</extracomment>
+        <translation>Toont de versie.</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1 [Optionen]
+
+Zeigt den Lernstand aus Tamblo: wie viele Übungen, wie viele richtig,
+wie schnell, welche Fehler, für diese Woche, diesen Monat oder alles.
+
+Optionen:
+</source>
+        <extracomment>The head of --help: %1 is the program&apos;s name, tamblo-lernstand. Keep the line breaks: lines of at most 78 characters, an empty line before &quot;Optionen:&quot;.</extracomment>
+        <translation>Gebruik: %1 [opties]
+
+Toont de voortgang uit Tamblo: hoeveel sommen, hoeveel goed, hoe snel,
+welke fouten, voor deze week, deze maand of alles.
+
+Opties:
+</translation>
+    </message>
+    <message>
+        <source>
+Dazu gelten die allgemeinen Optionen von Qt, etwa -style Fusion.
+</source>
+        <extracomment>The end of --help; &quot;-style Fusion&quot; is an option and stays as it is. Keep the line breaks.</extracomment>
+        <translation>
+Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
+</translation>
+    </message>
+    <message>
+        <source>Von „%1“ ist kein Lernstand aufgeschrieben.</source>
+        <extracomment>On the terminal; %1 is the name given with --lernende.</extracomment>
+        <translation>Van “%1” is geen voortgang genoteerd.</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe lässt sich nicht beschreiben.</source>
+        <extracomment>On the terminal: the CSV could not be written to standard output.</extracomment>
+        <translation>Er kan niet naar de standaarduitvoer worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ließ sich nicht vollständig ausgeben.</source>
+        <extracomment>On the terminal: the CSV written to standard output is incomplete.</extracomment>
+        <translation>De voortgang kon niet volledig worden weggeschreven.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“. „%2 --help“ zeigt, was es gibt.</source>
+        <extracomment>On the terminal: %1 is the option given, %2 the program&apos;s name (tamblo-lernstand); &quot;%2 --help&quot; is a command.</extracomment>
+        <translation>Onbekende optie “%1”. “%2 --help” laat zien wat er kan.</translation>
+    </message>
+    <message>
+        <source>Die Kommandozeile stimmt nicht (%1). „%2 --help“ zeigt, was es gibt.</source>
+        <extracomment>On the terminal: %1 is Qt&apos;s message on what is wrong, %2 the program&apos;s name (tamblo-lernstand); &quot;%2 --help&quot; is a command.</extracomment>
+        <translation>De opdrachtregel klopt niet (%1). “%2 --help” laat zien wat er kan.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument „%1“. „%2 --help“ zeigt, was es gibt.</source>
+        <extracomment>On the terminal: %1 is the argument given, %2 the program&apos;s name (tamblo-lernstand); &quot;%2 --help&quot; is a command.</extracomment>
+        <translation>Onverwacht argument “%1”. “%2 --help” laat zien wat er kan.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Zeitraum „%1“: möglich sind woche, monat und alles.</source>
+        <extracomment>On the terminal: %1 is the span given with --zeitraum. woche, monat and alles are words of the command line and stay as they are.</extracomment>
+        <translation>Onbekende periode “%1”: mogelijk zijn woche, monat en alles.</translation>
+    </message>
+</context>
+<context>
+    <name>Lernstandtexte</name>
+    <message>
+        <source>d.M.yyyy</source>
+        <translation>d-M-yyyy</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>%1: keine Übungen</source>
+        <extracomment>%1 is the span before: &quot;Woche davor&quot; or &quot;Monat davor&quot;.</extracomment>
+        <translation>%1: geen sommen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure of the span before: %1 is &quot;Woche davor&quot; or &quot;Monat davor&quot;, %2 the figure (&quot;12&quot;, &quot;80 %&quot;, &quot;4,2 s&quot;, &quot;Level 1 80 %, Level 2 50 %&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A figure read out: %1 is its title (&quot;Richtig&quot;), %2 its value (&quot;80 %&quot;).</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3.</source>
+        <extracomment>A figure read out: %1 is its title (&quot;Richtig&quot;), %2 its value (&quot;80 %&quot;), %3 the line under it (&quot;8 von 10&quot;).</extracomment>
+        <translation>%1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <extracomment>%1 is the sentence of a figure, %2 the comparison with the span before (&quot;Woche davor: 70 %&quot;).</extracomment>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>d.M.</source>
+        <translation>d-M</translation>
+    </message>
+    <message>
+        <source>MMM yyyy</source>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Übungen pro Tag</source>
+        <extracomment>The title of the chart of exercises per day.</extracomment>
+        <translation>Sommen per dag</translation>
+    </message>
+    <message>
+        <source>Übungen pro Woche (ab Montag)</source>
+        <extracomment>The title of the chart of exercises per week; its labels name each week&apos;s Monday.</extracomment>
+        <translation>Sommen per week (vanaf maandag)</translation>
+    </message>
+    <message>
+        <source>Übungen pro Monat</source>
+        <extracomment>The title of the chart of exercises per month.</extracomment>
+        <translation>Sommen per maand</translation>
+    </message>
+    <message>
+        <source>stimmt</source>
+        <extracomment>The change given was right.</extracomment>
+        <translation>klopt</translation>
+    </message>
+    <message>
+        <source>%1 zu viel</source>
+        <extracomment>%1 is an amount (&quot;0,5 €&quot;): the change given was that much too much.</extracomment>
+        <translation>%1 te veel</translation>
+    </message>
+    <message>
+        <source>%1 zu wenig</source>
+        <extracomment>%1 is an amount (&quot;0,05 €&quot;): the change given was that much too little.</extracomment>
+        <translation>%1 te weinig</translation>
+    </message>
+    <message>
+        <source>nichts</source>
+        <extracomment>Read out in place of the pieces laid: no piece at all.</extracomment>
+        <translation>niets</translation>
+    </message>
+    <message>
+        <source>%1: %2 bis %3</source>
+        <extracomment>The span shown: %1 is its name (&quot;Diese Woche&quot;), %2 its first day, %3 its last day (&quot;Mo 14.12.2026&quot;).</extracomment>
+        <translation>%1: %2 tot en met %3</translation>
+    </message>
+    <message>
+        <source>%1 hat in dieser Woche noch nicht geübt. Unter „Zeitraum“ lässt sich „Dieser Monat“ oder „Alles“ wählen.</source>
+        <extracomment>%1 is the learner&apos;s name. „Zeitraum“, „Dieser Monat“ and „Alles“ must read as the window&apos;s label of the span and the names of the spans read.</extracomment>
+        <translation>%1 heeft deze week nog niet geoefend. Onder “Periode” kun je “Deze maand” of “Alles” kiezen.</translation>
+    </message>
+    <message>
+        <source>%1 hat in diesem Monat noch nicht geübt. Unter „Zeitraum“ lässt sich „Alles“ wählen.</source>
+        <extracomment>%1 is the learner&apos;s name. „Zeitraum“ and „Alles“ must read as the window&apos;s label of the span and the name of the span read.</extracomment>
+        <translation>%1 heeft deze maand nog niet geoefend. Onder “Periode” kun je “Alles” kiezen.</translation>
+    </message>
+    <message>
+        <source>Von %1 ist noch keine Übung aufgeschrieben.</source>
+        <extracomment>%1 is the learner&apos;s name.</extracomment>
+        <translation>Van %1 is nog geen som genoteerd.</translation>
+    </message>
+    <message>
+        <source>Für „Alles“ gibt es keinen Zeitraum davor, mit dem sich die Zahlen vergleichen ließen.</source>
+        <extracomment>„Alles“ must read as the name of that span (&quot;all of it&quot;).</extracomment>
+        <translation>Voor “Alles” is er geen periode ervoor waarmee de getallen te vergelijken zijn.</translation>
+    </message>
+    <message>
+        <source>Hier ist noch nichts zu sehen: Sobald mit Tamblo geübt wird, steht hier, wie es läuft.</source>
+        <extracomment>Shown to parents and teachers while the record holds no learner at all.</extracomment>
+        <translation>Hier is nog niets te zien: zodra er met Tamblo wordt geoefend, staat hier hoe het gaat.</translation>
+    </message>
+    <message>
+        <source>an 1 Tag</source>
+        <extracomment>Under the count of exercises: all of them on one day.</extracomment>
+        <translation>op 1 dag</translation>
+    </message>
+    <message>
+        <source>an %1 Tagen</source>
+        <extracomment>Under the count of exercises: on %1 days (2 or more, or 0).</extracomment>
+        <translation>op %1 dagen</translation>
+    </message>
+    <message>
+        <source>Übungen</source>
+        <extracomment>The title of a figure: how many exercises were done.</extracomment>
+        <translation>Sommen</translation>
+    </message>
+    <message>
+        <source>Richtig</source>
+        <extracomment>The title of a figure: the share of exercises done right.</extracomment>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <extracomment>Under the share right: %1 exercises right out of %2.</extracomment>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>Zeit pro Übung</source>
+        <extracomment>The title of a figure: the mean time an exercise took.</extracomment>
+        <translation>Tijd per som</translation>
+    </message>
+    <message>
+        <source>im Mittel</source>
+        <extracomment>Under the time per exercise: it is the mean.</extracomment>
+        <translation>gemiddeld</translation>
+    </message>
+    <message>
+        <source>Mit den wenigsten Stücken</source>
+        <extracomment>The title of a figure: the share of right exercises given with the fewest pieces.</extracomment>
+        <translation>Met de minste stukken</translation>
+    </message>
+    <message>
+        <source>%1 von %2 richtigen</source>
+        <extracomment>Under the share with the fewest pieces: %1 out of %2 right exercises.</extracomment>
+        <translation>%1 van %2 goede</translation>
+    </message>
+    <message>
+        <source>1–9 ct</source>
+        <extracomment>A size of error: the change was off by 1 to 9 cents.</extracomment>
+        <translation>1–9 ct</translation>
+    </message>
+    <message>
+        <source>10–99 ct</source>
+        <extracomment>A size of error: the change was off by 10 to 99 cents.</extracomment>
+        <translation>10–99 ct</translation>
+    </message>
+    <message>
+        <source>ab %1</source>
+        <extracomment>A size of error: the change was off by %1 (one euro, &quot;1 €&quot;) or more.</extracomment>
+        <translation>vanaf %1</translation>
+    </message>
+    <message>
+        <source>%1 × zu wenig, %2 × zu viel</source>
+        <extracomment>The errors of the span before: %1 times too little change, %2 times too much.</extracomment>
+        <translation>%1 × te weinig, %2 × te veel</translation>
+    </message>
+    <message>
+        <source>Level %1 %2</source>
+        <extracomment>The share right at a level in the span before: %1 is the level (1 to 6), %2 the share (&quot;80 %&quot;).</extracomment>
+        <translation>Level %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>The head of a wrong exercise: %1 is when (&quot;Mi 16.12. 15:30&quot;), %2 the verdict (&quot;0,5 € zu viel&quot;).</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Level %1 · Rechnung %2 · bezahlt mit %3 · Rückgeld %4</source>
+        <extracomment>A wrong exercise: %1 is its level (1 to 6), %2 the invoice, %3 the amount paid with, %4 the change due (amounts such as &quot;7,3 €&quot;).</extracomment>
+        <translation>Level %1 · rekening %2 · betaald met %3 · wisselgeld %4</translation>
+    </message>
+    <message>
+        <source>%1: %2. Level %3, Rechnung %4, bezahlt mit %5, Rückgeld %6. gelegt: %7; am wenigsten: %8</source>
+        <extracomment>A wrong exercise read out: %1 is when, %2 the verdict (&quot;0,5 € zu viel&quot;), %3 the level, %4 the invoice, %5 the amount paid with, %6 the change due, %7 the pieces laid and %8 the fewest pieces for that change, each as &quot;2 Euro, 50 Cent&quot;.</extracomment>
+        <translation>%1: %2. Level %3, rekening %4, betaald met %5, wisselgeld %6. gelegd: %7; minste stukken: %8</translation>
+    </message>
+</context>
+<context>
+    <name>Lernstandvomserver</name>
+    <message>
+        <source>Für die Kopie des Lernstands ließ sich kein Ordner anlegen.</source>
+        <extracomment>The learner&apos;s record is copied from the school&apos;s server into a folder of the teacher&apos;s computer; that folder could not be made.</extracomment>
+        <translation>Voor de kopie van de voortgang kon geen map worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>Lernstand von %1, Klasse %2 – Tamblo</source>
+        <extracomment>The title of one learner&apos;s window opened from the class window: %1 is the learner&apos;s name, %2 the class&apos;s name (&quot;4a&quot;).</extracomment>
+        <translation>Voortgang van %1, klas %2 – Tamblo</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ließ sich nicht lesen.</source>
+        <translation>De voortgang kon niet worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -195,6 +889,24 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
     </message>
 </context>
 <context>
+    <name>TFehlerliste</name>
+    <message>
+        <source>gelegt:</source>
+        <extracomment>Before the pieces a learner laid in a wrong exercise.</extracomment>
+        <translation>gelegd:</translation>
+    </message>
+    <message>
+        <source>am wenigsten:</source>
+        <extracomment>Before the fewest pieces for that change.</extracomment>
+        <translation>minste stukken:</translation>
+    </message>
+    <message>
+        <source>nichts</source>
+        <extracomment>In place of the pieces: none at all.</extracomment>
+        <translation>niets</translation>
+    </message>
+</context>
+<context>
     <name>TGeldtisch</name>
     <message>
         <source>Dein Geld</source>
@@ -203,6 +915,218 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
     <message>
         <source>Geld vom Schuldner</source>
         <translation>Geld van de klant</translation>
+    </message>
+</context>
+<context>
+    <name>TKlassenfenster</name>
+    <message>
+        <source>Klassen-Lernstand – Tamblo</source>
+        <extracomment>The title of the teacher&apos;s window of a class&apos;s progress.</extracomment>
+        <translation>Voortgang van de klas – Tamblo</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <extracomment>The screen reader&apos;s name of the choice of class (a school class).</extracomment>
+        <translation>Klas</translation>
+    </message>
+    <message>
+        <source>&amp;Klasse:</source>
+        <translation>&amp;Klas:</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <extracomment>The screen reader&apos;s name of the choice of span (this week, this month, all).</extracomment>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>&amp;Zeitraum:</source>
+        <translation>&amp;Periode:</translation>
+    </message>
+    <message>
+        <source>Klassenliste &amp;einlesen…</source>
+        <extracomment>Reads a list of names and classes from a CSV file onto the school&apos;s server.</extracomment>
+        <translation>Klassenlijst &amp;inlezen…</translation>
+    </message>
+    <message>
+        <source>Lernende der Klasse</source>
+        <extracomment>The screen reader&apos;s name of the table of the class&apos;s learners.</extracomment>
+        <translation>Leerlingen van de klas</translation>
+    </message>
+    <message>
+        <source>Eingabe oder Doppelklick zeigt den ganzen Lernstand.</source>
+        <extracomment>The screen reader&apos;s description of the table: the Enter key or a double click on a learner opens that learner&apos;s whole progress.</extracomment>
+        <translation>Enter of dubbelklikken toont de hele voortgang.</translation>
+    </message>
+    <message>
+        <source>&amp;Tabelle</source>
+        <extracomment>A tab: the class as a table.</extracomment>
+        <translation>&amp;Tabel</translation>
+    </message>
+    <message>
+        <source>&amp;Diagramme</source>
+        <extracomment>A tab: the class as charts.</extracomment>
+        <translation>&amp;Grafieken</translation>
+    </message>
+    <message>
+        <source>Lernstand &amp;ansehen</source>
+        <extracomment>Opens the whole progress of the learner chosen in the table.</extracomment>
+        <translation>Voortgang &amp;bekijken</translation>
+    </message>
+    <message>
+        <source>Als &amp;CSV speichern…</source>
+        <translation>Opslaan als &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern…</source>
+        <translation>Opslaan als P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv);;Alle Dateien (*)</source>
+        <extracomment>The file dialog&apos;s filters; &quot;(*.csv)&quot;, &quot;;;&quot; and &quot;(*)&quot; stay as they are.</extracomment>
+        <translation>CSV-bestanden (*.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Klassenliste einlesen</source>
+        <translation>Klassenlijst inlezen</translation>
+    </message>
+    <message>
+        <source>Klasse %1 %2.%3</source>
+        <extracomment>The file name offered when saving: %1 is the class&apos;s name (&quot;4a&quot;), %2 today&apos;s date (2026-12-14), %3 the file name extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
+        <translation>Klas %1 %2.%3</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule antwortet nicht: %1</source>
+        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
+        <translation>De server van de school antwoordt niet: %1</translation>
+    </message>
+    <message>
+        <source>Die Klassen lassen sich nicht lesen: %1</source>
+        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
+        <translation>De klassen kunnen niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Auf dem Server gibt es noch keine Klasse. „Klassenliste einlesen“ legt sie an.</source>
+        <extracomment>„Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
+        <translation>Op de server is er nog geen klas. “Klassenlijst inlezen” maakt de klassen aan.</translation>
+    </message>
+    <message>
+        <source>Die Klasse lässt sich nicht lesen: %1</source>
+        <extracomment>%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+        <translation>De klas kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>In der Klasse %1 steht noch niemand. „Klassenliste einlesen“ trägt die Namen ein.</source>
+        <extracomment>%1 is the class&apos;s name (&quot;4a&quot;). „Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
+        <translation>In klas %1 staat nog niemand. “Klassenlijst inlezen” zet de namen erin.</translation>
+    </message>
+    <message>
+        <source>Als %1 speichern</source>
+        <extracomment>%1 is the file format: CSV or PDF.</extracomment>
+        <translation>Opslaan als %1</translation>
+    </message>
+    <message>
+        <source>Klasse als %1 speichern</source>
+        <extracomment>The save dialog&apos;s title; %1 is the file format: CSV or PDF.</extracomment>
+        <translation>Klas opslaan als %1</translation>
+    </message>
+    <message>
+        <source>%1-Dateien (*.%2)</source>
+        <extracomment>The save dialog&apos;s filter: %1 is the file format (CSV, PDF), %2 its extension (csv, pdf); &quot;(*.%2)&quot; stays as it is.</extracomment>
+        <translation>%1-bestanden (*.%2)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ließ sich nicht schreiben.%2</source>
+        <extracomment>%1 is the file&apos;s path; %2 is empty or two line breaks and the reason.</extracomment>
+        <translation>Het bestand “%1” kon niet worden geschreven.%2</translation>
+    </message>
+    <message>
+        <source>Der Lernstand von %1 lässt sich nicht lesen: %2</source>
+        <extracomment>%1 is the learner&apos;s name, %2 the reason.</extracomment>
+        <translation>De voortgang van %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>Lernstand der Klasse %1</source>
+        <extracomment>The title of the class&apos;s PDF report; %1 is the class&apos;s name (&quot;4a&quot;).</extracomment>
+        <translation>Voortgang van klas %1</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich nicht lesen.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>“%1” kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Die Klassenliste wurde nicht eingelesen: %1</source>
+        <extracomment>%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+        <translation>De klassenlijst is niet ingelezen: %1</translation>
+    </message>
+    <message>
+        <source>1 Name neu eingetragen.</source>
+        <extracomment>After reading a class list: one name was new on the server.</extracomment>
+        <translation>1 nieuwe naam toegevoegd.</translation>
+    </message>
+    <message>
+        <source>%1 Namen neu eingetragen.</source>
+        <extracomment>After reading a class list: %1 names (0, or 2 and more) were new on the server.</extracomment>
+        <translation>%1 nieuwe namen toegevoegd.</translation>
+    </message>
+</context>
+<context>
+    <name>TKlassenimport</name>
+    <message>
+        <source>Klassenliste einlesen</source>
+        <extracomment>The title of the preview of a class list read from a CSV file.</extracomment>
+        <translation>Klassenlijst inlezen</translation>
+    </message>
+    <message>
+        <source>Aus „%1“ wird dieser Name eingelesen:</source>
+        <extracomment>Above the one name read; %1 is the file&apos;s name.</extracomment>
+        <translation>Uit “%1” wordt deze naam ingelezen:</translation>
+    </message>
+    <message>
+        <source>Aus „%1“ werden diese %2 Namen eingelesen:</source>
+        <extracomment>Above the names read; %1 is the file&apos;s name, %2 how many names (0, or 2 and more).</extracomment>
+        <translation>Uit “%1” worden deze %2 namen ingelezen:</translation>
+    </message>
+    <message>
+        <source>Namen, die eingelesen werden</source>
+        <extracomment>The screen reader&apos;s name of the table of names to be read.</extracomment>
+        <translation>Namen die worden ingelezen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The columns of the preview: the learner&apos;s name and the school class (&quot;4a&quot;).</extracomment>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Klas</translation>
+    </message>
+    <message>
+        <source>Diese Zeilen werden nicht eingelesen:</source>
+        <translation>Deze regels worden niet ingelezen:</translation>
+    </message>
+    <message>
+        <source>Zeilen, die nicht eingelesen werden</source>
+        <extracomment>The screen reader&apos;s name of the list of lines that are not read.</extracomment>
+        <translation>Regels die niet worden ingelezen</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <extracomment>A line of the file that is not read: %1 is its number, %2 why.</extracomment>
+        <translation>Regel %1: %2</translation>
+    </message>
+    <message>
+        <source>Einlesen</source>
+        <extracomment>Takes the names shown onto the school&apos;s server.</extracomment>
+        <translation>Inlezen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -262,6 +1186,173 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
     <message>
         <source>Der Server der Schule antwortet gerade nicht, und es gibt noch keine Namensliste auf diesem Rechner. Bitte sag deiner Lehrerin oder deinem Lehrer Bescheid.</source>
         <translation>De server van de school antwoordt op dit moment niet, en er staat nog geen namenlijst op deze computer. Zeg het alsjeblieft tegen je juf of meester.</translation>
+    </message>
+</context>
+<context>
+    <name>TLernstandFenster</name>
+    <message>
+        <source>Lernstand – Tamblo</source>
+        <translation>Voortgang – Tamblo</translation>
+    </message>
+    <message>
+        <source>&amp;Lernende:</source>
+        <extracomment>The label of the choice of learner (children who practise).</extracomment>
+        <translation>&amp;Leerling:</translation>
+    </message>
+    <message>
+        <source>Lernende</source>
+        <extracomment>The screen reader&apos;s name of the choice of learner.</extracomment>
+        <translation>Leerling</translation>
+    </message>
+    <message>
+        <source>&amp;Zeitraum:</source>
+        <extracomment>The label of the choice of span (this week, this month, all).</extracomment>
+        <translation>&amp;Periode:</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Die letzten &amp;Fehler</source>
+        <extracomment>The heading of the list of the last wrong exercises.</extracomment>
+        <translation>De laatste &amp;fouten</translation>
+    </message>
+    <message>
+        <source>Die letzten Fehler</source>
+        <translation>De laatste fouten</translation>
+    </message>
+    <message>
+        <source>In diesem Zeitraum kein einziger Fehler.</source>
+        <translation>In deze periode geen enkele fout.</translation>
+    </message>
+    <message>
+        <source>Als &amp;CSV speichern…</source>
+        <translation>Opslaan als &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern…</source>
+        <translation>Opslaan als P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken…</source>
+        <translation>&amp;Afdrukken…</translation>
+    </message>
+    <message>
+        <source>Lernstand lö&amp;schen</source>
+        <extracomment>Deletes every exercise of the learner chosen, after asking.</extracomment>
+        <translation>Voortgang &amp;wissen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern…</source>
+        <extracomment>The screen reader&apos;s name of the button &quot;Als &amp;CSV speichern…&quot;.</extracomment>
+        <translation>Opslaan als CSV…</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern…</source>
+        <extracomment>The screen reader&apos;s name of the button &quot;Als &amp;PDF speichern…&quot;.</extracomment>
+        <translation>Opslaan als PDF…</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <extracomment>The screen reader&apos;s name of the button &quot;&amp;Drucken…&quot;.</extracomment>
+        <translation>Afdrukken…</translation>
+    </message>
+    <message>
+        <source>Lernstand löschen</source>
+        <extracomment>The screen reader&apos;s name of the button &quot;Lernstand lö&amp;schen&quot;.</extracomment>
+        <translation>Voortgang wissen</translation>
+    </message>
+    <message>
+        <source>Von „%1“ ist kein Lernstand aufgeschrieben.</source>
+        <extracomment>%1 is the name asked for on the command line.</extracomment>
+        <translation>Van “%1” is geen voortgang genoteerd.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand lässt sich gerade nicht lesen.</source>
+        <translation>De voortgang kan op dit moment niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Lernstand %1 %2.%3</source>
+        <extracomment>The file name offered when saving: %1 is the learner&apos;s name, %2 today&apos;s date (2026-12-14), %3 the file name extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
+        <translation>Voortgang %1 %2.%3</translation>
+    </message>
+    <message>
+        <source>Lernstand von %1</source>
+        <extracomment>The title of the PDF report; %1 is the learner&apos;s name.
+----------
+The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
+        <translation>Voortgang van %1</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; &quot;(*.csv)&quot; stays as it is.</extracomment>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Lernstand als CSV speichern</source>
+        <translation>Voortgang opslaan als CSV</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ließ sich nicht schreiben.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Het bestand “%1” kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Opslaan als CSV</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <extracomment>The file dialog&apos;s filter; &quot;(*.pdf)&quot; stays as it is.</extracomment>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Lernstand als PDF speichern</source>
+        <translation>Voortgang opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>Lernstand drucken</source>
+        <translation>Voortgang afdrukken</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ließ sich nicht drucken.</source>
+        <translation>De voortgang kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Wirklich den ganzen Lernstand von %1 löschen?</source>
+        <extracomment>The question before deleting; %1 is the learner&apos;s name.</extracomment>
+        <translation>Echt de hele voortgang van %1 wissen?</translation>
+    </message>
+    <message>
+        <source>Alle Übungen von %1 werden aus der Lernstand-Datei entfernt. Das lässt sich nicht rückgängig machen.</source>
+        <extracomment>%1 is the learner&apos;s name.</extracomment>
+        <translation>Alle sommen van %1 worden uit het voortgangsbestand verwijderd. Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>Der Lernstand von %1 ließ sich nicht löschen.%2</source>
+        <extracomment>%1 is the learner&apos;s name; %2 is empty or two line breaks and the reason.</extracomment>
+        <translation>De voortgang van %1 kon niet worden gewist.%2</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1487,34 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
     <message>
         <source>Zu deinem Geld legen</source>
         <translation>Bij jouw geld leggen</translation>
+    </message>
+</context>
+<context>
+    <name>Zeitraum</name>
+    <message>
+        <source>Diese Woche</source>
+        <extracomment>A span to show: this week, Monday to Sunday.</extracomment>
+        <translation>Deze week</translation>
+    </message>
+    <message>
+        <source>Dieser Monat</source>
+        <extracomment>A span to show: this calendar month.</extracomment>
+        <translation>Deze maand</translation>
+    </message>
+    <message>
+        <source>Alles</source>
+        <extracomment>A span to show: every exercise ever recorded.</extracomment>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Woche davor</source>
+        <extracomment>The span &quot;Diese Woche&quot; is compared with: the week before it.</extracomment>
+        <translation>Week ervoor</translation>
+    </message>
+    <message>
+        <source>Monat davor</source>
+        <extracomment>The span &quot;Dieser Monat&quot; is compared with: the calendar month before it.</extracomment>
+        <translation>Maand ervoor</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,8 @@ import sys
 import pyatspi
 
 import zugangshilfen
-from zugangshilfen import alle, hat, name, pruefe, programm_finden, rolle, tasten, warte
+from zugangshilfen import (alle, dialog_warten, hat, name, programm_finden, pruefe, rolle, tasten,
+                           text_von, warte)
 
 zugangshilfen.TESTNAME = "sprachen_test"
 
@@ -134,20 +135,10 @@ def main():
     pruefe(warte(lambda: hat(pruefen[0], pyatspi.STATE_FOCUSED)),
            f"Escape did not reach {t['pruefen']!r}")
     tasten("Return")
-    dialog = []
-
-    def dialog_da():
-        for i in range(app.childCount):
-            a = app.getChildAtIndex(i)
-            if rolle(a) in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and name(a) == dialogtitel:
-                dialog[:] = [a]
-                return True
-        return False
-
-    pruefe(warte(dialog_da), f"no dialog {dialogtitel!r}")
-    texte = [name(a) for a in alle(dialog[0]) if rolle(a) == pyatspi.ROLE_LABEL]
+    dialog = dialog_warten(app, dialogtitel)
+    texte = [name(a) for a in alle(dialog) if rolle(a) == pyatspi.ROLE_LABEL]
     pruefe(text in texte, f"the dialog {dialogtitel!r} reads {texte}, not {text!r}")
-    pruefe(warte(lambda: hat(dialog[0], pyatspi.STATE_ACTIVE)), "the dialog is not active")
+    pruefe(warte(lambda: hat(dialog, pyatspi.STATE_ACTIVE)), "the dialog is not active")
     tasten("Return")
 
     statistik = []
@@ -155,10 +146,6 @@ def main():
     def statistik_gefunden():
         statistik[:] = [a for a in mit_rolle(pyatspi.ROLE_TEXT) if name(a) == t["statistik"]]
         return len(statistik) == 1
-
-    def text_von(a):
-        q = a.queryText()
-        return q.getText(0, q.characterCount)
 
     pruefe(warte(statistik_gefunden), f"no text named {t['statistik']!r}")
     pruefe(warte(lambda: t["eine_uebung"] in text_von(statistik[0])),

@@ -14,7 +14,8 @@ import sys
 import pyatspi
 
 import zugangshilfen
-from zugangshilfen import alle, hat, name, pruefe, programm_finden, rolle, tasten, warte
+from zugangshilfen import (alle, dialog_warten, hat, name, programm_finden, pruefe, rolle, tasten,
+                           text_von, warte)
 
 zugangshilfen.TESTNAME = "zugang_test"
 
@@ -152,20 +153,10 @@ def main():
     tasten("Escape")
     pruefe(warte(lambda: fokus_auf("Dem Schuldner geben")), "Escape did not reach the check button")
     tasten("Return")
-    dialog = []
-
-    def dialog_da():
-        for i in range(app.childCount):
-            a = app.getChildAtIndex(i)
-            if rolle(a) in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and name(a) == titel:
-                dialog[:] = [a]
-                return True
-        return False
-
-    pruefe(warte(dialog_da), f"no dialog {titel!r} in the tree")
-    texte = [name(a) for a in alle(dialog[0]) if rolle(a) == pyatspi.ROLE_LABEL]
+    dialog = dialog_warten(app, titel)
+    texte = [name(a) for a in alle(dialog) if rolle(a) == pyatspi.ROLE_LABEL]
     pruefe(text in texte, f"the dialog {titel!r} reads {texte}, not {text!r}")
-    pruefe(warte(lambda: hat(dialog[0], pyatspi.STATE_ACTIVE)), "the dialog is not active")
+    pruefe(warte(lambda: hat(dialog, pyatspi.STATE_ACTIVE)), "the dialog is not active")
     tasten("Return")
 
     # Counted: the statistics line says so, and the bridge reports the new text.
@@ -180,8 +171,7 @@ def main():
     pruefe(warte(statistik_gefunden), "no text named 'Statistik'")
 
     def zeile():
-        t = statistik[0].queryText()
-        return t.getText(0, t.characterCount)
+        return text_von(statistik[0])
 
     pruefe(warte(lambda: "Du hast 1 Übung" in zeile()), f"statistics line {zeile()!r}")
     pruefe(warte(lambda: any(t.startswith("object:text-changed") and m == "Statistik"

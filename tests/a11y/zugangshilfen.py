@@ -88,3 +88,25 @@ def programm_finden(pid):
                 pass
         time.sleep(0.1)
     fehler(f"no application with process id {pid} on the accessibility bus")
+
+
+def text_von(a):
+    """The whole text of an object with a text interface."""
+    t = a.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def dialog_warten(app, titel):
+    """The program's dialog (alert or dialog) with this title, once it is in the tree."""
+    gefunden = []
+
+    def da():
+        for i in range(app.childCount):
+            a = app.getChildAtIndex(i)
+            if rolle(a) in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and name(a) == titel:
+                gefunden[:] = [a]
+                return True
+        return False
+
+    pruefe(warte(da), f"no dialog {titel!r} in the tree")
+    return gefunden[0]

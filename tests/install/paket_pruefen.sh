@@ -131,7 +131,10 @@ for sprache in en fr nl it es; do
     done
     pruefe "the launcher speaks $sprache" grep -q "^Comment\[$sprache\]=" \
         "$tmp/aus/usr/share/applications/tamblo.desktop"
-    pruefe "AppStream speaks $sprache" grep -q "<summary xml:lang=\"$sprache\">" \
+    pruefe "AppStream names $sprache" grep -q "<lang>$sprache</lang>" \
+        "$tmp/aus/usr/share/metainfo/de.tamblo.Tamblo.metainfo.xml"
+    # English is AppStream's untagged default.
+    [ "$sprache" = en ] || pruefe "AppStream speaks $sprache" grep -q "<summary xml:lang=\"$sprache\">" \
         "$tmp/aus/usr/share/metainfo/de.tamblo.Tamblo.metainfo.xml"
 done
 

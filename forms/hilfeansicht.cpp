@@ -56,7 +56,7 @@ void TMainForm::FormResize(QObject*) {
     }
     hilfePlatzieren();
     if (LogoImage->Picture().isNull())
-        LogoImage->SetPicture(LadeProgrammbild(QStringLiteral("logo.jpg")));
+        LogoImage->SetPicture(LadeProgrammbild(SprachbildName(QStringLiteral("logo.jpg"))));
     LogoImage->show();
     HilfeText->show();
 

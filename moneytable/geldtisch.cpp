@@ -4,7 +4,6 @@
 #include "machpaus.h"
 #include "plattform.h"
 #include "programmbilder.h"
-#include "programmsprache.h"
 #include "sprechnamen.h"
 #include "standbild.h"
 #include "stueck.h"
@@ -21,13 +20,6 @@ TBild* bild(QWidget* eltern, const char* name, int links, int oben, const QStrin
     if (!datei.isEmpty())
         b->SetPicture(LadeProgrammbild(datei));
     return b;
-}
-
-// An area's picture with its caption in the language spoken ("meineseite_fr.jpg").
-QString ablagebild(const char* name) {
-    const QString deutsch = QLatin1String(name);
-    const QString eigenes = SprachDateiname(deutsch, AktuelleSprache());
-    return ProgrammbildDa(eigenes) ? eigenes : deutsch;
 }
 
 } // namespace
@@ -48,7 +40,8 @@ void TGeldtisch::erzeugeTeile() {
     // and every piece made at run time comes above them all. The object names are
     // those the window's pictures always had.
     FTrennung1 = bild(this, "Trennung1", 2, 127, QStringLiteral("trennung.jpg"));
-    FGeldVomSchuldner = bild(this, "MeineSeite2", 375, 477, ablagebild("meineseite2.jpg"));
+    FGeldVomSchuldner =
+        bild(this, "MeineSeite2", 375, 477, SprachbildName(QStringLiteral("meineseite2.jpg")));
     FTrennung2 = bild(this, "Image1", 2, 440, QStringLiteral("trennung.jpg"));
     for (int index : Tablettfolge) {
         const Tablettplatz& p = Tablettplaetze[index];
@@ -68,7 +61,7 @@ void TGeldtisch::erzeugeTeile() {
                                        int) { TablettMouseDown(index, knopf); };
         FTablett[index] = b;
     }
-    FDeinGeld = bild(this, "MeineSeite", 0, 477, ablagebild("meineseite.jpg"));
+    FDeinGeld = bild(this, "MeineSeite", 0, 477, SprachbildName(QStringLiteral("meineseite.jpg")));
 
     FGeldschieber = bild(this, "Geldschieber", 560, 569, {});
     FGeldschieber->resize(105, 105);

@@ -11,6 +11,10 @@
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
+    <message>
+        <source>Rückgeld geben üben – Schritt für Schritt</source>
+        <translation>Practise giving change – step by step</translation>
+    </message>
 </context>
 <context>
     <name>Befehlszeile</name>

@@ -11,6 +11,10 @@
         <source>Kunde</source>
         <translation>Cliente</translation>
     </message>
+    <message>
+        <source>Rückgeld geben üben – Schritt für Schritt</source>
+        <translation>Dar el cambio – paso a paso</translation>
+    </message>
 </context>
 <context>
     <name>Befehlszeile</name>

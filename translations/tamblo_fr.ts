@@ -11,6 +11,10 @@
         <source>Kunde</source>
         <translation>Client</translation>
     </message>
+    <message>
+        <source>Rückgeld geben üben – Schritt für Schritt</source>
+        <translation>Rendre la monnaie – pas à pas</translation>
+    </message>
 </context>
 <context>
     <name>Befehlszeile</name>

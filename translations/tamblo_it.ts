@@ -11,6 +11,10 @@
         <source>Kunde</source>
         <translation>Cliente</translation>
     </message>
+    <message>
+        <source>Rückgeld geben üben – Schritt für Schritt</source>
+        <translation>Dare il resto – passo dopo passo</translation>
+    </message>
 </context>
 <context>
     <name>Befehlszeile</name>

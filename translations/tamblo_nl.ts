@@ -11,6 +11,10 @@
         <source>Kunde</source>
         <translation>Klant</translation>
     </message>
+    <message>
+        <source>Rückgeld geben üben – Schritt für Schritt</source>
+        <translation>Wisselgeld geven – stap voor stap</translation>
+    </message>
 </context>
 <context>
     <name>Befehlszeile</name>

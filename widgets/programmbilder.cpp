@@ -3,6 +3,7 @@
 #include "datenordner.h"
 #include "glyphensymbol.h"
 #include "jpegleser.h"
+#include "programmsprache.h"
 #include "speicherseiten.h"
 
 #include <QDir>
@@ -45,8 +46,9 @@ bool DoppelbilderAnmelden(const QString& datei) {
     return true;
 }
 
-bool ProgrammbildDa(const QString& name) {
-    return QResource(Ordner + name).isValid();
+QString SprachbildName(const QString& name) {
+    const QString eigenes = SprachDateiname(name, AktuelleSprache());
+    return eigenes != name && QResource(Ordner + eigenes).isValid() ? eigenes : name;
 }
 
 Bildsatz LadeProgrammbild(const QString& name) {

@@ -8,8 +8,9 @@
 // twice-size form ("euro5@2x.png"), which is decoded only when a dense screen first needs it.
 // Copies of one picture share its pixels.
 Bildsatz LadeProgrammbild(const QString& name);
-// Whether the program has a picture of that name.
-bool ProgrammbildDa(const QString& name);
+// The picture of that name in the language spoken, when the program has one
+// ("meineseite_fr.jpg" for "meineseite.jpg"), else the name itself.
+QString SprachbildName(const QString& name);
 // The twice-size forms are not embedded: they lie in a resource file of their own,
 // "bilder2x.rcc" in the program's data folder, which is opened only when the first one
 // is needed. Without it a dense screen shows the 1:1 pictures scaled up.

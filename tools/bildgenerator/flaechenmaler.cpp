@@ -86,7 +86,7 @@ QImage FlaechenMaler::Trennlinie(int breite, int hoehe, int faktor) {
     return bild;
 }
 
-QImage FlaechenMaler::Logo(int breite, int hoehe, int faktor) {
+QImage FlaechenMaler::Logo(int breite, int hoehe, const QString& zeile, int faktor) {
     QImage bild(breite * faktor, hoehe * faktor, QImage::Format_RGB32);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
@@ -121,9 +121,8 @@ QImage FlaechenMaler::Logo(int breite, int hoehe, int faktor) {
     p.fillPath(name.translated(2, 2), QColor(0, 0, 0, 90));
     p.fillPath(name, QColor(255, 255, 255));
 
-    QPainterPath zeile;
-    zeile.addText(290, 42, Malhilfe::Schrift(20, false),
-                  QStringLiteral("Rückgeld geben üben – Schritt für Schritt"));
-    p.fillPath(zeile, QColor(250, 230, 160));
+    QPainterPath unterzeile;
+    unterzeile.addText(290, 42, Malhilfe::Schrift(20, false), zeile);
+    p.fillPath(unterzeile, QColor(250, 230, 160));
     return bild;
 }

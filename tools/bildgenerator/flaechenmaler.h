@@ -14,5 +14,5 @@ public:
     static QImage Ablage(int breite, int hoehe, const QString& aufschrift, bool kunde,
                          int faktor = 1);
     static QImage Trennlinie(int breite, int hoehe, int faktor = 1);
-    static QImage Logo(int breite, int hoehe, int faktor = 1);
+    static QImage Logo(int breite, int hoehe, const QString& zeile, int faktor = 1);
 };

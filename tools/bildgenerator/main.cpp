@@ -4,7 +4,8 @@
 // PNG, and a contact sheet of everything. Each picture of the program is drawn a second time at
 // twice its size for dense screens and written losslessly as "<name>@2x.png" (24-bit PNG). The two
 // areas carry a caption; for each translation file given they are drawn once more with its
-// captions, as "meineseite_<code>.jpg" and "meineseite2_<code>.jpg".
+// captions, as "meineseite_<code>.jpg" and "meineseite2_<code>.jpg", and so is the logo's line
+// beside the name ("logo_<code>.jpg").
 #include "bmpschreiber.h"
 #include "farbreduktion.h"
 #include "flaechenmaler.h"
@@ -29,12 +30,16 @@ namespace {
 // The areas' captions, in the program's translation files under this context.
 const char* const DeinGeld = QT_TRANSLATE_NOOP("Ablage", "Dein Geld");
 const char* const Kunde = QT_TRANSLATE_NOOP("Ablage", "Kunde");
+// The logo's line beside the name, shown above the help.
+const char* const LogoZeile =
+    QT_TRANSLATE_NOOP("Ablage", "Rückgeld geben üben – Schritt für Schritt");
 
 // A translation file's language and its captions of the areas (German where it has none).
 struct Beschriftungen {
     QString Sprache;
     QString DeinGeld = QString::fromUtf8(::DeinGeld);
     QString Kunde = QString::fromUtf8(::Kunde);
+    QString LogoZeile = QString::fromUtf8(::LogoZeile);
 };
 
 bool LiesBeschriftungen(const QString& datei, Beschriftungen* b) {
@@ -62,6 +67,8 @@ bool LiesBeschriftungen(const QString& datei, Beschriftungen* b) {
                 b->DeinGeld = text;
             else if (quelle == QString::fromUtf8(::Kunde))
                 b->Kunde = text;
+            else if (quelle == QString::fromUtf8(::LogoZeile))
+                b->LogoZeile = text;
         }
     }
     return !xml.hasError() && !b->Sprache.isEmpty();
@@ -177,9 +184,10 @@ int main(int argc, char** argv) {
                      FlaechenMaler::Ablage(377, 162, b.DeinGeld, false, faktor));
             schreibe(QStringLiteral("meineseite2%1.jpg").arg(zusatz),
                      FlaechenMaler::Ablage(367, 162, b.Kunde, true, faktor));
+            schreibe(QStringLiteral("logo%1.jpg").arg(zusatz),
+                     FlaechenMaler::Logo(720, 65, b.LogoZeile, faktor));
         }
         schreibe(QStringLiteral("trennung.jpg"), FlaechenMaler::Trennlinie(720, 8, faktor));
-        schreibe(QStringLiteral("logo.jpg"), FlaechenMaler::Logo(720, 65, faktor));
     }
     for (const Glyphe& g : kGlyphen) {
         const QImage bild = SymbolMaler::Glyphe(g.symbol, g.breite, g.hoehe);

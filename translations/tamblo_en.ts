@@ -1137,11 +1137,11 @@ Qt&apos;s general options apply as well, for example -style Fusion.
     <name>TKlassenwahl</name>
     <message>
         <source>Tamblo – Wer übt?</source>
-        <translation>Tamblo – Who&apos;s up?</translation>
+        <translation>Tamblo – Who is practising?</translation>
     </message>
     <message>
         <source>Wer übt?</source>
-        <translation>Who&apos;s up?</translation>
+        <translation>Who is practising?</translation>
     </message>
     <message>
         <source>Klasse</source>

@@ -16,10 +16,6 @@ void SetzeSprache(Uebersetzer uebersetzer, const Betragsform& form) {
     gForm = form;
 }
 
-const Betragsform& AktuelleBetragsform() {
-    return gForm;
-}
-
 std::string Uebersetze(const char* kontext, const char* text) {
     return gUebersetzer ? gUebersetzer(kontext, text) : std::string(text);
 }

@@ -23,7 +23,6 @@ using Uebersetzer = std::string (*)(const char* kontext, const char* text);
 
 // Set once at start, before a second thread runs. nullptr: the German texts.
 void SetzeSprache(Uebersetzer uebersetzer, const Betragsform& form);
-const Betragsform& AktuelleBetragsform();
 
 // The text in the current language (UTF-8). The translation tools read the
 // calls of this function like Qt's translate().

@@ -17,7 +17,8 @@
 namespace {
 
 QString gSprache = QStringLiteral("de");
-// Loaded once at start and never changed afterwards, so reading them from any thread is safe.
+// The program loads them once at start, before a second thread runs, and never changes them
+// afterwards, so reading them from any thread is safe; only tests load another language.
 QTranslator* gProgramm = nullptr;
 QTranslator* gQt = nullptr;
 

@@ -1,9 +1,9 @@
 #include "einstellp.h"
 
+#include "betrag.h"
 #include "eingabetaste.h"
 #include "generator.h"
 #include "schriften.h"
-#include "sprache.h"
 #include "zentrieren.h"
 
 #include <QButtonGroup>
@@ -47,8 +47,7 @@ TEinstellForm::TEinstellForm(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 6; ++i) {
         const int grenze = Levels[i].Grenze;
         auto* k = new QRadioButton(
-            tr("Beträge bis %1").arg(QString::fromStdString(MitWaehrung(std::to_string(grenze)))),
-            LevelGruppe);
+            tr("Beträge bis %1").arg(QString::fromStdString(SummenText(grenze))), LevelGruppe);
         k->setObjectName(QStringLiteral("bis%1").arg(grenze));
         k->setGeometry(plaetze[i].links, plaetze[i].oben, plaetze[i].breite, 17);
         k->setFont(Schrift(13, true));

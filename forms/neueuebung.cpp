@@ -6,7 +6,6 @@
 #include "machpaus.h"
 #include "mainform.h"
 #include "plattform.h"
-#include "sprache.h"
 #include "tamblo_version.h"
 #include "zeilen.h"
 
@@ -30,7 +29,7 @@ QString levelTitel(const Level& level) {
     return QCoreApplication::translate("TMainForm", "Tamblo V.%1 - Level%2 = bis %3")
         .arg(QLatin1String(TambloVersion))
         .arg(level.Nummer)
-        .arg(QString::fromStdString(MitWaehrung(std::to_string(level.Grenze))));
+        .arg(QString::fromStdString(SummenText(level.Grenze)));
 }
 } // namespace
 

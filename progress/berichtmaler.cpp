@@ -3,6 +3,7 @@
 #include "berichtseiten.h"
 #include "diagramme.h"
 #include "lernstandtexte.h"
+#include "programmsprache.h"
 #include "stueckmaler.h"
 
 #include <QCoreApplication>
@@ -32,12 +33,13 @@ bool TBerichtMaler::Male(QPagedPaintDevice& geraet) {
     s.Zeile(titel, BerichtSchrift(24, true), schwarz, 2);
     s.Zeile(SpanneText(b), BerichtSchrift(14), schwarz, 2);
     //: Under the report's heading: %1 is the date (14.12.2026), %2 the time (15:30).
-    s.Zeile(QCoreApplication::translate("Berichtmaler", "Erstellt am %1 um %2 Uhr mit Tamblo")
-                .arg(Sprachgebiet().toString(FErstellt.date(), QCoreApplication::translate(
-                                                                   "Lernstandtexte", "d.M.yyyy")),
-                     Sprachgebiet().toString(
-                         FErstellt.time(), QCoreApplication::translate("Lernstandtexte", "HH:mm"))),
-            BerichtSchrift(11), grau, 14);
+    s.Zeile(
+        QCoreApplication::translate("Berichtmaler", "Erstellt am %1 um %2 Uhr mit Tamblo")
+            .arg(SprachlicheZahlen().toString(
+                     FErstellt.date(), QCoreApplication::translate("Lernstandtexte", "d.M.yyyy")),
+                 SprachlicheZahlen().toString(
+                     FErstellt.time(), QCoreApplication::translate("Lernstandtexte", "HH:mm"))),
+        BerichtSchrift(11), grau, 14);
 
     if (b.Leer()) {
         s.Zeile(LeerText(b), BerichtSchrift(14), schwarz);

@@ -1,6 +1,7 @@
 #include "diagramme.h"
 
 #include "lernstandtexte.h"
+#include "programmsprache.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -49,7 +50,7 @@ QCategoryAxis* zeitachse(const QStringList& namen, Einteilung e, const QFont& sc
 }
 
 QString anzahl(int n) {
-    return Sprachgebiet().toString(n);
+    return SprachlicheZahlen().toString(n);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "diagrammbau.h"
 #include "lernstandtexte.h"
+#include "programmsprache.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -106,8 +107,9 @@ QString KlassenUebungenBeschreibung(const std::vector<Klassenzeile>& zeilen) {
         //: and %4 counts of exercises.
         teile << QCoreApplication::translate("Klassendiagramme",
                                              "%1: %2 richtig, %3 zu viel, %4 zu wenig")
-                     .arg(k.Name, Sprachgebiet().toString(k.Richtig),
-                          Sprachgebiet().toString(k.ZuViel), Sprachgebiet().toString(k.ZuWenig));
+                     .arg(k.Name, SprachlicheZahlen().toString(k.Richtig),
+                          SprachlicheZahlen().toString(k.ZuViel),
+                          SprachlicheZahlen().toString(k.ZuWenig));
     }
     if (teile.isEmpty()) {
         //: A class's chart read out when the class has no learner.

@@ -2,7 +2,6 @@
 
 #include "betrag.h"
 #include "programmsprache.h"
-#include "sprache.h"
 #include "sprechnamen.h"
 
 #include <QCoreApplication>
@@ -14,14 +13,14 @@ namespace {
 
 QString tagesname(QDate tag) {
     // CLDR abbreviates with a point ("Mo."); before a date it reads better without.
-    QString name = Sprachgebiet().dayName(tag.dayOfWeek(), QLocale::ShortFormat);
+    QString name = SprachlicheZahlen().dayName(tag.dayOfWeek(), QLocale::ShortFormat);
     if (name.endsWith(QLatin1Char('.')))
         name.chop(1);
     return name;
 }
 
 QString anzahl(int n) {
-    return Sprachgebiet().toString(n);
+    return SprachlicheZahlen().toString(n);
 }
 
 // "Woche davor: …", or the plain note that the span before had no exercise.
@@ -60,26 +59,23 @@ QString satz(const QString& titel, const QString& wert, const QString& zusatz,
 
 } // namespace
 
-QLocale Sprachgebiet() {
-    return SprachlicheZahlen();
-}
-
 QString TagKurz(QDate tag) {
     return tagesname(tag) + QLatin1Char(' ') +
-           Sprachgebiet().toString(tag, QCoreApplication::translate("Lernstandtexte", "d.M."));
+           SprachlicheZahlen().toString(tag, QCoreApplication::translate("Lernstandtexte", "d.M."));
 }
 
 QString TagLang(QDate tag) {
     return tagesname(tag) + QLatin1Char(' ') +
-           Sprachgebiet().toString(tag, QCoreApplication::translate("Lernstandtexte", "d.M.yyyy"));
+           SprachlicheZahlen().toString(tag,
+                                        QCoreApplication::translate("Lernstandtexte", "d.M.yyyy"));
 }
 
 QString Zeitpunkt(qint64 ms, QDate heute) {
     const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
     const QString tag = t.date().year() == heute.year() ? TagKurz(t.date()) : TagLang(t.date());
     return tag + QLatin1Char(' ') +
-           Sprachgebiet().toString(t.time(),
-                                   QCoreApplication::translate("Lernstandtexte", "HH:mm"));
+           SprachlicheZahlen().toString(t.time(),
+                                        QCoreApplication::translate("Lernstandtexte", "HH:mm"));
 }
 
 QString AbschnittName(const Abschnitt& a, Einteilung e) {
@@ -87,11 +83,11 @@ QString AbschnittName(const Abschnitt& a, Einteilung e) {
     case Einteilung::Tag:
         return TagKurz(a.Von);
     case Einteilung::Woche:
-        return Sprachgebiet().toString(a.Von,
-                                       QCoreApplication::translate("Lernstandtexte", "d.M."));
+        return SprachlicheZahlen().toString(a.Von,
+                                            QCoreApplication::translate("Lernstandtexte", "d.M."));
     case Einteilung::Monat:
-        return Sprachgebiet().toString(a.Von,
-                                       QCoreApplication::translate("Lernstandtexte", "MMM yyyy"));
+        return SprachlicheZahlen().toString(
+            a.Von, QCoreApplication::translate("Lernstandtexte", "MMM yyyy"));
     }
     return {};
 }
@@ -115,17 +111,18 @@ QString ProzentText(int teil, int ganz) {
     if (ganz <= 0)
         return QStringLiteral("–");
     const int prozent = static_cast<int>(std::lround(100.0 * teil / ganz));
-    return Sprachgebiet().toString(prozent) + QStringLiteral(" %");
+    return SprachlicheZahlen().toString(prozent) + QStringLiteral(" %");
 }
 
 QString SekundenText(qint64 ms, bool keine) {
     if (keine)
         return QStringLiteral("–");
-    return Sprachgebiet().toString(static_cast<double>(ms) / 1000.0, 'f', 1) + QStringLiteral(" s");
+    return SprachlicheZahlen().toString(static_cast<double>(ms) / 1000.0, 'f', 1) +
+           QStringLiteral(" s");
 }
 
 QString EuroText(qint64 cent) {
-    return QString::fromStdString(MitWaehrung(BetragText(static_cast<long double>(cent) / 100.0L)));
+    return QString::fromStdString(SummenText(static_cast<long double>(cent) / 100.0L));
 }
 
 QString DifferenzText(qint64 differenzCent) {

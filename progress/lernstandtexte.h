@@ -16,11 +16,8 @@
 // comma as the trainer writes them ("0,5 € zu viel"), the figures of a report
 // with their comparison, and what a screen reader says of the pieces. The words
 // are translated (context "Lernstandtexte"; German as written here); dates and
-// numbers are German with a decimal comma, whatever the locale of the user.
-// Holds no state and draws nothing.
-
-// German as spoken in Germany, for every date and number the window shows.
-QLocale Sprachgebiet();
+// numbers are written as the language spoken writes them (SprachlicheZahlen()),
+// amounts in its form. Holds no state and draws nothing.
 
 // "Mo 14.12."
 QString TagKurz(QDate tag);

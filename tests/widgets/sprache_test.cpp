@@ -174,7 +174,6 @@ public:
     QString translate(const char*, const char* quelle, const char* = nullptr,
                       int = -1) const override {
         QString text = QString::fromUtf8(quelle);
-        const int anfang = static_cast<int>(text.size() - QString(text).trimmed().size());
         const int mehr = (static_cast<int>(text.trimmed().size()) * 4 + 9) / 10;
         QString aus;
         for (QChar c : text) {
@@ -183,7 +182,6 @@ public:
             const qsizetype i = vokale.indexOf(c);
             aus += i < 0 ? c : akzente[i];
         }
-        Q_UNUSED(anfang)
         if (text.trimmed().isEmpty() || text.contains(QLatin1Char('\n')))
             return aus;
         return aus + QLatin1Char(' ') + QString(mehr - 1 > 0 ? mehr - 1 : 0, QChar(u'~'));

@@ -22,7 +22,7 @@ void TKlassenSender::runde() {
     // up the ones behind them.
     qint64 nach = 0;
     for (;;) {
-        const auto stapel = FAusgang.Naechste(Stapel, nach);
+        const auto stapel = FAusgang.Naechste(FStapel, nach);
         if (!stapel) {
             // The file is busy (or off): try again shortly.
             FWarteMs = 0;
@@ -40,11 +40,14 @@ void TKlassenSender::runde() {
             const bool kurz =
                 bericht.WarVerbunden && bericht.Ergebnis == Sendeergebnis::NichtErreicht;
             FWarteMs = kurz ? 0 : std::clamp(FWarteMs * 2, 1000, 30000);
+            if (kurz)
+                FStapel = std::max(FStapel / 2, 1);
             FNochmal.start(kurz ? 250 : FWarteMs);
             emit Stand(false, FAusgang.Wartend());
             return;
         }
         FWarteMs = 0;
+        FStapel = std::min(FStapel * 2, Stapel);
         // Exercises whose learner is not on the list stay in the outbox.
         std::vector<Ausgangseintrag> erledigt;
         for (const Ausgangseintrag& a : *stapel)

@@ -12,13 +12,16 @@
 // network). A nudge after each stored exercise starts a round; a round sends
 // until the outbox is empty. A server away is tried again after 1, 2, 4 ...
 // up to 30 seconds, with no message per exercise: the status says how many
-// wait and whether the server answers.
+// wait and whether the server answers. A connection lost in the middle of a
+// batch halves the next batch, so that a line or server that keeps dropping
+// long transactions still lets short ones through; each batch sent doubles it
+// again, up to Stapel.
 class TKlassenSender : public QObject {
     Q_OBJECT
 public:
     TKlassenSender(QString datei, TPgVerbindung::Parameter server, QObject* parent = nullptr);
 
-    // Exercises sent per transaction.
+    // Exercises sent per transaction at most.
     static constexpr int Stapel = 200;
 
 public slots:
@@ -37,4 +40,5 @@ private:
     TPgVerbindung FServer;
     QTimer FNochmal;
     int FWarteMs = 0;
+    int FStapel = Stapel;
 };

@@ -226,6 +226,57 @@ TEST_F(Klasse, VerbindungMittenInDerTransaktionBeendet) {
     EXPECT_EQ(UebungenDerKlasse(QStringLiteral("Abbruch")), u);
 }
 
+// A server that ends every transaction of the room's machine once it has run for 150 ms, and
+// rows that take at least 2 ms each: a full batch can never get through, but the sender's
+// batches shrink after each cut until they fit, and the whole outbox arrives, each exercise once.
+TEST_F(Klasse, ImmerWiederAbgebrocheneStapelWerdenKleiner) {
+    const QString klasse = QStringLiteral("Zaeh");
+    TrageEin(klasse, {QStringLiteral("Ida")});
+    TPgVerbindung admin(Server().Als("postgres"));
+    ASSERT_TRUE(admin.Verbinde());
+    ASSERT_TRUE(admin
+                    .Fuehre("CREATE FUNCTION tamblo.zaeh() RETURNS trigger LANGUAGE plpgsql"
+                            " AS $$ BEGIN IF current_setting('application_name') = 'zaeh' THEN"
+                            " PERFORM pg_sleep(0.002); END IF; RETURN NEW; END $$")
+                    .Gut);
+    ASSERT_TRUE(admin
+                    .Fuehre("CREATE TRIGGER zaeh BEFORE INSERT ON tamblo.uebungen"
+                            " FOR EACH ROW EXECUTE FUNCTION tamblo.zaeh()")
+                    .Gut);
+    Raumrechner rechner;
+    TLernstandSpeicher speicher(rechner.Datei());
+    speicher.SchreibeInAusgang(klasse);
+    const std::vector<Uebungseintrag> u = zufaellige(QStringLiteral("Ida"), 400, 11);
+    ASSERT_EQ(speicher.SpeichereAlle(u), Speicherergebnis::Gespeichert);
+
+    std::atomic<bool> fertig = false;
+    std::atomic<int> beendet = 0;
+    std::thread waechter([&] {
+        TPgVerbindung w(Server().Als("postgres"));
+        while (!fertig) {
+            if (w.Verbinde()) {
+                const PgAntwort a =
+                    w.Fuehre("SELECT count(*) FILTER (WHERE pg_terminate_backend(pid)) FROM"
+                             " pg_stat_activity WHERE application_name = 'zaeh'"
+                             " AND xact_start < clock_timestamp() - interval '150 milliseconds'");
+                if (a.Gut && !a.Zeilen.empty())
+                    beendet += static_cast<int>(a.ZahlIn(0, 0));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    TPgVerbindung::Parameter p = Server().Als("raum");
+    p.emplace_back("application_name", "zaeh");
+    TKlassenSender sender(rechner.Datei(), p);
+    const bool leer = sendeBisLeer(sender, 120000);
+    fertig = true;
+    waechter.join();
+    EXPECT_TRUE(admin.Fuehre("DROP TRIGGER zaeh ON tamblo.uebungen").Gut);
+    EXPECT_TRUE(leer);
+    EXPECT_GT(beendet.load(), 0);
+    EXPECT_EQ(UebungenDerKlasse(klasse), u);
+}
+
 // The outbox of a learner's record: what the store puts there reaches the
 // server with every value, and the outbox is empty afterwards. A record kept
 // without a class fills no outbox.

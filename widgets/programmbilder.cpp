@@ -68,20 +68,27 @@ Bildsatz LadeProgrammbild(const QString& name) {
 }
 
 void ProgrammbilderLoslassen() {
-    // The embedded files lie one after another in the program file; whole pages between
-    // the first and the last go.
+    // The embedded files lie one after another in the program's constants; whole pages between
+    // the first and the last go. Files from elsewhere under the same folder (the twice-size
+    // pictures' resource file, once a dense screen has asked for one) lie outside them and stay.
+    const std::vector<Speicherbereich> programm =
+        NurGeleseneTeile(QResource(Ordner + QStringLiteral("trennung.jpg")).data());
     const uchar* anfang = nullptr;
     const uchar* ende = nullptr;
     for (const QString& name : QDir(Ordner).entryList(QDir::Files)) {
         const QResource datei(Ordner + name);
-        if (datei.compressionAlgorithm() != QResource::NoCompression || !datei.data())
+        if (datei.compressionAlgorithm() != QResource::NoCompression || !datei.data() ||
+            !LiegtIn(programm, datei.data(), static_cast<std::size_t>(datei.size())))
             continue;
         const uchar* von = datei.data();
         anfang = anfang ? std::min(anfang, von) : von;
         ende = std::max(ende, von + datei.size());
     }
-    if (anfang)
+    if (anfang && LiegtIn(programm, anfang, static_cast<std::size_t>(ende - anfang)))
         NurGeleseneSeitenFreigeben(anfang, static_cast<std::size_t>(ende - anfang));
+    // The JPEG reader's code is needed again only for a picture decoded later.
+    for (const Speicherbereich& teil : NurGeleseneTeile(JpegBibliotheksCode()))
+        NurGeleseneSeitenFreigeben(teil.Anfang, teil.Laenge);
 }
 
 QIcon LadeGlyphe(const QString& name) {

@@ -18,7 +18,7 @@ QString SprachbildName(const QString& name);
 // true when it is the registered one now. Only one file is ever registered.
 bool DoppelbilderAnmelden(const QString& datei);
 // Once the window has decoded the pictures it shows, lets the memory pages of the embedded
-// files go; a picture decoded later reads its file in again.
+// files and of the JPEG reader's code go; a picture decoded later reads them in again.
 void ProgrammbilderLoslassen();
 // A button glyph: the colour of its bottom-left pixel shows through.
 QIcon LadeGlyphe(const QString& name);

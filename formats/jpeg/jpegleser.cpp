@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <dlfcn.h>
+
 #include <jerror.h>
 #include <jpeglib.h>
 
@@ -172,4 +174,12 @@ QImage LadeBild(const QString& pfad, QString* fehler) {
     if (QFileInfo(pfad).completeBaseName().endsWith(QLatin1String("@2x")))
         bild.setDevicePixelRatio(2);
     return bild;
+}
+
+const void* JpegBibliotheksCode() {
+    Dl_info wo{};
+    void* code = dlsym(RTLD_DEFAULT, "jpeg_read_scanlines");
+    if (!code || !dladdr(code, &wo) || !wo.dli_fname || !std::strstr(wo.dli_fname, "libjpeg"))
+        return nullptr;
+    return code;
 }

@@ -15,3 +15,8 @@ QImage JpegDekodieren(const QByteArray& daten, QString* fehler = nullptr);
 // JpegDekodieren, everything else through QImage, 24-bit pictures in three bytes a pixel
 // (Format_RGB888). An embedded uncompressed picture is read in place. Null image on failure.
 QImage LadeBild(const QString& pfad, QString* fehler = nullptr);
+
+// An address inside the JPEG library's code as this process has it loaded (not a stub of the
+// program's that leads there), for a program that lets the library's pages go once its pictures
+// are decoded; null where the library is not found.
+const void* JpegBibliotheksCode();

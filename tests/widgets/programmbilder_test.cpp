@@ -1,5 +1,6 @@
 #include "jpegleser.h"
 #include "programmbilder.h"
+#include "speicherseiten.h"
 
 #include <QDir>
 #include <QtTest>
@@ -12,7 +13,29 @@ class ProgrammbilderTest : public QObject {
 private slots:
     void gleichtDemDirektGelesenen();
     void doppelbilderAusEigenerDatei();
+    void jpegCodeGehtUndKommtWieder();
 };
+
+namespace {
+
+// The resident kilobytes of this process's mappings of the JPEG library's code and constants.
+long jpegCodeResidentKb() {
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return -1;
+    long kb = 0;
+    bool drin = false;
+    for (const QByteArray& zeile : smaps.readAll().split('\n')) {
+        const QList<QByteArray> teile = zeile.simplified().split(' ');
+        if (teile.size() >= 5 && teile[0].contains('-') && !teile[0].endsWith(':'))
+            drin = zeile.contains("libjpeg") && !teile[1].contains('w');
+        else if (drin && zeile.startsWith("Rss:"))
+            kb += teile.value(1).toLong();
+    }
+    return kb;
+}
+
+} // namespace
 
 void ProgrammbilderTest::gleichtDemDirektGelesenen() {
     const QStringList namen = QDir(QStringLiteral(":/bilder/"))
@@ -46,6 +69,25 @@ void ProgrammbilderTest::doppelbilderAusEigenerDatei() {
     const QImage doppelt = LadeProgrammbild(QStringLiteral("euro5.jpg")).Doppelt();
     QCOMPARE(doppelt.size(), LadeBild(QStringLiteral(":/bilder/euro5.jpg")).size() * 2);
     QCOMPARE(doppelt.devicePixelRatio(), 2.0);
+}
+
+// After the start's pictures, the JPEG library's code leaves the resident memory; the next
+// picture decoded brings it back and comes out the same as before.
+void ProgrammbilderTest::jpegCodeGehtUndKommtWieder() {
+    const QString logo = QStringLiteral(":/bilder/logo.jpg");
+    const QImage vorher = LadeBild(logo);
+    QVERIFY(!vorher.isNull());
+    QVERIFY(!NurGeleseneTeile(JpegBibliotheksCode()).empty());
+    const long resident = jpegCodeResidentKb();
+    QVERIFY2(resident >= 64, qPrintable(QString::number(resident)));
+
+    ProgrammbilderLoslassen();
+    const long danach = jpegCodeResidentKb();
+    QVERIFY2(danach <= resident / 4,
+             qPrintable(QStringLiteral("%1 -> %2").arg(resident).arg(danach)));
+    QCOMPARE(LadeBild(logo), vorher);
+    QCOMPARE(LadeBild(QStringLiteral(":/bilder/euro500.jpg")),
+             LadeProgrammbild(QStringLiteral("euro500.jpg")).Einfach());
 }
 
 QTEST_MAIN(ProgrammbilderTest)

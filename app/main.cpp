@@ -1,4 +1,5 @@
 #include "befehlszeile.h"
+#include "geldtisch.h"
 #include "klassenraumstart.h"
 #include "lernstandort.h"
 #include "mainform.h"
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     ProgrammVorbereiten();
     QApplication app(argc, argv);
     ProgrammEinrichten();
+    // The table's pictures are decoded while the window's typefaces and controls are made.
+    ProgrammbilderVorladen(TGeldtisch::Bildnamen());
     const Aufruf aufruf = AufrufLesen(QApplication::arguments());
     const QString datei = LernstandStandardDatei();
     Raumwahl wahl;

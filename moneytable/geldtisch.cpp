@@ -35,14 +35,35 @@ TGeldtisch::TGeldtisch(QWidget* fenster, Zufall& zufall)
 
 TGeldtisch::~TGeldtisch() = default;
 
+namespace {
+
+const QString Trennung = QStringLiteral("trennung.jpg");
+
+QString deinGeldBild() {
+    return SprachbildName(QStringLiteral("meineseite.jpg"));
+}
+
+QString geldVomSchuldnerBild() {
+    return SprachbildName(QStringLiteral("meineseite2.jpg"));
+}
+
+} // namespace
+
+QStringList TGeldtisch::Bildnamen() {
+    QStringList namen{Trennung, geldVomSchuldnerBild()};
+    for (int index : Tablettfolge)
+        namen << QString::fromLatin1(Tablettplaetze[index].Bild);
+    namen << deinGeldBild();
+    return namen;
+}
+
 void TGeldtisch::erzeugeTeile() {
     // In the order they are drawn: later ones cover earlier ones where they overlap,
     // and every piece made at run time comes above them all. The object names are
     // those the window's pictures always had.
-    FTrennung1 = bild(this, "Trennung1", 2, 127, QStringLiteral("trennung.jpg"));
-    FGeldVomSchuldner =
-        bild(this, "MeineSeite2", 375, 477, SprachbildName(QStringLiteral("meineseite2.jpg")));
-    FTrennung2 = bild(this, "Image1", 2, 440, QStringLiteral("trennung.jpg"));
+    FTrennung1 = bild(this, "Trennung1", 2, 127, Trennung);
+    FGeldVomSchuldner = bild(this, "MeineSeite2", 375, 477, geldVomSchuldnerBild());
+    FTrennung2 = bild(this, "Image1", 2, 440, Trennung);
     for (int index : Tablettfolge) {
         const Tablettplatz& p = Tablettplaetze[index];
         const QString datei = QString::fromLatin1(p.Bild);
@@ -61,7 +82,7 @@ void TGeldtisch::erzeugeTeile() {
                                        int) { TablettMouseDown(index, knopf); };
         FTablett[index] = b;
     }
-    FDeinGeld = bild(this, "MeineSeite", 0, 477, SprachbildName(QStringLiteral("meineseite.jpg")));
+    FDeinGeld = bild(this, "MeineSeite", 0, 477, deinGeldBild());
 
     FGeldschieber = bild(this, "Geldschieber", 560, 569, {});
     FGeldschieber->resize(105, 105);

@@ -46,6 +46,9 @@ public:
     TGeldtisch(QWidget* fenster, Zufall& zufall);
     ~TGeldtisch() override;
 
+    // The program's pictures a new table shows, in the order it asks for them.
+    static QStringList Bildnamen();
+
     // The tray pictures in the order of Nennwerte.
     const std::array<TBild*, AnzahlNennwerte>& Tablett() const { return FTablett; }
     TBild* DeinGeld() const { return FDeinGeld; }

@@ -12,6 +12,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,7 +39,43 @@ bool DoppelbilderBereit() {
     return !DoppelbilderDatei().isEmpty();
 }
 
+// The pictures a thread of their own decodes at start, each as a future the window takes.
+struct Vorrat {
+    QHash<QString, std::shared_future<QImage>> Bilder;
+    std::thread Faden;
+
+    void Warten() {
+        if (Faden.joinable())
+            Faden.join();
+    }
+    ~Vorrat() { Warten(); }
+};
+
+Vorrat& vorrat() {
+    static Vorrat v;
+    return v;
+}
+
 } // namespace
+
+void ProgrammbilderVorladen(const QStringList& namen) {
+    static bool einmal = false;
+    if (einmal)
+        return;
+    einmal = true;
+    std::vector<std::pair<QString, std::promise<QImage>>> auftraege;
+    for (const QString& name : namen) {
+        if (vorrat().Bilder.contains(name))
+            continue;
+        std::promise<QImage> bild;
+        vorrat().Bilder.insert(name, bild.get_future().share());
+        auftraege.emplace_back(Ordner + name, std::move(bild));
+    }
+    vorrat().Faden = std::thread([auftraege = std::move(auftraege)]() mutable {
+        for (auto& [pfad, bild] : auftraege)
+            bild.set_value(LadeBild(pfad));
+    });
+}
 
 bool DoppelbilderAnmelden(const QString& datei) {
     if (!DoppelbilderDatei().isEmpty())
@@ -56,7 +96,9 @@ Bildsatz LadeProgrammbild(const QString& name) {
     static QHash<QString, Bildsatz> geladen;
     if (const auto it = geladen.constFind(name); it != geladen.constEnd())
         return *it;
-    const QImage einfach = LadeBild(Ordner + name);
+    const auto vorgeladen = vorrat().Bilder.constFind(name);
+    const QImage einfach =
+        vorgeladen != vorrat().Bilder.constEnd() ? vorgeladen->get() : LadeBild(Ordner + name);
     const QString doppelt =
         name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x.png");
     const Bildsatz satz(einfach, [pfad = Ordner + doppelt] {
@@ -68,6 +110,9 @@ Bildsatz LadeProgrammbild(const QString& name) {
 }
 
 void ProgrammbilderLoslassen() {
+    // What the start's thread decoded is taken by now (or never will be).
+    vorrat().Warten();
+    vorrat().Bilder.clear();
     // The embedded files lie one after another in the program's constants; whole pages between
     // the first and the last go. Files from elsewhere under the same folder (the twice-size
     // pictures' resource file, once a dense screen has asked for one) lie outside them and stay.

@@ -8,6 +8,10 @@
 // twice-size form ("euro5@2x.png"), which is decoded only when a dense screen first needs it.
 // Copies of one picture share its pixels.
 Bildsatz LadeProgrammbild(const QString& name);
+// Starts decoding these pictures on a thread of its own, in this order, so that the decoding
+// overlaps the rest of the start (the typefaces, the window's controls); LadeProgrammbild then
+// takes each as it is done. Once per run; later calls do nothing.
+void ProgrammbilderVorladen(const QStringList& namen);
 // The picture of that name in the language spoken, when the program has one
 // ("meineseite_fr.jpg" for "meineseite.jpg"), else the name itself.
 QString SprachbildName(const QString& name);

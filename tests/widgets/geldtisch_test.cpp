@@ -1,10 +1,12 @@
 #include "../geldorakel.h"
 #include "bild.h"
 #include "geldtisch.h"
+#include "programmbilder.h"
 #include "stueck.h"
 #include "tablettwahl.h"
 #include "testfenster.h"
 
+#include <QSet>
 #include <QSignalSpy>
 
 // The money table alone, on a plain widget of the window's size: no main
@@ -20,6 +22,7 @@ private slots:
     void zahlungLegtStueckFuerStueckUndMeldetDasEnde();
     void leerenBeendetZahlungUndAblageSauber();
     void gelegteStueckeZaehlenNurDieDesLernenden();
+    void bildnamenSindDieGezeigten();
 
 private:
     TStueck* zuletzt() const;
@@ -184,6 +187,22 @@ void GeldtischTest::gelegteStueckeZaehlenNurDieDesLernenden() {
     erwartet[5] = 2;
     erwartet[7] = 1;
     QCOMPARE(FTisch->GelegteStuecke(), erwartet);
+}
+
+// The list the start decodes ahead is the table's own: every picture a new table shows is one of
+// them (the same pixels), and each of them is shown.
+void GeldtischTest::bildnamenSindDieGezeigten() {
+    QSet<const uchar*> vorgeladen;
+    for (const QString& name : TGeldtisch::Bildnamen()) {
+        const QImage bild = LadeProgrammbild(name).Einfach();
+        QVERIFY2(!bild.isNull(), qPrintable(name));
+        vorgeladen.insert(bild.constBits());
+    }
+    QSet<const uchar*> gezeigt;
+    for (const TBild* b : FTisch->findChildren<TBild*>(Qt::FindDirectChildrenOnly))
+        if (!b->Picture().isNull())
+            gezeigt.insert(b->Picture().constBits());
+    QCOMPARE(gezeigt, vorgeladen);
 }
 
 QTEST_MAIN(GeldtischTest)

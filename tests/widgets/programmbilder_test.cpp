@@ -11,6 +11,7 @@ class ProgrammbilderTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void vorgeladenWieDirektGelesen();
     void gleichtDemDirektGelesenen();
     void doppelbilderAusEigenerDatei();
     void jpegCodeGehtUndKommtWieder();
@@ -36,6 +37,24 @@ long jpegCodeResidentKb() {
 }
 
 } // namespace
+
+// Pictures decoded at start on a thread of their own come out as read directly, whether the
+// window asks for them while the thread is still at work or after; a name asked for twice is
+// decoded once.
+void ProgrammbilderTest::vorgeladenWieDirektGelesen() {
+    const QStringList namen{QStringLiteral("meineseite.jpg"), QStringLiteral("cent2.bmp"),
+                            QStringLiteral("euro10.jpg"), QStringLiteral("cent2.bmp"),
+                            QStringLiteral("trennung.jpg")};
+    ProgrammbilderVorladen(namen);
+    for (const QString& name : namen) {
+        const QImage bild = LadeProgrammbild(name).Einfach();
+        QVERIFY2(!bild.isNull(), qPrintable(name));
+        QCOMPARE(bild, LadeBild(QStringLiteral(":/bilder/") + name));
+    }
+    ProgrammbilderLoslassen();
+    QCOMPARE(LadeProgrammbild(QStringLiteral("euro10.jpg")).Einfach(),
+             LadeBild(QStringLiteral(":/bilder/euro10.jpg")));
+}
 
 void ProgrammbilderTest::gleichtDemDirektGelesenen() {
     const QStringList namen = QDir(QStringLiteral(":/bilder/"))

@@ -6,14 +6,18 @@
 #include "programmbilder.h"
 #include "programmsprache.h"
 #include "programmstart.h"
+#include "schriftkonfiguration.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     SpracheZumStartLaden(argc, argv, "tamblo");
     HilfeZeigenFallsVerlangt(argc, argv);
+    // Read while the application object connects to the display.
+    TSchriftkonfiguration schriften;
     ProgrammVorbereiten();
     QApplication app(argc, argv);
+    schriften.Warten();
     ProgrammEinrichten();
     // The table's pictures are decoded while the window's typefaces and controls are made.
     ProgrammbilderVorladen(TGeldtisch::Bildnamen());

@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libqt6sql6-sqlite sqlite3 tzdata
   libqt6sql6-psql libpq-dev postgresql openssl
-  libjpeg62-turbo-dev libxtst-dev
+  libjpeg62-turbo-dev libfontconfig-dev libxtst-dev
   libgtest-dev libgmock-dev googletest
   clang clang-format libclang-rt-14-dev
   xvfb xauth openbox xdotool wmctrl imagemagick x11-utils

@@ -60,6 +60,22 @@ struct Raumrechner {
     QString Datei() const { return Ordner.filePath(QStringLiteral("lernstand.sqlite")); }
 };
 
+// A trigger `name` that runs `schritt` (PL/pgSQL) before each row inserted into the exercises;
+// the test drops it again with DROP TRIGGER name.
+bool VorJedemEinfuegen(TPgVerbindung& admin, const char* name, const char* schritt) {
+    const QString n = QString::fromLatin1(name);
+    const QByteArray funktion =
+        QStringLiteral("CREATE FUNCTION tamblo.%1() RETURNS trigger"
+                       " LANGUAGE plpgsql AS $$ BEGIN %2 RETURN NEW; END $$")
+            .arg(n, QString::fromLatin1(schritt))
+            .toUtf8();
+    const QByteArray ausloeser = QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON tamblo.uebungen"
+                                                " FOR EACH ROW EXECUTE FUNCTION tamblo.%1()")
+                                     .arg(n)
+                                     .toUtf8();
+    return admin.Fuehre(funktion.constData()).Gut && admin.Fuehre(ausloeser.constData()).Gut;
+}
+
 // Runs the sender's rounds until it reports an empty outbox; false after `frist` ms.
 bool sendeBisLeer(TKlassenSender& sender, int fristMs, std::vector<bool>* erreicht = nullptr) {
     QEventLoop schleife;
@@ -188,15 +204,8 @@ TEST_F(Klasse, VerbindungMittenInDerTransaktionBeendet) {
     TPgVerbindung admin(Server().Als("postgres"));
     ASSERT_TRUE(admin.Verbinde());
     // The batch's last exercise waits inside its INSERT, long after the others.
-    ASSERT_TRUE(admin
-                    .Fuehre("CREATE FUNCTION tamblo.langsam() RETURNS trigger LANGUAGE plpgsql"
-                            " AS $$ BEGIN IF NEW.dauer_ms = 424242 THEN PERFORM pg_sleep(30);"
-                            " END IF; RETURN NEW; END $$")
-                    .Gut);
-    ASSERT_TRUE(admin
-                    .Fuehre("CREATE TRIGGER langsam BEFORE INSERT ON tamblo.uebungen"
-                            " FOR EACH ROW EXECUTE FUNCTION tamblo.langsam()")
-                    .Gut);
+    ASSERT_TRUE(VorJedemEinfuegen(admin, "langsam",
+                                  "IF NEW.dauer_ms = 424242 THEN PERFORM pg_sleep(30); END IF;"));
     std::vector<Uebungseintrag> u = zufaellige(QStringLiteral("Kai"), 5, 7);
     u.back().DauerMs = 424242;
     const auto stapel = stapelVon(QStringLiteral("Abbruch"), u);
@@ -234,15 +243,9 @@ TEST_F(Klasse, ImmerWiederAbgebrocheneStapelWerdenKleiner) {
     TrageEin(klasse, {QStringLiteral("Ida")});
     TPgVerbindung admin(Server().Als("postgres"));
     ASSERT_TRUE(admin.Verbinde());
-    ASSERT_TRUE(admin
-                    .Fuehre("CREATE FUNCTION tamblo.zaeh() RETURNS trigger LANGUAGE plpgsql"
-                            " AS $$ BEGIN IF current_setting('application_name') = 'zaeh' THEN"
-                            " PERFORM pg_sleep(0.002); END IF; RETURN NEW; END $$")
-                    .Gut);
-    ASSERT_TRUE(admin
-                    .Fuehre("CREATE TRIGGER zaeh BEFORE INSERT ON tamblo.uebungen"
-                            " FOR EACH ROW EXECUTE FUNCTION tamblo.zaeh()")
-                    .Gut);
+    ASSERT_TRUE(VorJedemEinfuegen(admin, "zaeh",
+                                  "IF current_setting('application_name') = 'zaeh' THEN"
+                                  " PERFORM pg_sleep(0.002); END IF;"));
     Raumrechner rechner;
     TLernstandSpeicher speicher(rechner.Datei());
     speicher.SchreibeInAusgang(klasse);

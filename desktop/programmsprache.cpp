@@ -46,11 +46,20 @@ Betragsform formVon(const QString& sprache) {
     return f;
 }
 
+// Qt's own translation of its dialogs into this language, where the desktop has it (Debian
+// package qt6-translations-l10n); nullptr where not.
+QTranslator* qtsUebersetzer(const QString& sprache) {
+    auto qt = std::make_unique<QTranslator>();
+    if (!qt->load(QStringLiteral("qtbase_") + sprache,
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return qt.release();
+}
+
 } // namespace
 
 QStringList UebersetzteSprachen() {
-    return {QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("nl"), QStringLiteral("it"),
-            QStringLiteral("es")};
+    return QString::fromLatin1(TAMBLO_SPRACHEN).split(QLatin1Char(','));
 }
 
 QString WaehleSprache(const QString& verlangt, const QStringList& desktopSprachen) {
@@ -115,12 +124,8 @@ void SpracheMitUebersetzer(const QString& sprache, QTranslator* programm) {
     }
     gSprache = sprache;
     gProgramm = programm;
-    if (sprache != QLatin1String("de")) {
-        auto qt = std::make_unique<QTranslator>();
-        if (qt->load(QStringLiteral("qtbase_") + sprache,
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            gQt = qt.release();
-    }
+    if (sprache != QLatin1String("de"))
+        gQt = qtsUebersetzer(sprache);
     SetzeSprache(gProgramm ? coreUebersetzer : nullptr, formVon(sprache));
     InstallierenInAnwendung();
 }
@@ -128,9 +133,7 @@ void SpracheMitUebersetzer(const QString& sprache, QTranslator* programm) {
 void QtsDeutschLaden() {
     if (gSprache != QLatin1String("de") || gQt)
         return;
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        gQt = qt.release();
+    gQt = qtsUebersetzer(QStringLiteral("de"));
     InstallierenInAnwendung();
 }
 

@@ -10,7 +10,7 @@ class QTranslator;
 // in; English, French, Dutch, Italian and Spanish come from translation files in
 // the data folder (translations/tamblo_<code>.qm), Qt's own dialogs from Qt's.
 
-// The codes of the translated languages: en, fr, nl, it, es.
+// The codes of the translated languages (en, fr, nl, it, es), as the build names them.
 QStringList UebersetzteSprachen();
 
 // The language to speak: `verlangt` (the command line's --sprache) when given,

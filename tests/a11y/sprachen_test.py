@@ -13,7 +13,7 @@ import sys
 import pyatspi
 
 import zugangshilfen
-from zugangshilfen import (alle, dialog_warten, hat, name, programm_finden, pruefe, rolle, tasten,
+from zugangshilfen import (alle, dialog_pruefen, hat, name, programm_finden, pruefe, rolle, tasten,
                            text_von, warte)
 
 zugangshilfen.TESTNAME = "sprachen_test"
@@ -135,10 +135,7 @@ def main():
     pruefe(warte(lambda: hat(pruefen[0], pyatspi.STATE_FOCUSED)),
            f"Escape did not reach {t['pruefen']!r}")
     tasten("Return")
-    dialog = dialog_warten(app, dialogtitel)
-    texte = [name(a) for a in alle(dialog) if rolle(a) == pyatspi.ROLE_LABEL]
-    pruefe(text in texte, f"the dialog {dialogtitel!r} reads {texte}, not {text!r}")
-    pruefe(warte(lambda: hat(dialog, pyatspi.STATE_ACTIVE)), "the dialog is not active")
+    dialog_pruefen(app, dialogtitel, text)
     tasten("Return")
 
     statistik = []

@@ -14,7 +14,7 @@ import sys
 import pyatspi
 
 import zugangshilfen
-from zugangshilfen import (alle, dialog_warten, hat, name, programm_finden, pruefe, rolle, tasten,
+from zugangshilfen import (alle, dialog_pruefen, hat, name, programm_finden, pruefe, rolle, tasten,
                            text_von, warte)
 
 zugangshilfen.TESTNAME = "zugang_test"
@@ -153,10 +153,7 @@ def main():
     tasten("Escape")
     pruefe(warte(lambda: fokus_auf("Dem Schuldner geben")), "Escape did not reach the check button")
     tasten("Return")
-    dialog = dialog_warten(app, titel)
-    texte = [name(a) for a in alle(dialog) if rolle(a) == pyatspi.ROLE_LABEL]
-    pruefe(text in texte, f"the dialog {titel!r} reads {texte}, not {text!r}")
-    pruefe(warte(lambda: hat(dialog, pyatspi.STATE_ACTIVE)), "the dialog is not active")
+    dialog_pruefen(app, titel, text)
     tasten("Return")
 
     # Counted: the statistics line says so, and the bridge reports the new text.

@@ -110,3 +110,12 @@ def dialog_warten(app, titel):
 
     pruefe(warte(da), f"no dialog {titel!r} in the tree")
     return gefunden[0]
+
+
+def dialog_pruefen(app, titel, text):
+    """Waits for the program's dialog with this title, and checks that one of its labels reads
+    `text` and that the dialog is active."""
+    dialog = dialog_warten(app, titel)
+    texte = [name(a) for a in alle(dialog) if rolle(a) == pyatspi.ROLE_LABEL]
+    pruefe(text in texte, f"the dialog {titel!r} reads {texte}, not {text!r}")
+    pruefe(warte(lambda: hat(dialog, pyatspi.STATE_ACTIVE)), "the dialog is not active")

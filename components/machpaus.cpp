@@ -1,30 +1,35 @@
 #include "machpaus.h"
 
-#include <QTimer>
+#include <QTimerEvent>
+
+#include <algorithm>
 
 TMachPause::TMachPause(QObject* owner) : QObject(owner) {}
 
 void TMachPause::Pause(int Millisekunden, std::function<void()> danach) {
     FInterval = Millisekunden;
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    FWartende.append(timer);
-    connect(timer, &QTimer::timeout, this, [this, timer, danach = std::move(danach)] {
-        FWartende.removeOne(timer);
-        // The step may drop the component's other steps or start new ones; this
-        // timer is gone from the list already and goes once the step is done.
-        timer->deleteLater();
-        if (danach)
-            danach();
-    });
-    timer->start(Millisekunden);
+    const int uhr = startTimer(Millisekunden, Qt::PreciseTimer);
+    FWartende.push_back({uhr, std::move(danach)});
+}
+
+void TMachPause::timerEvent(QTimerEvent* e) {
+    const auto schritt = std::find_if(FWartende.begin(), FWartende.end(),
+                                      [e](const Schritt& s) { return s.Uhr == e->timerId(); });
+    if (schritt == FWartende.end()) {
+        QObject::timerEvent(e);
+        return;
+    }
+    killTimer(e->timerId());
+    // The step may drop the component's other steps or start new ones: it is
+    // off the list before it runs.
+    const std::function<void()> danach = std::move(schritt->Danach);
+    FWartende.erase(schritt);
+    if (danach)
+        danach();
 }
 
 void TMachPause::Abbrechen() {
-    for (QTimer* t : std::as_const(FWartende)) {
-        t->stop();
-        t->deleteLater();
-    }
+    for (const Schritt& s : FWartende)
+        killTimer(s.Uhr);
     FWartende.clear();
 }

@@ -1,8 +1,6 @@
 #include "machpaus.h"
 
 #include <QElapsedTimer>
-#include <QPointer>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -26,7 +24,6 @@ void MachPauseTest::neuMitIntervall1000UndOhneWartendenSchritt() {
     TMachPause p;
     QCOMPARE(p.Interval(), 1000);
     QVERIFY(!p.Wartet());
-    QVERIFY(p.findChildren<QTimer*>().isEmpty());
 }
 
 void MachPauseTest::pauseKehrtSofortZurueckUndMerktIhrIntervall() {
@@ -108,10 +105,7 @@ void MachPauseTest::schritteSterbenMitDerKomponente() {
     auto p = std::make_unique<TMachPause>();
     bool gelaufen = false;
     p->Pause(10, [&] { gelaufen = true; });
-    QPointer<QTimer> timer = p->findChild<QTimer*>();
-    QVERIFY(timer);
     p.reset();
-    QVERIFY(!timer);
     QTest::qWait(30);
     QVERIFY(!gelaufen);
 }

@@ -1,5 +1,6 @@
 #include "machpaus.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -7,6 +8,13 @@
 
 // The pause component: a step runs once its milliseconds have passed, from the
 // event loop, never inside the call that asked for it.
+
+namespace {
+// Timers the event loop still holds for the component: none once no step waits.
+qsizetype LaufendeTimer(QObject* o) {
+    return QAbstractEventDispatcher::instance()->registeredTimers(o).size();
+}
+} // namespace
 class MachPauseTest : public QObject {
     Q_OBJECT
 
@@ -24,6 +32,7 @@ void MachPauseTest::neuMitIntervall1000UndOhneWartendenSchritt() {
     TMachPause p;
     QCOMPARE(p.Interval(), 1000);
     QVERIFY(!p.Wartet());
+    QCOMPARE(LaufendeTimer(&p), 0);
 }
 
 void MachPauseTest::pauseKehrtSofortZurueckUndMerktIhrIntervall() {
@@ -35,8 +44,10 @@ void MachPauseTest::pauseKehrtSofortZurueckUndMerktIhrIntervall() {
     QCOMPARE(p.Interval(), 10);
     p.Pause(200, [&] { ++gelaufen; });
     QCOMPARE(p.Interval(), 200);
+    QCOMPARE(LaufendeTimer(&p), 2);
     QTRY_COMPARE(gelaufen, 2);
     QVERIFY(!p.Wartet());
+    QCOMPARE(LaufendeTimer(&p), 0);
     QCOMPARE(p.Interval(), 200);
     p.SetInterval(30);
     QCOMPARE(p.Interval(), 30);
@@ -77,6 +88,7 @@ void MachPauseTest::abbrechenVerwirftAlleWartendenSchritte() {
     andere.Pause(20, [&] { andereGelaufen = true; });
     p.Abbrechen();
     QVERIFY(!p.Wartet());
+    QCOMPARE(LaufendeTimer(&p), 0);
     // Another component's steps are its own.
     QTRY_VERIFY(andereGelaufen);
     QTest::qWait(40);
@@ -105,6 +117,8 @@ void MachPauseTest::schritteSterbenMitDerKomponente() {
     auto p = std::make_unique<TMachPause>();
     bool gelaufen = false;
     p->Pause(10, [&] { gelaufen = true; });
+    QVERIFY(p->Wartet());
+    QCOMPARE(LaufendeTimer(p.get()), 1);
     p.reset();
     QTest::qWait(30);
     QVERIFY(!gelaufen);

@@ -245,16 +245,22 @@ void TMainForm::FormCreate(QObject*) {
 }
 
 void TMainForm::ErsteUebungStarten(QObject*) {
-    if (!FUebung.ErsterStart)
+    if (!FUebung.ErsterStart || FErsterStartGeplant)
         return;
-    Plattform& pl = Plattform::Aktuell();
-    const QPoint oben = pl.FensterLinksOben(this);
-    int links = oben.x();
-    if (pl.BildschirmBreite() < 2 * pl.FensterBreite(this))
-        links = 2;
-    move(links, 1);
+    FErsterStartGeplant = true;
+    // The first exercise is drawn in this very paint: the controls painted after the window
+    // show its amounts, never the sample ones. Nothing here waits or makes a window.
     NeuBitBtnClick(this);
-    FUebung.ErsterStart = false;
+    // Moving the window belongs outside a paint: once it has returned.
+    QTimer::singleShot(0, this, [this] {
+        Plattform& pl = Plattform::Aktuell();
+        const QPoint oben = pl.FensterLinksOben(this);
+        int links = oben.x();
+        if (pl.BildschirmBreite() < 2 * pl.FensterBreite(this))
+            links = 2;
+        move(links, 1);
+        FUebung.ErsterStart = false;
+    });
 }
 
 void TMainForm::BeendenBtnClick(QObject*) {
@@ -288,12 +294,7 @@ void TMainForm::AuszahlTimerTimer(QObject*) {
 
 void TMainForm::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
-    // The first paint starts the first exercise, once the paint has returned:
-    // moving the window and changing captions belong outside a paint.
-    if (FUebung.ErsterStart && !FErsterStartGeplant) {
-        FErsterStartGeplant = true;
-        QTimer::singleShot(0, this, [this] { ErsteUebungStarten(this); });
-    }
+    ErsteUebungStarten(this);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* e) {

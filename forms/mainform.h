@@ -83,7 +83,7 @@ public:
 
     // Handlers.
     void FormCreate(QObject* Sender);
-    // The first paint: places the window and starts the first exercise.
+    // The first paint: starts the first exercise within it, then moves the window up.
     void ErsteUebungStarten(QObject* Sender);
     void BeendenBtnClick(QObject* Sender);
     void zuTrelmoBtnClick(QObject* Sender);

@@ -25,6 +25,27 @@ private slots:
     void erstesZeichnenSchiebtDasFenster();
 };
 
+namespace {
+
+// The caption a label has when it is first painted.
+class ErsteBeschriftung : public QObject {
+public:
+    explicit ErsteBeschriftung(TBeschriftung* l) : FLabel(l) { l->installEventFilter(this); }
+    QString Text;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && Text.isNull())
+            Text = FLabel->Caption();
+        return false;
+    }
+
+private:
+    TBeschriftung* FLabel;
+};
+
+} // namespace
+
 void HauptfensterTest::ersteUebungBeimErstenZeichnen() {
     Testfenster t;
     // 4,37 € under rule 1: paid with a 5 € note, laid out at offset 10 + 20.
@@ -32,7 +53,12 @@ void HauptfensterTest::ersteUebungBeimErstenZeichnen() {
     QCOMPARE(t.Haupt->RechnungsbetragLabel->Caption(), QStringLiteral("  66,80 €  "));
     QCOMPARE(t.Haupt->KundeGibtBetragLabel->Caption(), QStringLiteral("  70,00 €  "));
     QCOMPARE(t.Haupt->windowTitle(), Fenstertitel());
+    const ErsteBeschriftung rechnung(t.Haupt->RechnungsbetragLabel);
+    const ErsteBeschriftung kunde(t.Haupt->KundeGibtBetragLabel);
     t.Zeigen();
+    // The first frame already shows the exercise: the sample amounts are never drawn.
+    QCOMPARE(rechnung.Text, QStringLiteral("  4,37 €  "));
+    QCOMPARE(kunde.Text, QStringLiteral("  5 €  "));
     QCOMPARE(t.Haupt->windowTitle(), Fenstertitel(1, 10));
     QCOMPARE(t.Haupt->RechnungsbetragLabel->Caption(), QStringLiteral("  4,37 €  "));
     QCOMPARE(t.Haupt->KundeGibtBetragLabel->Caption(), QStringLiteral("  5 €  "));

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,22 +51,8 @@ QLabel* ueberschrift(const QString& text, QWidget* eltern) {
 
 } // namespace
 
-namespace {
-
-// The store opened, when its file is there: a damaged file is moved aside and an older layout
-// brought up to date. Looking must not make a file, so a missing one is left missing.
-QString oeffneSpeicher(const QString& datei) {
-    if (!QFileInfo::exists(datei))
-        return {};
-    TLernstandSpeicher speicher(datei);
-    speicher.Oeffne();
-    return speicher.NimmMeldung();
-}
-
-} // namespace
-
 std::future<QString> TLernstandFenster::PruefeImHintergrund(const QString& datei) {
-    return std::async(std::launch::async, oeffneSpeicher, datei);
+    return std::async(std::launch::async, &TLernstandSpeicher::PruefeFuerLeser, datei);
 }
 
 TLernstandFenster::TLernstandFenster(QString datei, const QString& wunsch, QDate heute,
@@ -97,7 +82,7 @@ TLernstandFenster::TLernstandFenster(QString datei, const QString& wunsch, QDate
         FAbfrage = std::make_unique<TLernstandAbfrage>(FDatei);
     }
     // The store first, then the reading.
-    meldung(geprueft.valid() ? geprueft.get() : oeffneSpeicher(FDatei));
+    meldung(geprueft.valid() ? geprueft.get() : TLernstandSpeicher::PruefeFuerLeser(FDatei));
     ladeLernende(wunsch, true);
 }
 

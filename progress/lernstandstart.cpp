@@ -16,7 +16,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QScreen>
 
 #include <cstdio>
@@ -179,13 +178,9 @@ bool ohneFenster(int argc, char* argv[]) {
 
 int csvAusgeben(const QString& datei, const QString& lernender, bool einer) {
     int status = 0;
-    if (QFileInfo::exists(datei)) {
-        TLernstandSpeicher speicher(datei);
-        speicher.Oeffne();
-        if (const QString m = speicher.NimmMeldung(); !m.isEmpty()) {
-            fehlerAus(m);
-            status = 1;
-        }
+    if (const QString m = TLernstandSpeicher::PruefeFuerLeser(datei); !m.isEmpty()) {
+        fehlerAus(m);
+        status = 1;
     }
     TLernstandAbfrage abfrage(datei);
     const std::optional<QStringList> namen = abfrage.Lernende();

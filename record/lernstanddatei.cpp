@@ -303,6 +303,8 @@ void TLernstandDatei::trenne() {
 bool TLernstandDatei::legeDateiAn() {
     // Made here with mode 0600 before SQLite opens it: SQLite gives a new
     // file 0644 less the umask, and its -wal and -shm take the file's mode.
+    // O_EXCL: the descriptor is only ever one of a file made just now, never
+    // one of a record that a connection may hold open (see oeffneZumSchreiben).
     const QByteArray name = QFile::encodeName(FPfad);
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) {
@@ -314,19 +316,6 @@ bool TLernstandDatei::legeDateiAn() {
     Abschalten(errno == ENOSPC || errno == EDQUOT ? vollMeldung(ordner())
                                                   : ordnerMeldung(ordner()));
     return false;
-}
-
-TLernstandDatei::Pruefung TLernstandDatei::pruefeKopf() {
-    QFile f(FPfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        Abschalten(lesefehlerMeldung(FPfad));
-        return Pruefung::Fehler;
-    }
-    if (f.size() == 0)
-        return Pruefung::Neu;
-    // Every SQLite database begins with this text and its terminating zero.
-    static const QByteArray kopf("SQLite format 3", 16);
-    return f.read(16) == kopf ? Pruefung::Bereit : Pruefung::Beschaedigt;
 }
 
 TLernstandDatei::Pruefung TLernstandDatei::pruefeInhalt() {
@@ -514,17 +503,16 @@ bool TLernstandDatei::oeffneZumSchreiben() {
         FBelegt = false;
         if (!legeDateiAn())
             return false;
-        Pruefung p = pruefeKopf();
-        if (p == Pruefung::Fehler)
+        // The file is looked into through SQLite alone, never through a descriptor of our
+        // own: closing any descriptor of the file drops every lock this process holds on it,
+        // those of the connections still writing included. Another program closing the file
+        // would then take itself for the last one and delete the -wal and -shm files under
+        // them. A file that is no database says so at SQLite's first read.
+        if (!verbinde(false)) {
+            Abschalten(FLetzterFehler.isValid() ? MeldungFuer(FLetzterFehler) : treiberMeldung());
             return false;
-        if (p != Pruefung::Beschaedigt) {
-            if (!verbinde(false)) {
-                Abschalten(FLetzterFehler.isValid() ? MeldungFuer(FLetzterFehler)
-                                                    : treiberMeldung());
-                return false;
-            }
-            p = pruefeInhalt();
         }
+        const Pruefung p = pruefeInhalt();
         switch (p) {
         case Pruefung::Bereit:
         case Pruefung::Neu:

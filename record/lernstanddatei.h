@@ -15,7 +15,9 @@
 // once with NimmMeldung; nothing is printed or shown here, and nothing
 // throws. Knows the layout only through lernstandschema.h; what is stored and
 // asked belongs to TLernstandSpeicher and TLernstandAbfrage. An object and its
-// connection belong to the thread that opens it.
+// connection belong to the thread that opens it. An existing record is opened,
+// read and checked through SQLite only: a descriptor of our own, once closed,
+// would drop the locks of every connection of the process to the file.
 
 enum class Dateizweck {
     Schreiben,
@@ -89,7 +91,6 @@ private:
     bool verbinde(bool nurLesen);
     void trenne();
     bool legeDateiAn();
-    Pruefung pruefeKopf();
     Pruefung pruefeInhalt();
     bool bringeAufStand();
     // False always: turns the record off for the error, or for "busy" marks

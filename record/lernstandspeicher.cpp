@@ -2,6 +2,7 @@
 
 #include "stueckzahlblob.h"
 
+#include <QFileInfo>
 #include <QVariant>
 
 namespace {
@@ -27,6 +28,19 @@ bool TLernstandSpeicher::Oeffne() {
     if (!FDatei.Oeffne())
         return false;
     return bereite();
+}
+
+QString TLernstandSpeicher::PruefeFuerLeser(const QString& datei) {
+    if (!QFileInfo::exists(datei))
+        return {};
+    {
+        TLernstandDatei lesen(datei, Dateizweck::Lesen);
+        if (lesen.Oeffne() || !lesen.LesenGescheitert())
+            return {};
+    }
+    TLernstandSpeicher speicher(datei);
+    speicher.Oeffne();
+    return speicher.NimmMeldung();
 }
 
 bool TLernstandSpeicher::bereite() {

@@ -39,10 +39,15 @@ public:
     TLernstandSpeicher(const TLernstandSpeicher&) = delete;
     TLernstandSpeicher& operator=(const TLernstandSpeicher&) = delete;
 
-    // Opens the file now (storing does it by itself). A progress window calls
-    // this before reading, so that a damaged file is moved aside and an older
-    // layout brought up to date first. False when the record is off.
+    // Opens the file now (storing does it by itself). False when the record is off.
     bool Oeffne();
+
+    // What a reader (the progress window, the CSV on the terminal) does before it reads: the
+    // file is opened read-only, and only one that does not read (damaged, another program's, of
+    // an older layout) is opened for writing, so that it is moved aside or brought up to date.
+    // A reader's connection can neither checkpoint nor delete the -wal and -shm files that a
+    // trainer writes through. A missing file stays missing. The message for the user, or empty.
+    static QString PruefeFuerLeser(const QString& datei);
 
     Speicherergebnis Speichere(const Uebungseintrag& eintrag);
     // Stores all of them in one transaction, or none: Ungueltig when one is

@@ -75,6 +75,7 @@ Aufruf AufrufLesen(const QStringList& argumente) {
     Aufruf aufruf;
     if (befehlszeile.isSet(lernende)) {
         aufruf.Lernender = befehlszeile.value(lernende);
+        aufruf.LernendeGenannt = true;
         if (aufruf.Lernender.trimmed().isEmpty())
             abbrechen(
                 QCoreApplication::translate("Befehlszeile", "Der Name nach --lernende ist leer."));

@@ -15,6 +15,7 @@ void HilfeZeigenFallsVerlangt(int argc, char** argv);
 
 struct Aufruf {
     QString Lernender;
+    bool LernendeGenannt = false; // named with --lernende, not the login name
 };
 
 // After the application object has taken its own options. A command line it cannot

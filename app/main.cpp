@@ -28,10 +28,14 @@ int main(int argc, char* argv[]) {
     if (raum == Raumstart::Beendet)
         return 0;
     TMainForm mainForm;
-    if (raum == Raumstart::Gewaehlt)
+    if (raum == Raumstart::Gewaehlt) {
         mainForm.KlassenLernstandEinrichten(datei, wahl.Name, wahl.Raum, wahl.Klasse);
-    else
+        mainForm.LernendeImTitel(wahl.Name);
+    } else {
         mainForm.LernstandEinrichten(datei, aufruf.Lernender);
+        if (aufruf.LernendeGenannt)
+            mainForm.LernendeImTitel(aufruf.Lernender);
+    }
     // Every picture the window shows is decoded now; the embedded files need not stay.
     ProgrammbilderLoslassen();
     ZentriertZeigen(mainForm);

@@ -1,5 +1,6 @@
 #include "klassenwahl.h"
 
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -7,6 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,46 +23,66 @@ QFont gross(QFont schrift, qreal mal) {
     return schrift;
 }
 
+// A message a screen reader speaks at once, without the focus moving. Orca
+// speaks an object of the role Notification the moment it shows (its name,
+// without the role's when it lies in a status bar); it drops a changed label
+// or description. Both are of no size: nothing of them is seen.
+class TWahlMeldung : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+QAccessibleInterface* meldungsZugang(const QString&, QObject* objekt) {
+    if (auto* meldung = qobject_cast<TWahlMeldung*>(objekt))
+        return new QAccessibleWidget(meldung, QAccessible::Notification);
+    return nullptr;
+}
+
 } // namespace
 
 TKlassenwahl::TKlassenwahl(const QStringList& klassen, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Klassenwahl"));
     setWindowTitle(tr("Tamblo – Wer übt?"));
 
-    auto* frage = new QLabel(tr("Wer übt?"), this);
+    FSeiten = new QStackedWidget(this);
+    FListenSeite = new QWidget(FSeiten);
+
+    auto* frage = new QLabel(tr("Wer übt?"), FListenSeite);
     frage->setFont(gross(font(), 2.0));
 
-    FKlassenwahl = new QComboBox(this);
+    FKlassenwahl = new QComboBox(FListenSeite);
     FKlassenwahl->setObjectName(QStringLiteral("Klasse"));
     FKlassenwahl->addItems(klassen);
     FKlassenwahl->setFont(gross(font(), 1.5));
     FKlassenwahl->setAccessibleName(tr("Klasse"));
-    auto* klasseText = new QLabel(tr("&Klasse:"), this);
+    auto* klasseText = new QLabel(tr("&Klasse:"), FListenSeite);
     klasseText->setBuddy(FKlassenwahl);
 
-    FSuche = new QLineEdit(this);
+    FSuche = new QLineEdit(FListenSeite);
     FSuche->setObjectName(QStringLiteral("NameSuchen"));
     FSuche->setFont(gross(font(), 1.5));
     FSuche->setPlaceholderText(tr("Anfang des Namens tippen"));
     FSuche->setAccessibleName(tr("Name suchen"));
     FSuche->setClearButtonEnabled(true);
     FSuche->installEventFilter(this);
-    auto* sucheText = new QLabel(tr("&Name:"), this);
+    auto* sucheText = new QLabel(tr("&Name:"), FListenSeite);
     sucheText->setBuddy(FSuche);
 
-    FNamen = new QListWidget(this);
+    FNamen = new QListWidget(FListenSeite);
     FNamen->setObjectName(QStringLiteral("Namen"));
     FNamen->setFont(gross(font(), 1.5));
     FNamen->setAccessibleName(tr("Namen der Klasse"));
     FNamen->setMinimumHeight(FNamen->fontMetrics().height() * 8);
     FNamen->setMinimumWidth(FNamen->fontMetrics().averageCharWidth() * 26);
 
-    FStand = new QLabel(this);
+    FStand = new QLabel(FListenSeite);
     FStand->setObjectName(QStringLiteral("Stand"));
     FStand->setWordWrap(true);
-    FStand->setText(tr("Die Namensliste wird geladen …"));
+    FServerStand = tr("Die Namensliste wird geladen …");
+    FStand->setText(FServerStand);
 
-    auto* knoepfe = new QDialogButtonBox(this);
+    auto* knoepfe = new QDialogButtonBox(FListenSeite);
     FUeben = knoepfe->addButton(tr("Üben"), QDialogButtonBox::AcceptRole);
     FUeben->setObjectName(QStringLiteral("Ueben"));
     FUeben->setDefault(true);
@@ -68,7 +91,8 @@ TKlassenwahl::TKlassenwahl(const QStringList& klassen, QWidget* parent) : QDialo
     beenden->setObjectName(QStringLiteral("Beenden"));
     beenden->setAutoDefault(false);
 
-    auto* spalte = new QVBoxLayout(this);
+    auto* spalte = new QVBoxLayout(FListenSeite);
+    spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addWidget(frage);
     spalte->addWidget(klasseText);
     spalte->addWidget(FKlassenwahl);
@@ -78,10 +102,56 @@ TKlassenwahl::TKlassenwahl(const QStringList& klassen, QWidget* parent) : QDialo
     spalte->addWidget(FStand);
     spalte->addWidget(knoepfe);
 
-    connect(FKlassenwahl, &QComboBox::currentIndexChanged, this, [this] { fuelleNamen(); });
-    connect(FSuche, &QLineEdit::textChanged, this, [this] { fuelleNamen(); });
-    connect(FNamen, &QListWidget::currentRowChanged, this,
-            [this](int zeile) { FUeben->setEnabled(zeile >= 0); });
+    // The chosen name, large, before the trainer opens: whose hour it is.
+    auto* nameSeite = new QWidget(FSeiten);
+    FGrosserName = new QLabel(nameSeite);
+    FGrosserName->setObjectName(QStringLiteral("GewaehlterName"));
+    FGrosserName->setFont(gross(font(), 4.0));
+    FGrosserName->setAlignment(Qt::AlignCenter);
+    FGrosserName->setWordWrap(true);
+    FGrosserName->setFocusPolicy(Qt::StrongFocus);
+    FGrosserName->installEventFilter(this);
+    FGleichLos = new QLabel(nameSeite);
+    FGleichLos->setObjectName(QStringLiteral("GleichLos"));
+    FGleichLos->setFont(gross(font(), 1.5));
+    FGleichLos->setAlignment(Qt::AlignCenter);
+    FGleichLos->setWordWrap(true);
+    auto* mitte = new QVBoxLayout(nameSeite);
+    mitte->addStretch(1);
+    mitte->addWidget(FGrosserName);
+    mitte->addWidget(FGleichLos);
+    mitte->addStretch(1);
+
+    static const bool meldungenBenannt = [] {
+        QAccessible::installFactory(meldungsZugang);
+        return true;
+    }();
+    (void)meldungenBenannt;
+    auto* leiste = new QStatusBar(this);
+    leiste->setSizeGripEnabled(false);
+    leiste->setGeometry(0, 0, 0, 0);
+    FMeldung = new TWahlMeldung(leiste);
+    FMeldung->setObjectName(QStringLiteral("Meldung"));
+    FMeldung->setGeometry(0, 0, 0, 0);
+    FMeldung->hide();
+
+    FSeiten->addWidget(FListenSeite);
+    FSeiten->addWidget(nameSeite);
+    auto* rahmen = new QVBoxLayout(this);
+    rahmen->addWidget(FSeiten);
+
+    FZeigen.setSingleShot(true);
+    FZeigen.setInterval(Zeigedauer);
+    connect(&FZeigen, &QTimer::timeout, this, &QDialog::accept);
+
+    connect(FKlassenwahl, &QComboBox::currentIndexChanged, this, [this] { fuelleNamen(true); });
+    connect(FSuche, &QLineEdit::textChanged, this, [this] { fuelleNamen(true); });
+    connect(FNamen, &QListWidget::currentRowChanged, this, [this] {
+        // Moved in the list itself, by a click or its own keys.
+        if (FNamen->hasFocus() || FNamen->viewport()->underMouse())
+            FVonHand = true;
+        markierungGeaendert();
+    });
     connect(FNamen, &QListWidget::itemActivated, this, [this] { waehleAus(); });
     connect(knoepfe, &QDialogButtonBox::accepted, this, [this] { waehleAus(); });
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -93,59 +163,137 @@ void TKlassenwahl::ZeigeListe(const std::vector<Klassenmitglied>& mitglieder, Qu
     FHatListe = true;
     switch (quelle) {
     case Quelle::Server:
-        FStand->clear();
+        FServerStand.clear();
         break;
     case Quelle::Kopie:
-        FStand->setText(tr("Die Namensliste wird vom Server der Schule geholt …"));
+        FServerStand = tr("Die Namensliste wird vom Server der Schule geholt …");
         break;
     case Quelle::Weg:
         ServerWeg();
-        break;
+        return;
     }
-    fuelleNamen();
+    fuelleNamen(false);
 }
 
 void TKlassenwahl::ServerWeg() {
-    FStand->setText(FHatListe && !FMitglieder.empty()
-                        ? tr("Der Server der Schule antwortet gerade nicht. Du kannst "
-                             "trotzdem üben; deine Übungen werden gesendet, sobald er "
-                             "wieder da ist.")
-                        : tr("Der Server der Schule antwortet gerade nicht, und es "
-                             "gibt noch keine Namensliste auf diesem Rechner. Bitte "
-                             "sag deiner Lehrerin oder deinem Lehrer Bescheid."));
+    FServerStand = FHatListe && !FMitglieder.empty()
+                       ? tr("Der Server der Schule antwortet gerade nicht. Du kannst "
+                            "trotzdem üben; deine Übungen werden gesendet, sobald er "
+                            "wieder da ist.")
+                       : tr("Der Server der Schule antwortet gerade nicht, und es "
+                            "gibt noch keine Namensliste auf diesem Rechner. Bitte "
+                            "sag deiner Lehrerin oder deinem Lehrer Bescheid.");
+    fuelleNamen(false);
 }
 
-void TKlassenwahl::fuelleNamen() {
-    const QString gewaehlt = Name();
+void TKlassenwahl::fuelleNamen(bool ersterTreffer) {
+    // A name the child moved to by hand stays while it is shown, when only the
+    // list changed; typed letters and another class point to the first that fits.
+    const QString vonHand = !ersterTreffer && FVonHand ? Name() : QString();
+    if (ersterTreffer)
+        FVonHand = false;
     const QString klasse = FKlassenwahl->currentText();
-    const QString suche = FSuche->text().trimmed();
-    FNamen->clear();
-    for (const Klassenmitglied& m : FMitglieder) {
-        if (m.Klasse != klasse)
-            continue;
-        if (!suche.isEmpty() && !m.Name.contains(suche, Qt::CaseInsensitive))
-            continue;
-        FNamen->addItem(m.Name);
+    const QString getippt = FSuche->text().trimmed();
+    {
+        const QSignalBlocker still(FNamen);
+        FNamen->clear();
+        for (const Klassenmitglied& m : FMitglieder)
+            if (m.Klasse == klasse && NameBeginntMit(m.Name, getippt))
+                FNamen->addItem(m.Name);
+        const QList<QListWidgetItem*> gleich = FNamen->findItems(vonHand, Qt::MatchExactly);
+        if (!vonHand.isEmpty() && !gleich.isEmpty())
+            FNamen->setCurrentItem(gleich.first());
+        else if (FNamen->count() > 0)
+            FNamen->setCurrentRow(0);
+        else
+            FVonHand = false;
     }
-    // The name chosen before stays chosen while it is shown; else the first.
-    const QList<QListWidgetItem*> gleich = FNamen->findItems(gewaehlt, Qt::MatchExactly);
-    if (!gleich.isEmpty())
-        FNamen->setCurrentItem(gleich.first());
-    else if (FNamen->count() > 0)
-        FNamen->setCurrentRow(0);
-    FUeben->setEnabled(FNamen->currentRow() >= 0);
+    markierungGeaendert();
+}
+
+void TKlassenwahl::markierungGeaendert() {
+    const QString name = Name();
+    FUeben->setEnabled(!name.isEmpty());
+    if (FNamen->currentItem())
+        FNamen->scrollToItem(FNamen->currentItem());
+    const QString getippt = FSuche->text().trimmed();
+    QString beschreibung = name;
+    if (name.isEmpty() && FHatListe && !getippt.isEmpty()) {
+        //: %1 is what the child typed; no name of the class begins with it.
+        beschreibung = tr("Kein Name beginnt mit „%1“.").arg(getippt);
+        FStand->setText(beschreibung);
+    } else {
+        FStand->setText(FServerStand);
+    }
+    FStand->setVisible(!FStand->text().isEmpty());
+    // The search field keeps the focus and describes what it points to. A
+    // screen reader hears the highlighted name from the list itself (Qt tells
+    // it the current row); that none fits is told as a message of its own.
+    FSuche->setAccessibleDescription(beschreibung);
+    if (name.isEmpty() && !beschreibung.isEmpty())
+        sagen(beschreibung);
+}
+
+void TKlassenwahl::sagen(const QString& text) {
+    FMeldung->hide();
+    FMeldung->setAccessibleName(text);
+    FMeldung->show();
+}
+
+QString TKlassenwahl::Gesagt() const {
+    return FMeldung->accessibleName();
 }
 
 void TKlassenwahl::waehleAus() {
-    if (FNamen->currentRow() >= 0)
+    if (ZeigtGewaehlten()) {
+        FZeigen.stop();
         accept();
+        return;
+    }
+    const QString name = Name();
+    if (name.isEmpty())
+        return;
+    FGewaehlteKlasse = Klasse();
+    FGewaehlterName = name;
+    FGrosserName->setText(name);
+    FGrosserName->setAccessibleName(name);
+    FGleichLos->setText(tr("Gleich geht es los. Nicht du? Dann drück Esc."));
+    FGrosserName->setAccessibleDescription(FGleichLos->text());
+    FSeiten->setCurrentIndex(1);
+    FGrosserName->setFocus();
+    sagen(QStringLiteral("%1. %2").arg(name, FGleichLos->text()));
+    FZeigen.start();
+}
+
+void TKlassenwahl::zurueckZurListe() {
+    FZeigen.stop();
+    FGewaehlteKlasse.clear();
+    FGewaehlterName.clear();
+    FSeiten->setCurrentIndex(0);
+    FSuche->setFocus();
+    FSuche->selectAll();
+}
+
+void TKlassenwahl::reject() {
+    // Escape while the name is shown large: not this child; back to the list.
+    if (ZeigtGewaehlten()) {
+        zurueckZurListe();
+        return;
+    }
+    QDialog::reject();
+}
+
+bool TKlassenwahl::ZeigtGewaehlten() const {
+    return FSeiten->currentIndex() == 1;
 }
 
 QString TKlassenwahl::Klasse() const {
-    return FKlassenwahl->currentText();
+    return FGewaehlterName.isEmpty() ? FKlassenwahl->currentText() : FGewaehlteKlasse;
 }
 
 QString TKlassenwahl::Name() const {
+    if (!FGewaehlterName.isEmpty())
+        return FGewaehlterName;
     const QListWidgetItem* item = FNamen->currentItem();
     return item ? item->text() : QString();
 }
@@ -156,10 +304,22 @@ bool TKlassenwahl::eventFilter(QObject* objekt, QEvent* ereignis) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Down || taste == Qt::Key_Up) {
             const int zeile = FNamen->currentRow() + (taste == Qt::Key_Down ? 1 : -1);
-            if (zeile >= 0 && zeile < FNamen->count())
+            if (zeile >= 0 && zeile < FNamen->count()) {
+                FVonHand = true;
                 FNamen->setCurrentRow(zeile);
+            }
+            return true;
+        }
+    }
+    // Enter while the name is shown goes on at once.
+    if (objekt == FGrosserName && ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Space) {
+            waehleAus();
             return true;
         }
     }
     return QDialog::eventFilter(objekt, ereignis);
 }
+
+#include "klassenwahl.moc"

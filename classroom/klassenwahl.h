@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <QTimer>
 
 #include <vector>
 
@@ -12,12 +13,18 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QStackedWidget;
 
 // "Wer übt?": a child chooses its class and its name before the trainer opens.
-// Names are large; typing filters them (any part of the name, upper or lower
-// case alike), Up and Down move through what is left, Enter or a double click
-// chooses, Escape ends the program instead. It shows the lists it is given and
-// says where they come from; fetching them is the caller's business.
+// Names are large. Typing keeps the names that begin with the letters typed
+// (upper or lower case, accents alike) and highlights the first of them; Up
+// and Down move the highlight; Enter or a double click chooses the highlighted
+// name, and nothing when no name begins so. The chosen name is then shown
+// large for a moment before the dialog closes: Escape goes back to the list,
+// Enter goes on at once. Escape in the list ends the program instead. A screen
+// reader hears the highlighted name as it moves, that no name fits, and the
+// chosen name. It shows the lists it is given and says where they come from;
+// fetching them is the caller's business.
 class TKlassenwahl : public QDialog {
     Q_OBJECT
 public:
@@ -28,26 +35,53 @@ public:
         Kopie,  // as the server gave them last; it is asked meanwhile
         Weg,    // the server does not answer; the last copy stays
     };
-    // Shows the class lists; the chosen class and any typed text stay.
+    // Shows the class lists; the chosen class and any typed text stay, and so
+    // does a name the child moved to by hand while it is still shown.
     void ZeigeListe(const std::vector<Klassenmitglied>& mitglieder, Quelle quelle);
     // The server did not answer: the lists shown stay, and the status says so.
     void ServerWeg();
 
+    // How long the chosen name is shown before the dialog closes.
+    void SetzeZeigedauer(int ms) { FZeigen.setInterval(ms); }
+    static constexpr int Zeigedauer = 2000;
+
+    // The chosen class and name; while the list shows, the highlighted ones.
     QString Klasse() const;
     QString Name() const;
+    // Whether the chosen name is being shown large.
+    bool ZeigtGewaehlten() const;
+    // The message a screen reader was given last: that no name fits, or the
+    // chosen name shown large; empty before the first.
+    QString Gesagt() const;
+
+public slots:
+    void reject() override;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    void fuelleNamen();
+    void fuelleNamen(bool ersterTreffer);
+    void markierungGeaendert();
     void waehleAus();
+    void zurueckZurListe();
+    void sagen(const QString& text);
 
     std::vector<Klassenmitglied> FMitglieder;
+    QStackedWidget* FSeiten;
+    QWidget* FListenSeite;
     QComboBox* FKlassenwahl;
     QLineEdit* FSuche;
     QListWidget* FNamen;
     QLabel* FStand;
     QPushButton* FUeben;
+    QLabel* FGrosserName;
+    QLabel* FGleichLos;
+    QWidget* FMeldung;
+    QTimer FZeigen;
+    QString FGewaehlteKlasse;
+    QString FGewaehlterName;
+    QString FServerStand;
     bool FHatListe = false;
+    bool FVonHand = false;
 };

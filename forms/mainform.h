@@ -106,6 +106,9 @@ public:
     // The same on a room's machine: each check also goes to the class server.
     void KlassenLernstandEinrichten(const QString& datei, const QString& lernender,
                                     const Klassenraum& raum, const QString& klasse);
+    // Whose exercises these are: the name follows the level's caption in the title
+    // from the next exercise on, so that a child sees at once whose machine it is.
+    void LernendeImTitel(const QString& name) { FNameImTitel = name; }
     // Opens the progress window "Lernstand" for the learner (Ctrl+L).
     void LernstandZeigen();
 
@@ -148,6 +151,7 @@ private:
     TMachPause* FStatistikPause;
     TMachPause* FHilfePause;
     std::unique_ptr<TAufzeichnung> FAufzeichnung;
+    QString FNameImTitel;
     // Since the exercise's amounts showed; how its pieces were laid.
     QElapsedTimer FUebungsuhr;
     bool FPerMausGelegt = false;

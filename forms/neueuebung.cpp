@@ -24,12 +24,16 @@ void setzeSchriftfarbe(QPlainTextEdit* memo, const QColor& farbe) {
     memo->setPalette(p);
 }
 
-QString levelTitel(const Level& level) {
+QString levelTitel(const Level& level, const QString& name) {
     //: %1 the version, %2 the level's number, %3 its bound with the currency ("10 €")
-    return QCoreApplication::translate("TMainForm", "Tamblo V.%1 - Level%2 = bis %3")
-        .arg(QLatin1String(TambloVersion))
-        .arg(level.Nummer)
-        .arg(QString::fromStdString(SummenText(level.Grenze)));
+    const QString titel = QCoreApplication::translate("TMainForm", "Tamblo V.%1 - Level%2 = bis %3")
+                              .arg(QLatin1String(TambloVersion))
+                              .arg(level.Nummer)
+                              .arg(QString::fromStdString(SummenText(level.Grenze)));
+    if (name.isEmpty())
+        return titel;
+    //: The window's title: %1 the caption with the level, %2 the name of the child practising.
+    return QCoreApplication::translate("TMainForm", "%1 – %2").arg(titel, name);
 }
 } // namespace
 
@@ -83,7 +87,7 @@ void TMainForm::uebungAuslegen() {
 
     const ::Level& level = Levels[FLevel - 1];
     const Rechnung rechnung = ZieheRechnung(Zufallsquelle(), level.Grenze);
-    setWindowTitle(levelTitel(level));
+    setWindowTitle(levelTitel(level, FNameImTitel));
     FUebung.Rechnungsbetrag = rechnung.Betrag;
     RechnungsbetragLabel->SetCaption(QString::fromStdString(AnzeigeText(rechnung.Text)));
 

@@ -41,3 +41,8 @@ QCollator NamenOrdnung();
 
 // Sorts learners by class, then name, in NamenOrdnung.
 void SortiereKlassenliste(std::vector<Klassenmitglied>& mitglieder);
+
+// Whether the name begins with the letters typed, as a child types them: upper
+// and lower case alike, accents left out ("em" finds "Émile"), and either
+// apostrophe for the other. Nothing typed begins every name.
+bool NameBeginntMit(const QString& name, const QString& getippt);

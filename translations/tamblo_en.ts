@@ -1191,6 +1191,15 @@ Qt&apos;s general options apply as well, for example -style Fusion.
         <source>Der Server der Schule antwortet gerade nicht, und es gibt noch keine Namensliste auf diesem Rechner. Bitte sag deiner Lehrerin oder deinem Lehrer Bescheid.</source>
         <translation>The school&apos;s server is not answering right now, and there is no list of names on this computer yet. Please tell your teacher.</translation>
     </message>
+    <message>
+        <source>Kein Name beginnt mit „%1“.</source>
+        <extracomment>%1 is what the child typed; no name of the class begins with it.</extracomment>
+        <translation>No name begins with “%1”.</translation>
+    </message>
+    <message>
+        <source>Gleich geht es los. Nicht du? Dann drück Esc.</source>
+        <translation>Here we go. Not you? Then press Esc.</translation>
+    </message>
 </context>
 <context>
     <name>TLernstandFenster</name>
@@ -1465,6 +1474,11 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
     <message>
         <source>Hilfetext</source>
         <translation>Help text</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>The window&apos;s title: %1 the caption with the level, %2 the name of the child practising.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>

@@ -1191,6 +1191,15 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
         <source>Der Server der Schule antwortet gerade nicht, und es gibt noch keine Namensliste auf diesem Rechner. Bitte sag deiner Lehrerin oder deinem Lehrer Bescheid.</source>
         <translation>El servidor del colegio no responde ahora mismo y todavía no hay ninguna lista de nombres en este ordenador. Por favor, avisa a tu maestra o a tu maestro.</translation>
     </message>
+    <message>
+        <source>Kein Name beginnt mit „%1“.</source>
+        <extracomment>%1 is what the child typed; no name of the class begins with it.</extracomment>
+        <translation>Ningún nombre empieza por «%1».</translation>
+    </message>
+    <message>
+        <source>Gleich geht es los. Nicht du? Dann drück Esc.</source>
+        <translation>Enseguida empezamos. ¿No eres tú? Entonces pulsa Esc.</translation>
+    </message>
 </context>
 <context>
     <name>TLernstandFenster</name>
@@ -1465,6 +1474,11 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
     <message>
         <source>Hilfetext</source>
         <translation>Texto de ayuda</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>The window&apos;s title: %1 the caption with the level, %2 the name of the child practising.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>

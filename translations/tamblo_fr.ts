@@ -1191,6 +1191,15 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
         <source>Der Server der Schule antwortet gerade nicht, und es gibt noch keine Namensliste auf diesem Rechner. Bitte sag deiner Lehrerin oder deinem Lehrer Bescheid.</source>
         <translation>Le serveur de l&apos;école ne répond pas pour le moment, et il n&apos;y a pas encore de liste des noms sur cet ordinateur. Préviens ton enseignante ou ton enseignant, s&apos;il te plaît.</translation>
     </message>
+    <message>
+        <source>Kein Name beginnt mit „%1“.</source>
+        <extracomment>%1 is what the child typed; no name of the class begins with it.</extracomment>
+        <translation>Aucun nom ne commence par « %1 ».</translation>
+    </message>
+    <message>
+        <source>Gleich geht es los. Nicht du? Dann drück Esc.</source>
+        <translation>C’est parti dans un instant. Ce n’est pas toi ? Alors appuie sur Échap.</translation>
+    </message>
 </context>
 <context>
     <name>TLernstandFenster</name>
@@ -1465,6 +1474,11 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
     <message>
         <source>Hilfetext</source>
         <translation>Texte d&apos;aide</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>The window&apos;s title: %1 the caption with the level, %2 the name of the child practising.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>

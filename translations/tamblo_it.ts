@@ -1191,6 +1191,15 @@ Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
         <source>Der Server der Schule antwortet gerade nicht, und es gibt noch keine Namensliste auf diesem Rechner. Bitte sag deiner Lehrerin oder deinem Lehrer Bescheid.</source>
         <translation>Il server della scuola ora non risponde e su questo computer non c&apos;è ancora un elenco dei nomi. Per favore avvisa la tua maestra o il tuo maestro.</translation>
     </message>
+    <message>
+        <source>Kein Name beginnt mit „%1“.</source>
+        <extracomment>%1 is what the child typed; no name of the class begins with it.</extracomment>
+        <translation>Nessun nome comincia con «%1».</translation>
+    </message>
+    <message>
+        <source>Gleich geht es los. Nicht du? Dann drück Esc.</source>
+        <translation>Si comincia tra un attimo. Non sei tu? Allora premi Esc.</translation>
+    </message>
 </context>
 <context>
     <name>TLernstandFenster</name>
@@ -1465,6 +1474,11 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
     <message>
         <source>Hilfetext</source>
         <translation>Testo dell&apos;aiuto</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>The window&apos;s title: %1 the caption with the level, %2 the name of the child practising.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>

@@ -1191,6 +1191,15 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
         <source>Der Server der Schule antwortet gerade nicht, und es gibt noch keine Namensliste auf diesem Rechner. Bitte sag deiner Lehrerin oder deinem Lehrer Bescheid.</source>
         <translation>De server van de school antwoordt op dit moment niet, en er staat nog geen namenlijst op deze computer. Zeg het alsjeblieft tegen je juf of meester.</translation>
     </message>
+    <message>
+        <source>Kein Name beginnt mit „%1“.</source>
+        <extracomment>%1 is what the child typed; no name of the class begins with it.</extracomment>
+        <translation>Geen naam begint met ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Gleich geht es los. Nicht du? Dann drück Esc.</source>
+        <translation>Zo meteen gaat het beginnen. Ben jij het niet? Druk dan op Esc.</translation>
+    </message>
 </context>
 <context>
     <name>TLernstandFenster</name>
@@ -1465,6 +1474,11 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
     <message>
         <source>Hilfetext</source>
         <translation>Helptekst</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>The window&apos;s title: %1 the caption with the level, %2 the name of the child practising.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>

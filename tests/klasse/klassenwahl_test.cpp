@@ -1,7 +1,7 @@
-// The chooser "Wer übt?" as a child uses it: typing filters the names, Up and
-// Down walk through them, Enter or a double click chooses, Escape ends; the
-// class is switched by keys; a list arriving from the server keeps the name
-// chosen from the copy.
+// The chooser "Wer übt?" as a child uses it: typing keeps the names that begin so, Up and
+// Down walk through them, Enter or a double click chooses and shows the name large, Escape ends;
+// the class is switched by keys; a list arriving from the server keeps the name chosen from the
+// copy.
 #include "klassenwahl.h"
 
 #include <QComboBox>
@@ -33,6 +33,13 @@ void tippe(QWidget* ziel, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, ziel, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// Enter on the chosen name shown large: on at once instead of after the moment.
+void weiter(TKlassenwahl& w) {
+    QVERIFY(w.ZeigtGewaehlten());
+    QCOMPARE(w.result(), 0);
+    QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+}
+
 } // namespace
 
 class KlassenwahlTest : public QObject {
@@ -47,7 +54,9 @@ private slots:
                                 << "Ben";
         QTest::newRow("klein") << "mi" << QStringList{"Mia", "Mila"} << "Mia";
         QTest::newRow("gross") << "MIL" << QStringList{"Mila"} << "Mila";
-        QTest::newRow("Umlaut") << "ö" << QStringList{"Jörg"} << "Jörg";
+        QTest::newRow("Umlaut") << "jö" << QStringList{"Jörg"} << "Jörg";
+        QTest::newRow("ohne Umlaut") << "zoe" << QStringList{"Zoë"} << "Zoë";
+        QTest::newRow("mitten im Namen") << "rg" << QStringList{} << "";
         QTest::newRow("Apostroph") << "o'b" << QStringList{"O'Brien; --"} << "O'Brien; --";
         QTest::newRow("niemand") << "xyz" << QStringList{} << "";
     }
@@ -68,6 +77,112 @@ private slots:
                  !gewaehlt.isEmpty());
     }
 
+    // Enter starts exactly the name the typed letters point to, after showing it large; a
+    // start that fits no name starts nothing and says so, also to a screen reader.
+    void enterStartetDenMarkiertenNamen_data() {
+        QTest::addColumn<QStringList>("klasse");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("gestartet");
+        const QStringList mitEmil{"Emil", "Mia", "Mila", "Milan"};
+        QTest::newRow("Mi, nicht Emil") << mitEmil << "Mi"
+                                        << "Mia";
+        QTest::newRow("mi klein") << mitEmil << "mi"
+                                  << "Mia";
+        QTest::newRow("MI gross") << mitEmil << "MI"
+                                  << "Mia";
+        QTest::newRow("mil") << mitEmil << "mil"
+                             << "Mila";
+        QTest::newRow("milan") << mitEmil << "milan"
+                               << "Milan";
+        QTest::newRow("em ohne Akzent") << QStringList{"Émile", "Emil"} << "em"
+                                        << "Emil";
+        QTest::newRow("ém mit Akzent") << QStringList{"Mia", "Émile"} << "ém"
+                                       << "Émile";
+        QTest::newRow("E findet É") << QStringList{"Émile", "Mia"} << "E"
+                                    << "Émile";
+        QTest::newRow("mia klein in der Liste") << QStringList{"Mi", "mia", "Mia"} << "MIA"
+                                                << "mia";
+        QTest::newRow("Apostroph") << QStringList{"Nadia", "N'Golo"} << "n'"
+                                   << "N'Golo";
+        QTest::newRow("anderer Apostroph") << QStringList{"Nadia", "N'Golo"} << "n\u2019g"
+                                           << "N'Golo";
+        QTest::newRow("keiner") << mitEmil << "Mx"
+                                << "";
+        QTest::newRow("nur mitten drin") << mitEmil << "il"
+                                         << "";
+    }
+    void enterStartetDenMarkiertenNamen() {
+        QFETCH(QStringList, klasse);
+        QFETCH(QString, getippt);
+        QFETCH(QString, gestartet);
+        std::vector<Klassenmitglied> liste;
+        for (const QString& name : klasse)
+            liste.push_back({"4a", name});
+        SortiereKlassenliste(liste);
+        TKlassenwahl w({"4a"});
+        w.SetzeZeigedauer(60000);
+        w.ZeigeListe(liste, TKlassenwahl::Quelle::Server);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* suche = w.findChild<QLineEdit*>(QStringLiteral("NameSuchen"));
+        tippe(suche, getippt);
+        // What a screen reader is told while the focus stays in the field.
+        const QString beschreibung = suche->accessibleDescription();
+        QTest::keyClick(suche, Qt::Key_Return);
+        if (gestartet.isEmpty()) {
+            QVERIFY(!w.ZeigtGewaehlten());
+            QVERIFY(w.isVisible());
+            QCOMPARE(w.result(), 0);
+            const QString kein = QStringLiteral("Kein Name beginnt mit „%1“.").arg(getippt);
+            QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Stand"))->text(), kein);
+            QCOMPARE(beschreibung, kein);
+            QCOMPARE(w.Gesagt(), kein);
+            return;
+        }
+        QCOMPARE(beschreibung, gestartet);
+        QVERIFY(w.ZeigtGewaehlten());
+        auto* gross = w.findChild<QLabel*>(QStringLiteral("GewaehlterName"));
+        QVERIFY(gross->isVisible());
+        QCOMPARE(gross->text(), gestartet);
+        QVERIFY(gross->hasFocus());
+        QVERIFY2(w.Gesagt().startsWith(gestartet + QStringLiteral(". Gleich geht es los.")),
+                 qPrintable(w.Gesagt()));
+        QCOMPARE(w.result(), 0);
+        QTest::keyClick(gross, Qt::Key_Return);
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(w.Name(), gestartet);
+    }
+
+    // The name shown large goes on by itself after a moment; Escape goes back to the list,
+    // where another name can be chosen.
+    void grosserNameGehtWeiterOderZurueck() {
+        TKlassenwahl w({"4a"});
+        w.SetzeZeigedauer(60000);
+        w.ZeigeListe(Liste, TKlassenwahl::Quelle::Server);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* suche = w.findChild<QLineEdit*>(QStringLiteral("NameSuchen"));
+        QTest::keyClicks(suche, QStringLiteral("mi"));
+        QTest::keyClick(suche, Qt::Key_Return);
+        QVERIFY(w.ZeigtGewaehlten());
+        QCOMPARE(w.Name(), QStringLiteral("Mia"));
+        QTest::keyClick(w.focusWidget(), Qt::Key_Escape);
+        QVERIFY(!w.ZeigtGewaehlten());
+        QVERIFY(w.isVisible());
+        QVERIFY(suche->hasFocus());
+        QTest::keyClicks(suche, QStringLiteral("mil"));
+        QCOMPARE(w.Name(), QStringLiteral("Mila"));
+
+        QSignalSpy fertig(&w, &QDialog::accepted);
+        w.SetzeZeigedauer(50);
+        QTest::keyClick(suche, Qt::Key_Return);
+        QVERIFY(w.ZeigtGewaehlten());
+        QVERIFY(fertig.wait());
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(w.Klasse(), QStringLiteral("4a"));
+        QCOMPARE(w.Name(), QStringLiteral("Mila"));
+    }
+
     void tastenWaehlen() {
         TKlassenwahl w({"4a", "4b"});
         w.ZeigeListe(Liste, TKlassenwahl::Quelle::Server);
@@ -81,6 +196,7 @@ private slots:
         QTest::keyClick(suche, Qt::Key_Up);
         QCOMPARE(w.Name(), QStringLiteral("Mia"));
         QTest::keyClick(suche, Qt::Key_Return);
+        weiter(w);
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(w.Klasse(), QStringLiteral("4a"));
         QCOMPARE(w.Name(), QStringLiteral("Mia"));
@@ -102,6 +218,7 @@ private slots:
         QCOMPARE(w.Name(), QStringLiteral("Lea"));
         QVERIFY(w.isVisible());
         QTest::mouseDClick(namen->viewport(), Qt::LeftButton, {}, lea.center());
+        weiter(w);
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(w.Name(), QStringLiteral("Lea"));
     }
@@ -112,6 +229,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Ueben")), Qt::LeftButton);
+        weiter(w);
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(w.Name(), QStringLiteral("Ben"));
 

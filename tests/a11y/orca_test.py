@@ -14,19 +14,15 @@ second argument, writes the sentences from the amounts to the verdict there.
 
 import re
 import sys
-import time
 
 import zugangshilfen
-from zugangshilfen import fehler, pruefe, tasten
+from zugangshilfen import Mitschrift, fehler, pruefe, tasten
 
 zugangshilfen.TESTNAME = "orca_test"
 
 # The tray in reading order: the coin row, then the note row, in cents.
 MUENZEN = [200, 100, 50, 20, 10, 5, 2, 1]
 SCHEINE = [5000, 2000, 1000, 500, 10000, 20000, 50000]
-# "12:00:00.000000 - SPEECH OUTPUT: 'Kasse.'{'established': False}": the sentence, the voice.
-# The echo of a key ("'Enter ' {…}", a space before the voice) is no sentence.
-ZEILE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(\{.*\})?$")
 BETRAEGE = re.compile(r"Jemand schuldet dir (\d+(?:,\d+)?) €\. Schuldner gibt dir (\d+(?:,\d+)?) €\.")
 
 
@@ -45,40 +41,6 @@ def betragtext(c):
 def cent(text):
     euro, _, rest = text.partition(",")
     return int(euro) * 100 + int((rest + "00")[:2])
-
-
-class Mitschrift:
-    """The sentences of Orca's debug log, read as they come; `stelle` is the
-    first one not yet matched."""
-
-    def __init__(self, datei):
-        self.datei = open(datei, encoding="utf-8", errors="replace")
-        self.rest = ""
-        self.saetze = []
-        self.stelle = 0
-
-    def lesen(self):
-        self.rest += self.datei.read()
-        *zeilen, self.rest = self.rest.split("\n")
-        for z in zeilen:
-            treffer = ZEILE.search(z)
-            if treffer:
-                self.saetze.append(treffer.group(1))
-
-    def warte(self, muster, was, sekunden=30.0):
-        """The next sentence after the last match that matches the pattern."""
-        ende = time.monotonic() + sekunden
-        while True:
-            self.lesen()
-            for i in range(self.stelle, len(self.saetze)):
-                treffer = re.fullmatch(muster, self.saetze[i])
-                if treffer:
-                    self.stelle = i + 1
-                    return treffer
-            if time.monotonic() > ende:
-                fehler(f"Orca did not say {was}; after the last match it said "
-                       f"{self.saetze[self.stelle:]}")
-            time.sleep(0.05)
 
 
 def main():

@@ -1,7 +1,9 @@
 """What the accessibility tests share: failing with the test's name, reading names and roles
 without tripping over objects that went away, walking a tree, letting the bus's events in
-while waiting, typing keys, and finding the program under test on the bus."""
+while waiting, typing keys, finding the program under test on the bus, and following the
+sentences in Orca's debug log."""
 
+import re
 import subprocess
 import sys
 import time
@@ -119,3 +121,42 @@ def dialog_pruefen(app, titel, text):
     texte = [name(a) for a in alle(dialog) if rolle(a) == pyatspi.ROLE_LABEL]
     pruefe(text in texte, f"the dialog {titel!r} reads {texte}, not {text!r}")
     pruefe(warte(lambda: hat(dialog, pyatspi.STATE_ACTIVE)), "the dialog is not active")
+
+
+# "12:00:00.000000 - SPEECH OUTPUT: 'Kasse.'{'established': False}": the sentence, the voice.
+# The echo of a key ("'Enter ' {…}", a space before the voice) is no sentence.
+ZEILE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(\{.*\})?$")
+
+
+class Mitschrift:
+    """The sentences of Orca's debug log, read as they come; `stelle` is the
+    first one not yet matched."""
+
+    def __init__(self, datei):
+        self.datei = open(datei, encoding="utf-8", errors="replace")
+        self.rest = ""
+        self.saetze = []
+        self.stelle = 0
+
+    def lesen(self):
+        self.rest += self.datei.read()
+        *zeilen, self.rest = self.rest.split("\n")
+        for z in zeilen:
+            treffer = ZEILE.search(z)
+            if treffer:
+                self.saetze.append(treffer.group(1))
+
+    def warte(self, muster, was, sekunden=30.0):
+        """The next sentence after the last match that matches the pattern."""
+        ende = time.monotonic() + sekunden
+        while True:
+            self.lesen()
+            for i in range(self.stelle, len(self.saetze)):
+                treffer = re.fullmatch(muster, self.saetze[i])
+                if treffer:
+                    self.stelle = i + 1
+                    return treffer
+            if time.monotonic() > ende:
+                fehler(f"Orca did not say {was}; after the last match it said "
+                       f"{self.saetze[self.stelle:]}")
+            time.sleep(0.05)

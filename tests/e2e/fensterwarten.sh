@@ -17,3 +17,60 @@ dialog_von() { # <pid>
     xdotool search --all --onlyvisible --pid "$1" --name '^(Warnung|Information|Lernstand)$' \
         2>/dev/null | head -1
 }
+
+# Waits up to 20 s for a visible window that xdotool search finds with the arguments given;
+# prints it. Searched again and again: one search fails as a whole when a window it looks at
+# goes away meanwhile (a dialog closing as the next window opens).
+fenster_suchen() { # <xdotool search arguments>
+    local w
+    for _ in $(seq 1 400); do
+        w=$(xdotool search --all --onlyvisible "$@" 2>/dev/null | head -1)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+# The same for a window of the process whose name matches.
+fenster_von() { # <pid> <name pattern>
+    fenster_suchen --pid "$1" --name "$2"
+}
+
+# One check by Enter on "Dem Schuldner geben" of the trainer, and its dialog answered by Enter.
+# Calls the sourcing script's fehler (message) when a step does not come.
+pruefen() { # <pid>
+    local w d
+    w=$(fenster_von "$1" '^Tamblo V') && [ -n "$w" ] || fehler "no trainer window"
+    aktiv_abwarten "$w" || fehler "the trainer did not take the focus"
+    # The first exercise moves the window to the top of the screen and focuses the button.
+    for _ in $(seq 1 600); do
+        [ "$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^Y=//p')" -lt 60 ] && break
+        sleep 0.05
+    done
+    xdotool key Return
+    for _ in $(seq 1 600); do
+        d=$(dialog_von "$1")
+        [ -n "$d" ] && break
+        sleep 0.05
+    done
+    [ -n "$d" ] || fehler "no dialog after a check"
+    [ "$(xdotool getwindowname "$d")" = Lernstand ] && fehler "a message about the record"
+    aktiv_abwarten "$d" || fehler "the dialog did not take the focus"
+    xdotool key Return
+    for _ in $(seq 1 600); do
+        [ -z "$(dialog_von "$1")" ] && return 0
+        sleep 0.05
+    done
+    fehler "the dialog stayed"
+}
+
+# Waits up to 30 s until a room's chooser has the class lists from the server: it keeps them in
+# the record file, then shows them.
+liste_abwarten() { # <record file>
+    for _ in $(seq 1 600); do
+        [ "$(sqlite3 -readonly "$1" 'SELECT count(*) FROM klassenliste' 2>/dev/null || echo 0)" -gt 0 ] &&
+            return 0
+        sleep 0.05
+    done
+    return 1
+}

@@ -70,10 +70,6 @@ Klassen=4a, 4b
 EOF
 export TAMBLO_KLASSENRAUM="$tmp/klassenraum.conf" PGSERVICEFILE="$tmp/pg_service.conf"
 
-# Waits up to 20 s for a visible window of the process whose name matches; prints it.
-fenster_von() { # <pid> <name pattern>
-    timeout 20 xdotool search --sync --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1
-}
 # Chooses the learner by keys: the start of the name, Down as often as given, Enter. The
 # trainer's process is left in $trainer.
 trainer=""
@@ -85,36 +81,10 @@ waehlen() { # <machine> <typed> <downs>
     trainer=$p
     w=$(fenster_von "$p" '^Tamblo – Wer übt\?$') && [ -n "$w" ] || fehler "$1: no chooser"
     aktiv_abwarten "$w" || fehler "$1: the chooser did not take the focus"
-    sleep 0.5 # the list from the server, or the copy
+    liste_abwarten "$tmp/$1/tamblo/lernstand.sqlite" || fehler "$1: no class list from the server"
     xdotool type --delay 80 "$2"
     for _ in $(seq 1 "$3"); do xdotool key Down; done
     xdotool key Return
-}
-# One check by Enter on "Dem Schuldner geben", and its dialog answered by Enter.
-pruefen() { # <pid>
-    local w d
-    w=$(fenster_von "$1" '^Tamblo V') && [ -n "$w" ] || fehler "no trainer window"
-    aktiv_abwarten "$w" || fehler "the trainer did not take the focus"
-    # The first exercise moves the window to the top of the screen and focuses the button.
-    for _ in $(seq 1 600); do
-        [ "$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^Y=//p')" -lt 60 ] && break
-        sleep 0.05
-    done
-    xdotool key Return
-    for _ in $(seq 1 600); do
-        d=$(dialog_von "$1")
-        [ -n "$d" ] && break
-        sleep 0.05
-    done
-    [ -n "$d" ] || fehler "no dialog after a check"
-    [ "$(xdotool getwindowname "$d")" = Lernstand ] && fehler "a message about the record"
-    aktiv_abwarten "$d" || fehler "the dialog did not take the focus"
-    xdotool key Return
-    for _ in $(seq 1 600); do
-        [ -z "$(dialog_von "$1")" ] && return 0
-        sleep 0.05
-    done
-    fehler "the dialog stayed"
 }
 
 # Escape in the chooser ends the program, with status 0.

@@ -36,17 +36,23 @@ fenster_von() { # <pid> <name pattern>
     fenster_suchen --pid "$1" --name "$2"
 }
 
+# Waits up to 30 s until the trainer's first exercise has moved its window to the top of the
+# screen and focused the check's button.
+oben_abwarten() { # <window>
+    for _ in $(seq 1 600); do
+        [ "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^Y=//p')" -lt 60 ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 # One check by Enter on "Dem Schuldner geben" of the trainer, and its dialog answered by Enter.
 # Calls the sourcing script's fehler (message) when a step does not come.
 pruefen() { # <pid>
     local w d
     w=$(fenster_von "$1" '^Tamblo V') && [ -n "$w" ] || fehler "no trainer window"
     aktiv_abwarten "$w" || fehler "the trainer did not take the focus"
-    # The first exercise moves the window to the top of the screen and focuses the button.
-    for _ in $(seq 1 600); do
-        [ "$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^Y=//p')" -lt 60 ] && break
-        sleep 0.05
-    done
+    oben_abwarten "$w"
     xdotool key Return
     for _ in $(seq 1 600); do
         d=$(dialog_von "$1")

@@ -70,8 +70,9 @@ Klassen=4a, 4b
 EOF
 export TAMBLO_KLASSENRAUM="$tmp/klassenraum.conf" PGSERVICEFILE="$tmp/pg_service.conf"
 
-# Chooses the learner by keys: the start of the name, Down as often as given, Enter. The
-# trainer's process is left in $trainer.
+# Chooses the learner by keys: the start of the name, Down as often as given, Enter, and waits
+# for the trainer's window, which opens once the chosen name has shown, so that the next
+# machine's keys never reach it. The trainer's process is left in $trainer.
 trainer=""
 waehlen() { # <machine> <typed> <downs>
     local p w
@@ -85,6 +86,8 @@ waehlen() { # <machine> <typed> <downs>
     xdotool type --delay 80 "$2"
     for _ in $(seq 1 "$3"); do xdotool key Down; done
     xdotool key Return
+    w=$(fenster_von "$p" '^Tamblo V') || fehler "$1: no trainer window after the chooser"
+    oben_abwarten "$w" || fehler "$1: the trainer's window did not move to the top"
 }
 
 # Escape in the chooser ends the program, with status 0.

@@ -73,12 +73,12 @@ case "${1:-}" in
 --raumstart)
     # The trainer without and with a room's configuration ($2/klassenraum.conf), in turn, after
     # one unmeasured start of each; with it, the chooser is answered with Return at once and
-    # left out of the time.
+    # left out of the time, and the title names the first learner of the class, "Kind 1".
     cd "$build/share" || exit 1
     ohne() { "$watch" --title "$prog_title" -- "$build/tamblo"; }
     mit() {
         TAMBLO_KLASSENRAUM="$1/klassenraum.conf" PGSERVICEFILE="$1/pg_service.conf" \
-            XDG_DATA_HOME="$1/raumdaten" "$watch" --title "$prog_title" \
+            XDG_DATA_HOME="$1/raumdaten" "$watch" --title "$prog_title – Kind 1" \
             --choose "Tamblo – Wer übt?" -- "$build/tamblo"
     }
     ohne >/dev/null || exit 1

@@ -50,10 +50,10 @@ source "$(dirname "$0")/fensterwarten.sh"
 
 # The dialog of the program up now, or nothing.
 dialog() { dialog_von "$pid"; }
-# Waits up to 10 s for a dialog; prints its window.
+# Waits up to a minute for a dialog; prints its window.
 dialog_abwarten() {
     local d
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 1200); do
         d=$(dialog)
         [ -n "$d" ] && { echo "$d"; return 0; }
         sleep 0.05
@@ -62,7 +62,7 @@ dialog_abwarten() {
 }
 # Waits until no dialog is up any more.
 dialog_weg() {
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 1200); do
         [ -z "$(dialog)" ] && return 0
         sleep 0.05
     done
@@ -73,7 +73,7 @@ dialog_weg() {
 # on "Dem Schuldner geben". A key typed before is lost, as it would be for a user.
 erste_uebung_abwarten() { # <window>
     local y
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 1200); do
         y=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null | sed -n 's/^Y=//p')
         [ -n "$y" ] && [ "$y" -lt 60 ] && return 0
         sleep 0.05
@@ -98,8 +98,7 @@ for runde in $(seq 1 "$runden"); do
         # Killed during start-up, before any check.
         zufallspause 400
     else
-        fenster=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" \
-            --name '^Tamblo V' 2>/dev/null | head -1)
+        fenster=$(fenster_von "$pid" '^Tamblo V')
         if [ -z "$fenster" ] || ! aktiv_abwarten "$fenster" || ! erste_uebung_abwarten "$fenster"; then
             falsch "the window did not appear, take the focus or start its first exercise"
             break

@@ -1,10 +1,11 @@
 # shellcheck shell=bash
 # Sourced by the end-to-end scripts that drive the trainer with xdotool: waiting for the focus
-# and finding the trainer's dialogs.
+# and finding the trainer's dialogs. Each wait gives up after a minute (1200 steps of 50 ms):
+# on a busy machine a window may take many seconds; the limit only ends a test that would hang.
 
 # Waits until the window has the focus, so that a typed key reaches it.
 aktiv_abwarten() { # <window>
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 1200); do
         [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
         xdotool windowactivate "$1" 2>/dev/null
         sleep 0.05
@@ -18,12 +19,12 @@ dialog_von() { # <pid>
         2>/dev/null | head -1
 }
 
-# Waits up to 20 s for a visible window that xdotool search finds with the arguments given;
+# Waits for a visible window that xdotool search finds with the arguments given;
 # prints it. Searched again and again: one search fails as a whole when a window it looks at
 # goes away meanwhile (a dialog closing as the next window opens).
 fenster_suchen() { # <xdotool search arguments>
     local w
-    for _ in $(seq 1 400); do
+    for _ in $(seq 1 1200); do
         w=$(xdotool search --all --onlyvisible "$@" 2>/dev/null | head -1)
         [ -n "$w" ] && { echo "$w"; return 0; }
         sleep 0.05
@@ -36,10 +37,10 @@ fenster_von() { # <pid> <name pattern>
     fenster_suchen --pid "$1" --name "$2"
 }
 
-# Waits up to 30 s until the trainer's first exercise has moved its window to the top of the
+# Waits until the trainer's first exercise has moved its window to the top of the
 # screen and focused the check's button.
 oben_abwarten() { # <window>
-    for _ in $(seq 1 600); do
+    for _ in $(seq 1 1200); do
         [ "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^Y=//p')" -lt 60 ] && return 0
         sleep 0.05
     done
@@ -54,7 +55,7 @@ pruefen() { # <pid>
     aktiv_abwarten "$w" || fehler "the trainer did not take the focus"
     oben_abwarten "$w"
     xdotool key Return
-    for _ in $(seq 1 600); do
+    for _ in $(seq 1 1200); do
         d=$(dialog_von "$1")
         [ -n "$d" ] && break
         sleep 0.05
@@ -63,17 +64,17 @@ pruefen() { # <pid>
     [ "$(xdotool getwindowname "$d")" = Lernstand ] && fehler "a message about the record"
     aktiv_abwarten "$d" || fehler "the dialog did not take the focus"
     xdotool key Return
-    for _ in $(seq 1 600); do
+    for _ in $(seq 1 1200); do
         [ -z "$(dialog_von "$1")" ] && return 0
         sleep 0.05
     done
     fehler "the dialog stayed"
 }
 
-# Waits up to 30 s until a room's chooser has the class lists from the server: it keeps them in
+# Waits until a room's chooser has the class lists from the server: it keeps them in
 # the record file, then shows them.
 liste_abwarten() { # <record file>
-    for _ in $(seq 1 600); do
+    for _ in $(seq 1 1200); do
         [ "$(sqlite3 -readonly "$1" 'SELECT count(*) FROM klassenliste' 2>/dev/null || echo 0)" -gt 0 ] &&
             return 0
         sleep 0.05

@@ -163,7 +163,7 @@ void TastaturE2eTest::eineUebungNurMitTasten() {
                         "xdotool search --sync --name '^Information$' windowactivate --sync && "
                         "xdotool key Return")
              .arg(offen)});
-    QVERIFY(XEingabe::WarteBis([&] { return t->Uebung().AnzahlUebungen == 1; }, 20000));
+    QVERIFY(XEingabe::WarteBis([&] { return t->Uebung().AnzahlUebungen == 1; }));
     QCOMPARE(t->Uebung().AnzahlZuViel + t->Uebung().AnzahlZuWenig, 0);
     QVERIFY(XEingabe::WarteBis([&] { return antwort.isNull(); }));
     QFile gefunden(offen);

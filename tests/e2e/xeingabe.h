@@ -35,8 +35,10 @@ public:
             QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
-    // Handles events until the condition holds or the time is up.
-    template <typename Bedingung> static bool WarteBis(Bedingung b, int ms = 10000) {
+    // Handles events until the condition holds or the time is up. A minute: a busy school
+    // machine, or a test run beside a full build, may take many seconds for what takes
+    // milliseconds here; the limit only ends a test that would otherwise hang.
+    template <typename Bedingung> static bool WarteBis(Bedingung b, int ms = 60000) {
         QElapsedTimer uhr;
         uhr.start();
         while (!b()) {

@@ -225,7 +225,6 @@ void TKlassenwahl::markierungGeaendert() {
     } else {
         FStand->setText(FServerStand);
     }
-    FStand->setVisible(!FStand->text().isEmpty());
     // The search field keeps the focus and describes what it points to. A
     // screen reader hears the highlighted name from the list itself (Qt tells
     // it the current row); that none fits is told as a message of its own.

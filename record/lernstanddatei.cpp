@@ -181,6 +181,20 @@ Kopfzahlen leseKopfzahlen(const QSqlDatabase& db, QSqlError& fehler) {
     return k;
 }
 
+// The same, read in one snapshot. Outside a transaction each statement reads the file as it is
+// at its own moment: a second trainer that makes the file and commits its layout between two of
+// them gives numbers of two states (its application id still 0 beside its version already set),
+// and a sound file would look like another program's and be moved aside under the trainer.
+Kopfzahlen leseKopfzahlenAufEinmal(const QSqlDatabase& db, QSqlError& fehler) {
+    if (!fuehreAus(db, QStringLiteral("BEGIN"), fehler))
+        return {};
+    const Kopfzahlen k = leseKopfzahlen(db, fehler);
+    QSqlError egal;
+    if (!fuehreAus(db, QStringLiteral("COMMIT"), egal))
+        fuehreAus(db, QStringLiteral("ROLLBACK"), egal);
+    return k;
+}
+
 } // namespace
 
 QString TLernstandDatei::StandardPfad() {
@@ -340,7 +354,7 @@ TLernstandDatei::Pruefung TLernstandDatei::pruefeInhalt() {
     q.finish();
 
     QSqlError fehler;
-    const Kopfzahlen k = leseKopfzahlen(db, fehler);
+    const Kopfzahlen k = leseKopfzahlenAufEinmal(db, fehler);
     if (!k.Gelesen) {
         const int code = SqliteCode(fehler);
         if (code == SqliteCorrupt || code == SqliteNotadb)
@@ -572,7 +586,7 @@ bool TLernstandDatei::oeffneZumLesen() {
     if (!verbinde(true))
         return nichtLesbar(FLetzterFehler.isValid() ? lesefehlerMeldung(FPfad) : treiberMeldung());
     QSqlError fehler;
-    const Kopfzahlen k = leseKopfzahlen(Verbindung(), fehler);
+    const Kopfzahlen k = leseKopfzahlenAufEinmal(Verbindung(), fehler);
     if (!k.Gelesen)
         return nichtLesbar(lesefehlerMeldung(FPfad));
     if (k.Anwendung == LernstandAnwendung && k.Version == LernstandVersion &&

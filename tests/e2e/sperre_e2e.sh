@@ -27,7 +27,6 @@ chmod 755 "$tmp"
 pids=()
 aufraeumen() {
     for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
-    pkill -9 -f "^$lernstand" 2>/dev/null
     [ "$art" = raum ] && bash "$server_skript" weg "$tmp/pg" >/dev/null 2>&1
     rm -rf "$tmp"
 }
@@ -125,10 +124,16 @@ aktiv_abwarten "$fenster" || fehler "the trainer did not take the focus"
 xdotool key ctrl+l
 l=$(fenster_suchen --name '^Lernstand – Tamblo$')
 [ -n "$l" ] || fehler "no progress window after Ctrl+L"
+# The progress window's own process, found through its window on this test's display: other
+# tests may run the same program at the same time.
+lp=$(xdotool getwindowpid "$l")
+[ -n "$lp" ] && [ "$(readlink "/proc/$lp/exe")" = "$(readlink -f "$lernstand")" ] ||
+    fehler "the progress window is not tamblo-lernstand's"
+pids+=("$lp")
 aktiv_abwarten "$l" || fehler "the progress window did not take the focus"
 xdotool key Escape
-for _ in $(seq 1 400); do pgrep -f "^$lernstand" >/dev/null || break; sleep 0.05; done
-pgrep -f "^$lernstand" >/dev/null && fehler "the progress window did not end after Escape"
+for _ in $(seq 1 1200); do kill -0 "$lp" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$lp" 2>/dev/null && fehler "the progress window did not end after Escape"
 sperre_gehalten "after the progress window"
 
 # Any other program reads the record once, through the shell's own read-write connection.

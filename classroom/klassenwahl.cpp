@@ -46,43 +46,43 @@ TKlassenwahl::TKlassenwahl(const QStringList& klassen, QWidget* parent) : QDialo
     setWindowTitle(tr("Tamblo – Wer übt?"));
 
     FSeiten = new QStackedWidget(this);
-    FListenSeite = new QWidget(FSeiten);
+    auto* listenSeite = new QWidget(FSeiten);
 
-    auto* frage = new QLabel(tr("Wer übt?"), FListenSeite);
+    auto* frage = new QLabel(tr("Wer übt?"), listenSeite);
     frage->setFont(gross(font(), 2.0));
 
-    FKlassenwahl = new QComboBox(FListenSeite);
+    FKlassenwahl = new QComboBox(listenSeite);
     FKlassenwahl->setObjectName(QStringLiteral("Klasse"));
     FKlassenwahl->addItems(klassen);
     FKlassenwahl->setFont(gross(font(), 1.5));
     FKlassenwahl->setAccessibleName(tr("Klasse"));
-    auto* klasseText = new QLabel(tr("&Klasse:"), FListenSeite);
+    auto* klasseText = new QLabel(tr("&Klasse:"), listenSeite);
     klasseText->setBuddy(FKlassenwahl);
 
-    FSuche = new QLineEdit(FListenSeite);
+    FSuche = new QLineEdit(listenSeite);
     FSuche->setObjectName(QStringLiteral("NameSuchen"));
     FSuche->setFont(gross(font(), 1.5));
     FSuche->setPlaceholderText(tr("Anfang des Namens tippen"));
     FSuche->setAccessibleName(tr("Name suchen"));
     FSuche->setClearButtonEnabled(true);
     FSuche->installEventFilter(this);
-    auto* sucheText = new QLabel(tr("&Name:"), FListenSeite);
+    auto* sucheText = new QLabel(tr("&Name:"), listenSeite);
     sucheText->setBuddy(FSuche);
 
-    FNamen = new QListWidget(FListenSeite);
+    FNamen = new QListWidget(listenSeite);
     FNamen->setObjectName(QStringLiteral("Namen"));
     FNamen->setFont(gross(font(), 1.5));
     FNamen->setAccessibleName(tr("Namen der Klasse"));
     FNamen->setMinimumHeight(FNamen->fontMetrics().height() * 8);
     FNamen->setMinimumWidth(FNamen->fontMetrics().averageCharWidth() * 26);
 
-    FStand = new QLabel(FListenSeite);
+    FStand = new QLabel(listenSeite);
     FStand->setObjectName(QStringLiteral("Stand"));
     FStand->setWordWrap(true);
     FServerStand = tr("Die Namensliste wird geladen …");
     FStand->setText(FServerStand);
 
-    auto* knoepfe = new QDialogButtonBox(FListenSeite);
+    auto* knoepfe = new QDialogButtonBox(listenSeite);
     FUeben = knoepfe->addButton(tr("Üben"), QDialogButtonBox::AcceptRole);
     FUeben->setObjectName(QStringLiteral("Ueben"));
     FUeben->setDefault(true);
@@ -91,7 +91,7 @@ TKlassenwahl::TKlassenwahl(const QStringList& klassen, QWidget* parent) : QDialo
     beenden->setObjectName(QStringLiteral("Beenden"));
     beenden->setAutoDefault(false);
 
-    auto* spalte = new QVBoxLayout(FListenSeite);
+    auto* spalte = new QVBoxLayout(listenSeite);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addWidget(frage);
     spalte->addWidget(klasseText);
@@ -116,6 +116,7 @@ TKlassenwahl::TKlassenwahl(const QStringList& klassen, QWidget* parent) : QDialo
     FGleichLos->setFont(gross(font(), 1.5));
     FGleichLos->setAlignment(Qt::AlignCenter);
     FGleichLos->setWordWrap(true);
+    FGleichLos->setText(tr("Gleich geht es los. Nicht du? Dann drück Esc."));
     auto* mitte = new QVBoxLayout(nameSeite);
     mitte->addStretch(1);
     mitte->addWidget(FGrosserName);
@@ -135,7 +136,7 @@ TKlassenwahl::TKlassenwahl(const QStringList& klassen, QWidget* parent) : QDialo
     FMeldung->setGeometry(0, 0, 0, 0);
     FMeldung->hide();
 
-    FSeiten->addWidget(FListenSeite);
+    FSeiten->addWidget(listenSeite);
     FSeiten->addWidget(nameSeite);
     auto* rahmen = new QVBoxLayout(this);
     rahmen->addWidget(FSeiten);
@@ -256,7 +257,6 @@ void TKlassenwahl::waehleAus() {
     FGewaehlterName = name;
     FGrosserName->setText(name);
     FGrosserName->setAccessibleName(name);
-    FGleichLos->setText(tr("Gleich geht es los. Nicht du? Dann drück Esc."));
     FGrosserName->setAccessibleDescription(FGleichLos->text());
     FSeiten->setCurrentIndex(1);
     FGrosserName->setFocus();

@@ -69,7 +69,6 @@ private:
 
     std::vector<Klassenmitglied> FMitglieder;
     QStackedWidget* FSeiten;
-    QWidget* FListenSeite;
     QComboBox* FKlassenwahl;
     QLineEdit* FSuche;
     QListWidget* FNamen;

@@ -2,7 +2,6 @@
 
 #include "stueckzahlblob.h"
 
-#include <QFileInfo>
 #include <QVariant>
 
 namespace {
@@ -31,9 +30,8 @@ bool TLernstandSpeicher::Oeffne() {
 }
 
 QString TLernstandSpeicher::PruefeFuerLeser(const QString& datei) {
-    if (!QFileInfo::exists(datei))
-        return {};
     {
+        // A missing file reads as nothing to read: no fault, and nothing is made.
         TLernstandDatei lesen(datei, Dateizweck::Lesen);
         if (lesen.Oeffne() || !lesen.LesenGescheitert())
             return {};

@@ -2,9 +2,9 @@
 
 #include "datenordner.h"
 #include "klassenraummodul.h"
+#include "modulzugang.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
 #include <QMessageBox>
 
 namespace {
@@ -28,13 +28,22 @@ Raumstart RaumWaehlen(const QString& datei, Raumwahl& wahl) {
         return Raumstart::OhneRaum;
     }
     // Kept loaded for the run: the writer comes from the same module later.
-    QLibrary modul(ProgrammModul(QString::fromLatin1(KlassenraumModul)));
-    const auto zeigen = reinterpret_cast<KlassenwahlZeigen>(modul.resolve(KlassenwahlFunktion));
+    const Modulzugang modul = ModulFunktion(ProgrammModul(QString::fromLatin1(KlassenraumModul)),
+                                            KlassenraumSchnittstelle, KlassenwahlFunktion);
+    const auto zeigen = reinterpret_cast<KlassenwahlZeigen>(modul.Funktion);
     if (!zeigen) {
-        sagen(QCoreApplication::translate("Klassenraumstart",
-                                          "Ein Teil von Tamblo fehlt (%1). Tamblo speichert die "
-                                          "Übungen nur auf diesem Rechner.")
-                  .arg(QString::fromLatin1(KlassenraumModul)));
+        const QString teil = QString::fromLatin1(KlassenraumModul);
+        sagen((modul.Stand == Modulstand::AndereVersion
+                   //: %1 is the module's file name, %2 the version it was made for.
+                   ? QCoreApplication::translate("Klassenraumstart",
+                                                 "Ein Teil von Tamblo (%1) gehört zu einer "
+                                                 "anderen Version (%2). Tamblo speichert die "
+                                                 "Übungen nur auf diesem Rechner.")
+                         .arg(teil, modul.Gefunden)
+                   : QCoreApplication::translate("Klassenraumstart",
+                                                 "Ein Teil von Tamblo fehlt (%1). Tamblo speichert "
+                                                 "die Übungen nur auf diesem Rechner.")
+                         .arg(teil)));
         return Raumstart::OhneRaum;
     }
     if (!zeigen(*raum, datei, &wahl.Klasse, &wahl.Name))

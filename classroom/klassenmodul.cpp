@@ -61,6 +61,10 @@ extern "C" Q_DECL_EXPORT bool tamblo_klassenwahl(const Klassenraum& raum, const 
     return true;
 }
 
+extern "C" Q_DECL_EXPORT const char* tamblo_modul_schnittstelle() {
+    return KlassenraumSchnittstelle;
+}
+
 extern "C" Q_DECL_EXPORT TLernstandSchreiber*
 tamblo_klassen_schreiber(const QString& datei, const Klassenraum& raum, const QString& klasse) {
     return new TKlassenSchreiber(datei, raum, klasse);

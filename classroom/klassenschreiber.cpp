@@ -20,11 +20,11 @@ TKlassenSchreiber::~TKlassenSchreiber() {
     FFaden.wait();
 }
 
-bool TKlassenSchreiber::Speichere(const Uebungseintrag& eintrag) {
-    const bool gespeichert = FSpeicher.Speichere(eintrag) == Speicherergebnis::Gespeichert;
-    if (gespeichert)
+Schreibergebnis TKlassenSchreiber::Speichere(const Uebungseintrag& eintrag) {
+    const Schreibergebnis ergebnis = AlsSchreibergebnis(FSpeicher.Speichere(eintrag));
+    if (ergebnis == Schreibergebnis::Gespeichert)
         anstossen();
-    return gespeichert;
+    return ergebnis;
 }
 
 void TKlassenSchreiber::anstossen() {

@@ -17,7 +17,7 @@ public:
     TKlassenSchreiber(const QString& datei, const Klassenraum& raum, const QString& klasse);
     ~TKlassenSchreiber() override;
 
-    bool Speichere(const Uebungseintrag& eintrag) override;
+    Schreibergebnis Speichere(const Uebungseintrag& eintrag) override;
     QString NimmMeldung() override { return FSpeicher.NimmMeldung(); }
 
 private:

@@ -3,64 +3,209 @@
 #include "datenordner.h"
 #include "klassenraummodul.h"
 #include "lernstandschreiber.h"
+#include "modulzugang.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
+#include <QElapsedTimer>
+#include <QTimer>
 
+#include <deque>
+#include <memory>
 #include <utility>
 
+namespace {
+
+// How often a busy file is tried again, and after how long the window hears of it.
+constexpr int WiederholenMs = 100;
+constexpr int GeduldMs = 5000;
+
+} // namespace
+
+// The record's side of TAufzeichnung, living on its thread: everything here runs
+// there, the module's loading included.
+class TSchreibstube : public QObject {
+public:
+    using Melden = std::function<void(int bis, const QString& meldung, bool haengt)>;
+
+    TSchreibstube(QString datei, QString modul, std::optional<Klassenraum> raum, QString klasse,
+                  Melden melden)
+        : FDatei(std::move(datei)), FModul(std::move(modul)), FRaum(std::move(raum)),
+          FKlasse(std::move(klasse)), FMelden(std::move(melden)) {}
+
+    ~TSchreibstube() override {
+        // The end of the run: one more try for what waits, then the writer goes
+        // (on this thread, where its connections were made).
+        if (!FWarten.empty() && FSchreiber) {
+            for (const Uebungseintrag& e : FWarten)
+                FSchreiber->Speichere(e);
+        }
+        FSchreiber.reset();
+    }
+
+    void Bereiten() { bereit(); }
+
+    void Nimm(Uebungseintrag eintrag) {
+        FWarten.push_back(std::move(eintrag));
+        arbeite();
+    }
+
+private:
+    bool bereit() {
+        if (FSchreiber)
+            return true;
+        if (FAus)
+            return false;
+        const char* name = FRaum ? KlassenraumModul : LernstandSchreiberModul;
+        const QString datei = FModul.isEmpty() ? ProgrammModul(QString::fromLatin1(name)) : FModul;
+        const Modulzugang z =
+            ModulFunktion(datei, FRaum ? KlassenraumSchnittstelle : LernstandSchreiberSchnittstelle,
+                          FRaum ? KlassenSchreiberFunktion : LernstandSchreiberFunktion);
+        if (FRaum) {
+            if (const auto machen = reinterpret_cast<KlassenSchreiberMachen>(z.Funktion))
+                FSchreiber.reset(machen(FDatei, *FRaum, FKlasse));
+        } else if (const auto machen = reinterpret_cast<LernstandSchreiberMachen>(z.Funktion)) {
+            FSchreiber.reset(machen(FDatei));
+        }
+        if (FSchreiber)
+            return true;
+        FAus = true;
+        const QString teil = QString::fromLatin1(name);
+        FMeldung = z.Stand == Modulstand::AndereVersion
+                       //: %1 is the module's file name, %2 the version it was made for.
+                       ? QCoreApplication::translate(
+                             "TAufzeichnung",
+                             "Dein Lernstand kann nicht gespeichert werden: Ein Teil von Tamblo "
+                             "(%1) gehört zu einer anderen Version (%2). Du kannst weiter üben, "
+                             "aber deine Übungen werden nicht aufgeschrieben.")
+                             .arg(teil, z.Gefunden)
+                       : QCoreApplication::translate(
+                             "TAufzeichnung",
+                             "Dein Lernstand kann nicht gespeichert werden: Ein Teil von Tamblo "
+                             "fehlt (%1). Du kannst weiter üben, aber deine Übungen werden "
+                             "nicht aufgeschrieben.")
+                             .arg(teil);
+        return false;
+    }
+
+    QString nimmMeldung() {
+        QString meldung = std::exchange(FMeldung, QString());
+        if (meldung.isEmpty() && FSchreiber)
+            meldung = FSchreiber->NimmMeldung();
+        return meldung;
+    }
+
+    void arbeite() {
+        while (!FWarten.empty()) {
+            if (!FVersuchtSeit.isValid()) {
+                FVersuchtSeit.start();
+                FHaengtGemeldet = false;
+            }
+            if (bereit()) {
+                if (FSchreiber->Speichere(FWarten.front()) == Schreibergebnis::Belegt) {
+                    belegt();
+                    return;
+                }
+            }
+            FWarten.pop_front();
+            FVersuchtSeit.invalidate();
+            FMelden(++FErledigt, nimmMeldung(), false);
+        }
+    }
+
+    void belegt() {
+        if (!FHaengtGemeldet && FVersuchtSeit.elapsed() >= GeduldMs) {
+            FHaengtGemeldet = true;
+            FMelden(FErledigt, nimmMeldung(), true);
+        }
+        if (!FNochmal) {
+            FNochmal = new QTimer(this);
+            FNochmal->setSingleShot(true);
+            FNochmal->setInterval(WiederholenMs);
+            connect(FNochmal, &QTimer::timeout, this, [this] { arbeite(); });
+        }
+        FNochmal->start();
+    }
+
+    QString FDatei;
+    QString FModul;
+    std::optional<Klassenraum> FRaum;
+    QString FKlasse;
+    Melden FMelden;
+    std::unique_ptr<TLernstandSchreiber> FSchreiber;
+    bool FAus = false;
+    QString FMeldung;
+    std::deque<Uebungseintrag> FWarten;
+    int FErledigt = 0;
+    // Since the first try of the exercise first in line.
+    QElapsedTimer FVersuchtSeit;
+    bool FHaengtGemeldet = false;
+    QTimer* FNochmal = nullptr;
+};
+
 TAufzeichnung::TAufzeichnung(QString datei, QString lernender, QString modul)
-    : FDatei(std::move(datei)), FLernender(std::move(lernender)), FModul(std::move(modul)) {}
+    : TAufzeichnung(std::move(datei), std::move(lernender), std::nullopt, QString(),
+                    std::move(modul)) {}
 
 TAufzeichnung::TAufzeichnung(QString datei, QString lernender, Klassenraum raum, QString klasse,
                              QString modul)
-    : FDatei(std::move(datei)), FLernender(std::move(lernender)), FModul(std::move(modul)),
-      FRaum(std::move(raum)), FKlasse(std::move(klasse)) {
-    bereit();
+    : TAufzeichnung(std::move(datei), std::move(lernender),
+                    std::optional<Klassenraum>(std::move(raum)), std::move(klasse),
+                    std::move(modul)) {
+    // The sender starts now, not with the first check.
+    QMetaObject::invokeMethod(
+        FStube, [s = FStube] { s->Bereiten(); }, Qt::QueuedConnection);
 }
 
-TAufzeichnung::~TAufzeichnung() = default;
+TAufzeichnung::TAufzeichnung(QString datei, QString lernender, std::optional<Klassenraum> raum,
+                             QString klasse, QString modul)
+    : FLernender(std::move(lernender)) {
+    const auto melden = [this](int bis, const QString& meldung, bool haengt) {
+        QMetaObject::invokeMethod(
+            this, [this, bis, meldung, haengt] { erledigt(bis, meldung, haengt); },
+            Qt::QueuedConnection);
+    };
+    FStube = new TSchreibstube(std::move(datei), std::move(modul), std::move(raum),
+                               std::move(klasse), melden);
+    FStube->moveToThread(&FFaden);
+    QObject::connect(&FFaden, &QThread::finished, FStube, &QObject::deleteLater);
+    FFaden.setObjectName(QStringLiteral("Lernstand"));
+    FFaden.start();
+}
 
-bool TAufzeichnung::bereit() {
-    if (FSchreiber)
-        return true;
-    if (FAus)
-        return false;
-    // Loaded once and kept for the run: the library is never unloaded.
-    const char* name = FRaum ? KlassenraumModul : LernstandSchreiberModul;
-    QLibrary modul(FModul.isEmpty() ? ProgrammModul(QString::fromLatin1(name)) : FModul);
-    if (FRaum) {
-        const auto machen =
-            reinterpret_cast<KlassenSchreiberMachen>(modul.resolve(KlassenSchreiberFunktion));
-        if (machen)
-            FSchreiber.reset(machen(FDatei, *FRaum, FKlasse));
-    } else {
-        const auto machen =
-            reinterpret_cast<LernstandSchreiberMachen>(modul.resolve(LernstandSchreiberFunktion));
-        if (machen)
-            FSchreiber.reset(machen(FDatei));
-    }
-    if (!FSchreiber) {
-        FAus = true;
-        FMeldung =
-            QCoreApplication::translate(
-                "TAufzeichnung", "Dein Lernstand kann nicht gespeichert werden: Ein Teil von "
-                                 "Tamblo fehlt (%1). Du kannst weiter üben, aber deine Übungen "
-                                 "werden nicht aufgeschrieben.")
-                .arg(QString::fromLatin1(name));
-        return false;
-    }
-    return true;
+TAufzeichnung::~TAufzeichnung() {
+    FFaden.quit();
+    FFaden.wait();
 }
 
 void TAufzeichnung::Speichere(Uebungseintrag eintrag) {
-    if (!bereit())
-        return;
     eintrag.Lernender = FLernender;
-    FSchreiber->Speichere(eintrag);
+    ++FUebergeben;
+    QMetaObject::invokeMethod(
+        FStube, [s = FStube, e = std::move(eintrag)]() mutable { s->Nimm(std::move(e)); },
+        Qt::QueuedConnection);
 }
 
-QString TAufzeichnung::NimmMeldung() {
-    QString meldung = FSchreiber ? FSchreiber->NimmMeldung() : std::exchange(FMeldung, QString());
-    return meldung;
+void TAufzeichnung::Danach(std::function<void(const QString& meldung)> danach) {
+    if (FErledigt >= FUebergeben) {
+        danach(std::exchange(FMeldung, QString()));
+        return;
+    }
+    FWartend.push_back({FUebergeben, std::move(danach)});
+}
+
+void TAufzeichnung::erledigt(int bis, const QString& meldung, bool haengt) {
+    FErledigt = bis;
+    if (!meldung.isEmpty())
+        FMeldung = FMeldung.isEmpty() ? meldung : FMeldung + QLatin1Char('\n') + meldung;
+    std::vector<Wartend> faellig;
+    for (auto it = FWartend.begin(); it != FWartend.end();) {
+        if (haengt || it->Bis <= FErledigt) {
+            faellig.push_back(std::move(*it));
+            it = FWartend.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Wartend& w : faellig)
+        w.Danach(std::exchange(FMeldung, QString()));
 }

@@ -3,20 +3,24 @@
 #include "klassenraum.h"
 #include "uebungseintrag.h"
 
+#include <QObject>
 #include <QString>
+#include <QThread>
 
-#include <memory>
+#include <functional>
 #include <optional>
+#include <vector>
 
-class TLernstandSchreiber;
+class TSchreibstube;
 
 // The learner's record as the trainer keeps it: every checked exercise stored
 // under the learner's name in the record file. The store is a module of its
 // own, loaded with the first exercise to store, so a start pays nothing for
-// it. A fault, the module's missing included, leaves one German message for
-// the window to show, and play goes on without a record; nothing here shows
-// anything or waits for anything but the file.
-class TAufzeichnung {
+// it, and it works on a thread of its own: the window hands an exercise over
+// and goes on at once, whatever the file is doing. A file another program
+// holds is tried again until it is free; a fault, the module's missing
+// included, leaves one message for the window, and play goes on without a record.
+class TAufzeichnung : public QObject {
 public:
     // `modul` is the store's module file; empty means the one installed with the program.
     TAufzeichnung(QString datei, QString lernender, QString modul = QString());
@@ -25,24 +29,32 @@ public:
     // starts now (an earlier run may have left exercises to send).
     TAufzeichnung(QString datei, QString lernender, Klassenraum raum, QString klasse,
                   QString modul = QString());
-    ~TAufzeichnung();
+    // Stores what is still waiting (a file still busy gets SQLite's own wait once more).
+    ~TAufzeichnung() override;
 
     const QString& Lernender() const { return FLernender; }
 
-    // Stores the exercise, under this learner's name.
+    // Hands the exercise over to be stored under this learner's name.
     void Speichere(Uebungseintrag eintrag);
-    // The message for the user, once; empty when there is none.
-    QString NimmMeldung();
+    // Calls `danach` on this thread, with the message for the user (empty when there
+    // is none), once every exercise handed over before is stored or given up, or
+    // the file has been busy for five seconds.
+    void Danach(std::function<void(const QString& meldung)> danach);
 
 private:
-    bool bereit();
+    TAufzeichnung(QString datei, QString lernender, std::optional<Klassenraum> raum, QString klasse,
+                  QString modul);
+    void erledigt(int bis, const QString& meldung, bool haengt);
 
-    QString FDatei;
     QString FLernender;
-    QString FModul;
-    std::optional<Klassenraum> FRaum;
-    QString FKlasse;
-    std::unique_ptr<TLernstandSchreiber> FSchreiber;
-    bool FAus = false;
+    QThread FFaden;
+    TSchreibstube* FStube;
+    int FUebergeben = 0;
+    int FErledigt = 0;
     QString FMeldung;
+    struct Wartend {
+        int Bis;
+        std::function<void(const QString&)> Danach;
+    };
+    std::vector<Wartend> FWartend;
 };

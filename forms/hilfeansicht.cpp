@@ -24,7 +24,7 @@ const QString Fuenf(5, QLatin1Char(' '));
 QString TMainForm::hilfeDatei(const char* name) const {
     // The folder that was current at start first, then the program's own; the help of
     // the language spoken first, then the German one.
-    const QStringList ordner{QString::fromStdString(FUebung.Verzeichnis), FDatenordner};
+    const QStringList ordner{QString::fromStdString(FSitzung.Uebung().Verzeichnis), FDatenordner};
     const QString deutsch = QLatin1String(name);
     const QString eigene = SprachDateiname(deutsch, AktuelleSprache());
     if (eigene != deutsch) {
@@ -64,8 +64,10 @@ void TMainForm::FormResize(QObject*) {
     if (QFileInfo::exists(rtf)) {
         QString fehler;
         if (!RtfDateiLaden(rtf, HilfeText->document(), &fehler)) {
-            QMessageBox box(QMessageBox::Critical, tr("Fehler"), fehler, QMessageBox::Ok, this);
-            box.exec();
+            auto* box =
+                new QMessageBox(QMessageBox::Critical, tr("Fehler"), fehler, QMessageBox::Ok, this);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
             return;
         }
     } else {

@@ -64,7 +64,8 @@ QString betragsText(double betrag) {
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent, std::unique_ptr<Zufall> zufall)
-    : QWidget(parent), FZufall(std::move(zufall)) {
+    : QWidget(parent), FZufall(zufall ? std::move(zufall) : std::make_unique<ZeitZufall>()),
+      FSitzung(*FZufall) {
     ZugangEinrichten();
     setObjectName("MainForm");
     setWindowTitle(QStringLiteral("Tamblo V.") + QLatin1String(TambloVersion));
@@ -92,8 +93,10 @@ void TMainForm::erzeugeKomponenten() {
     BetragInHandLabel = beschriftung(this, "BetragInHandLabel", 627, 454, 20, 16, {});
     RueckgeldTitel = beschriftung(this, "Label1", 44, 454, 20, 16, tr("Rückgeld für Schuldner:"));
     ImHandTitel = beschriftung(this, "Label2", 417, 454, 20, 16, tr("Er hat dir Geld gegeben: "));
-    RechnungTitel = beschriftung(this, "Label3", 77, 45, 20, 16, tr("Jemand schuldet dir:"));
-    KundeGibtTitel = beschriftung(this, "Label4", 516, 45, 20, 16, tr("Schuldner gibt dir:"));
+    RechnungTitel =
+        beschriftung(this, "Label3", 77, 45, 20, 16, QString::fromStdString(RechnungTitelText()));
+    KundeGibtTitel =
+        beschriftung(this, "Label4", 516, 45, 20, 16, QString::fromStdString(ZahlungTitelText()));
     RechnungsbetragLabel = beschriftung(this, "RechnungsbetragLabel", 79, 70, 37, 32,
                                         QString::fromStdString(AnzeigeText("66,80")));
     RechnungsbetragLabel->SetFarben(QColor(0, 255, 0), Qt::black);
@@ -189,8 +192,6 @@ void TMainForm::verdrahten() {
     connect(Tisch, &TGeldtisch::ImHandGeaendert, this,
             [this](double betrag) { BetragInHandLabel->SetCaption(betragsText(betrag)); });
     connect(Tisch, &TGeldtisch::ZahlungGelegt, this, [this] { PruefenBtn->setVisible(true); });
-    connect(Tisch, &TGeldtisch::StueckGelegt, this,
-            [this](int, bool perTaste) { (perTaste ? FPerTasteGelegt : FPerMausGelegt) = true; });
     connect(Tisch, &TGeldtisch::KasseVerlassen, this,
             [this] { PruefenBtn->setFocus(Qt::OtherFocusReason); });
     ansagenVerdrahten();
@@ -231,21 +232,20 @@ void TMainForm::LernstandZeigen() {
 }
 
 void TMainForm::FormCreate(QObject*) {
-    FUebung.AnzahlUebungen = 0;
-    FUebung.LevelZaehler = 0;
-    FUebung.AnzahlZuViel = 0;
-    FUebung.AnzahlZuWenig = 0;
-    if (!FZufall)
-        FZufall = std::make_unique<ZeitZufall>();
+    Uebungszustand& uebung = FSitzung.Uebung();
+    uebung.AnzahlUebungen = 0;
+    uebung.LevelZaehler = 0;
+    uebung.AnzahlZuViel = 0;
+    uebung.AnzahlZuWenig = 0;
     QString verzeichnis = QDir::currentPath();
     if (!verzeichnis.endsWith(QLatin1Char('/')))
         verzeichnis += QLatin1Char('/');
-    FUebung.Verzeichnis = verzeichnis.toStdString();
+    uebung.Verzeichnis = verzeichnis.toStdString();
     FDatenordner = ProgrammDatenordner();
 }
 
 void TMainForm::ErsteUebungStarten(QObject*) {
-    if (!FUebung.ErsterStart || FErsterStartGeplant)
+    if (!FSitzung.Uebung().ErsterStart || FErsterStartGeplant)
         return;
     FErsterStartGeplant = true;
     // The first exercise is drawn in this very paint: the controls painted after the window
@@ -259,7 +259,7 @@ void TMainForm::ErsteUebungStarten(QObject*) {
         if (pl.BildschirmBreite() < 2 * pl.FensterBreite(this))
             links = 2;
         move(links, 1);
-        FUebung.ErsterStart = false;
+        FSitzung.Uebung().ErsterStart = false;
     });
 }
 
@@ -273,23 +273,27 @@ void TMainForm::zuTrelmoBtnClick(QObject*) {
 
 void TMainForm::EinstellungBtnClick(QObject*) {
     // Built when it first opens, and kept: the start pays nothing for its controls.
-    if (!FEinstellForm)
+    if (!FEinstellForm) {
         FEinstellForm = new TEinstellForm(this);
-    FEinstellForm->SetzeLevel(FLevel);
-    FEinstellForm->AutomatischHoherSchalten->setChecked(FAutomatischHoeher);
-    const int ergebnis = FEinstellForm->exec();
+        connect(FEinstellForm, &QDialog::finished, this,
+                [this](int ergebnis) { einstellungBeendet(ergebnis); });
+    }
+    FEinstellForm->SetzeLevel(FSitzung.Level());
+    FEinstellForm->AutomatischHoherSchalten->setChecked(FSitzung.AutomatischHoeher());
+    FEinstellForm->open();
+}
+
+void TMainForm::einstellungBeendet(int ergebnis) {
     // What the learner chose counts however the dialog was closed; only OK starts anew.
-    FLevel = FEinstellForm->Level();
-    FAutomatischHoeher = FEinstellForm->AutomatischHoherSchalten->isChecked();
+    FSitzung.SetzeLevel(FEinstellForm->Level());
+    FSitzung.SetzeAutomatischHoeher(FEinstellForm->AutomatischHoherSchalten->isChecked());
     if (ergebnis == QDialog::Accepted)
         NeuBitBtnClick(EinstellungBtn);
 }
 
 void TMainForm::AuszahlTimerTimer(QObject*) {
-    if (!FUebung.AuszahlungFaellig)
-        return;
-    FUebung.AuszahlungFaellig = false;
-    Tisch->ZahlungAuslegen(FUebung.KundeGibtBetrag);
+    if (FSitzung.ZahlungFaellig())
+        Tisch->ZahlungAuslegen(FSitzung.Uebung().KundeGibtBetrag);
 }
 
 void TMainForm::paintEvent(QPaintEvent* e) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "uebungseintrag.h"
-#include "uebungszustand.h"
+#include "sitzung.h"
 #include "zufall.h"
 #include "zugang.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 struct Klassenraum;
@@ -27,9 +27,10 @@ class TMachPause;
 // The main window: its fixed layout of amounts, headings, money table,
 // buttons, tool bar and statistics line, and the help panel of the maximized
 // window. It builds and wires them: the money table reports what the learner
-// does, the window asks the exercise logic for the next exercise and for the
-// verdict, and shows them. It holds the level and the step-up option; the
-// settings dialog shows and changes them, and is built the first time it opens.
+// does to the sitting (Sitzung), which decides every step, and the window shows
+// what it decided. The settings dialog shows and changes the sitting's level and
+// step-up option, and is built the first time it opens. No dialog is waited for:
+// each answers through its signal.
 class TMainForm : public QWidget, public TZugangsquelle {
     Q_OBJECT
 
@@ -70,11 +71,12 @@ public:
     // The settings dialog; nullptr until it first opens.
     TEinstellForm* EinstellForm() const { return FEinstellForm; }
     // The level (1 ... 6) and whether it steps up by itself every five judged exercises.
-    int Level() const { return FLevel; }
-    void SetzeLevel(int level) { FLevel = level; }
-    bool AutomatischHoeher() const { return FAutomatischHoeher; }
-    void SetzeAutomatischHoeher(bool an) { FAutomatischHoeher = an; }
-    Uebungszustand& Uebung() { return FUebung; }
+    int Level() const { return FSitzung.Level(); }
+    void SetzeLevel(int level) { FSitzung.SetzeLevel(level); }
+    bool AutomatischHoeher() const { return FSitzung.AutomatischHoeher(); }
+    void SetzeAutomatischHoeher(bool an) { FSitzung.SetzeAutomatischHoeher(an); }
+    Uebungszustand& Uebung() { return FSitzung.Uebung(); }
+    const Sitzung& Sitzungsstand() const { return FSitzung; }
     Zufall& Zufallsquelle() { return *FZufall; }
     // The program's own data folder, where the help is looked for after the
     // folder that was current at start (FormCreate notes both); may be empty.
@@ -123,6 +125,7 @@ protected:
 
 private:
     void erzeugeKomponenten();
+    void einstellungBeendet(int ergebnis);
     void erzeugeWerkzeugleiste();
     void verdrahten();
     void ansagenVerdrahten();
@@ -135,27 +138,26 @@ private:
     void hilfePlatzieren();
     void groesseSpaeterPruefen();
     void statistikInDieHilfe();
-    // The exercise as the check found it, for the record.
-    Uebungseintrag eintragDerPruefung() const;
-    void aufzeichnen(const Uebungseintrag& eintrag);
-    void lernstandMeldungZeigen();
+    // Hands the checked exercise to the record, when there is one.
+    void aufzeichnen(const Pruefdaten& daten);
+    // Runs `danach` once the record holds what was handed to it, with its message.
+    void nachDemSchreiben(std::function<void(const QString& meldung)> danach);
+    void pruefdialogZeigen(const Pruefschritt& schritt, const QString& meldung);
+    void beantwortet(bool ja, const QString& meldung);
+    void lernstandMeldungZeigen(const QString& meldung);
 
     std::unique_ptr<Zufall> FZufall;
-    Uebungszustand FUebung;
+    Sitzung FSitzung;
     QString FDatenordner;
     TEinstellForm* FEinstellForm = nullptr;
-    int FLevel = 1;
-    bool FAutomatischHoeher = true;
     // The generator's pause before the help panel's second line, and the help
     // view's before the statistics line goes into the panel.
     TMachPause* FStatistikPause;
     TMachPause* FHilfePause;
     std::unique_ptr<TAufzeichnung> FAufzeichnung;
     QString FNameImTitel;
-    // Since the exercise's amounts showed; how its pieces were laid.
+    // Since the exercise's amounts showed.
     QElapsedTimer FUebungsuhr;
-    bool FPerMausGelegt = false;
-    bool FPerTasteGelegt = false;
     bool FErsterStartGeplant = false;
     bool FGroessePruefen = false;
     bool FWarMaximiert = false;

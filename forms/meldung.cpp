@@ -5,11 +5,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-void WarnungZeigen(QWidget* eltern, const QString& titel, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, titel, text, QMessageBox::NoButton, eltern);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
+QMessageBox* WarnungZeigen(QWidget* eltern, const QString& titel, const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, titel, text, QMessageBox::NoButton, eltern);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
     EingabetasteDrueckt(ok);
-    box.exec();
+    box->open();
+    return box;
 }

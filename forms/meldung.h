@@ -2,8 +2,9 @@
 
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
-// A warning with one button "OK", modal to `eltern`: Enter and Escape both press it. Returns
-// when it is answered.
-void WarnungZeigen(QWidget* eltern, const QString& titel, const QString& text);
+// A warning with one OK button, shown over `eltern` and answered later: the box is
+// open when this returns, and deletes itself once closed (its `finished` says when).
+QMessageBox* WarnungZeigen(QWidget* eltern, const QString& titel, const QString& text);

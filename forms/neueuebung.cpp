@@ -6,6 +6,7 @@
 #include "machpaus.h"
 #include "mainform.h"
 #include "plattform.h"
+#include "sitzung.h"
 #include "tamblo_version.h"
 #include "zeilen.h"
 
@@ -42,28 +43,21 @@ bool MemoIstRot(const QPlainTextEdit* memo) {
 }
 
 void TMainForm::NeuBitBtnClick(QObject*) {
-    FUebung.AuszahlungFaellig = false;
     // A run still waiting in its pause gives way to this one.
     FStatistikPause->Abbrechen();
-
-    if (FAutomatischHoeher) {
-        if (const int neu = LevelSchritt(FLevel, FUebung.LevelZaehler))
-            FLevel = neu;
-    }
-
-    if (FUebung.AnzahlUebungen > 0) {
-        const Statistikzeile zeile =
-            StatistikZeile(FUebung.AnzahlUebungen, FUebung.AnzahlZuViel, FUebung.AnzahlZuWenig);
-        setzeSchriftfarbe(StatistikMemo, zeile.Rot ? Rot : Schwarz);
-        StatistikMemo->setPlainText(QString::fromStdString(zeile.Text));
+    const std::optional<Statistikzeile> statistik = FSitzung.NeueUebungBeginnen();
+    if (statistik) {
+        setzeSchriftfarbe(StatistikMemo, statistik->Rot ? Rot : Schwarz);
+        StatistikMemo->setPlainText(QString::fromStdString(statistik->Text));
         ErstesZeichenWaehlen(StatistikMemo);
     }
 
     if (Plattform::Aktuell().IsZoomed(this)) {
+        // The memo's first line, as the learner may have changed it.
         const QString zeile = Zeile(StatistikMemo, 0).trimmed();
         if (!StatistikMemo->toPlainText().trimmed().isEmpty()) {
             const QString fuenf(5, QLatin1Char(' '));
-            if (MemoIstRot(StatistikMemo)) {
+            if (statistik && statistik->Rot) {
                 // The red line stands alone in the panel's first line; a moment later the
                 // second line is blanked, and only then does the table change.
                 ZeileErsetzen(HilfeText, 0, fuenf + zeile);
@@ -84,21 +78,10 @@ void TMainForm::NeuBitBtnClick(QObject*) {
 void TMainForm::uebungAuslegen() {
     // The pieces of the last exercise go, both totals show 0.
     Tisch->Leeren();
-
-    const ::Level& level = Levels[FLevel - 1];
-    const Rechnung rechnung = ZieheRechnung(Zufallsquelle(), level.Grenze);
-    setWindowTitle(levelTitel(level, FNameImTitel));
-    FUebung.Rechnungsbetrag = rechnung.Betrag;
-    RechnungsbetragLabel->SetCaption(QString::fromStdString(AnzeigeText(rechnung.Text)));
-
-    const int regel = Zufallsquelle().Random(8);
-    const Zahlung zahlung = BerechneZahlung(FUebung.Rechnungsbetrag, regel);
-    FUebung.KundeGibtBetrag = zahlung.Betrag;
-    KundeGibtBetragLabel->SetCaption(QString::fromStdString(zahlung.Anzeige));
-
-    FUebung.Level = level.Nummer;
+    FSitzung.UebungZiehen();
+    setWindowTitle(levelTitel(FSitzung.UebungsLevel(), FNameImTitel));
+    RechnungsbetragLabel->SetCaption(QString::fromStdString(FSitzung.RechnungText()));
+    KundeGibtBetragLabel->SetCaption(QString::fromStdString(FSitzung.ZahlungText()));
     FUebungsuhr.start();
-    FPerMausGelegt = FPerTasteGelegt = false;
-    FUebung.AuszahlungFaellig = true;
     PruefenBtn->setFocus();
 }

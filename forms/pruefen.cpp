@@ -1,101 +1,89 @@
-// The check of the learner's change, and the exercise it hands to the record.
+// The check of the learner's change: the sitting judges, the record is handed the
+// exercise, and the dialog answers through its signal.
 #include "aufzeichnung.h"
-#include "betrag.h"
 #include "eingabetaste.h"
 #include "geldtisch.h"
 #include "mainform.h"
 #include "meldung.h"
-#include "pruefung.h"
 
 #include <QCoreApplication>
-
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
+void TMainForm::PruefenBtnClick(QObject*) {
+    // The check works on its own copy of the change: the customer's total
+    // may still be growing behind the dialog.
+    const Pruefschritt schritt = FSitzung.Pruefe(Tisch->Rueckgeld(), Tisch->GezaehlteStuecke(),
+                                                 FUebungsuhr.isValid() ? FUebungsuhr.elapsed() : 0);
+    if (schritt.Zeigen == Pruefschritt::Dialog::Keiner)
+        return;
+    // A wrong change is stored before the learner is told, and every dialog shows once
+    // the record holds what went before it.
+    if (schritt.Aufzeichnen)
+        aufzeichnen(*schritt.Aufzeichnen);
+    nachDemSchreiben(
+        [this, schritt](const QString& meldung) { pruefdialogZeigen(schritt, meldung); });
+}
 
-bool frageNeueUebung(QWidget* eltern) {
-    QMessageBox box(QMessageBox::Information,
-                    QCoreApplication::translate("TMainForm", "Information"),
-                    QString::fromStdString(RichtigText()), QMessageBox::NoButton, eltern);
-    QPushButton* ja =
-        box.addButton(QCoreApplication::translate("TMainForm", "&Ja"), QMessageBox::YesRole);
-    QPushButton* nein =
-        box.addButton(QCoreApplication::translate("TMainForm", "&Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(ja);
-    box.setEscapeButton(nein);
+void TMainForm::pruefdialogZeigen(const Pruefschritt& schritt, const QString& meldung) {
+    const QString text = QString::fromStdString(schritt.Text);
+    if (schritt.Zeigen == Pruefschritt::Dialog::Warnung) {
+        QMessageBox* box = WarnungZeigen(this, tr("Warnung"), text);
+        connect(box, &QDialog::finished, this, [this, meldung] { beantwortet(true, meldung); });
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Information, tr("Information"), text,
+                                QMessageBox::NoButton, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* ja = box->addButton(tr("&Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box->addButton(tr("&Nein"), QMessageBox::NoRole);
+    box->setDefaultButton(ja);
+    box->setEscapeButton(nein);
     EingabetasteDrueckt(ja);
     EingabetasteDrueckt(nein);
-    box.exec();
-    return box.clickedButton() == ja;
+    // Closed any other way than by "Ja" (Escape, the title bar), it is "Nein".
+    connect(box, &QDialog::finished, this,
+            [this, box, ja, meldung] { beantwortet(box->clickedButton() == ja, meldung); });
+    box->open();
 }
 
-void warne(QWidget* eltern, const std::string& text) {
-    WarnungZeigen(eltern, QCoreApplication::translate("TMainForm", "Warnung"),
-                  QString::fromStdString(text));
+void TMainForm::beantwortet(bool ja, const QString& meldung) {
+    const Antwortschritt schritt = FSitzung.Beantworte(ja);
+    // What the record had to say before the check, after the check's dialog.
+    lernstandMeldungZeigen(meldung);
+    // A right change is stored with its answer: declined with "Nein", it is no judged
+    // exercise. What the record says of it follows once it is stored.
+    if (schritt.Aufzeichnen) {
+        aufzeichnen(*schritt.Aufzeichnen);
+        nachDemSchreiben([this](const QString& spaeter) { lernstandMeldungZeigen(spaeter); });
+    }
+    if (schritt.NeueUebung)
+        NeuBitBtnClick(PruefenBtn);
 }
 
-} // namespace
-
-void TMainForm::PruefenBtnClick(QObject* Sender) {
-    // The check works on its own copy of the change: the customer's total
-    // may still be growing behind the dialogs.
-    const double g = Tisch->Rueckgeld();
-    const double r = FUebung.Rechnungsbetrag;
-    const double k = FUebung.KundeGibtBetrag;
-    Uebungseintrag eintrag = eintragDerPruefung();
-
-    if (RueckgeldStimmt(g, r, k)) {
-        // Stored with the answer: a right change declined with "Nein" is no judged exercise.
-        const bool ja = frageNeueUebung(this);
-        eintrag.Abgelehnt = !ja;
-        aufzeichnen(eintrag);
-        if (!ja) {
-            lernstandMeldungZeigen();
-            return;
-        }
-        ++FUebung.AnzahlUebungen;
-        ++FUebung.LevelZaehler;
-    }
-    // A wrong change is stored before the learner is told.
-    if (RueckgeldZuViel(g, r, k)) {
-        ++FUebung.AnzahlUebungen;
-        ++FUebung.LevelZaehler;
-        ++FUebung.AnzahlZuViel;
-        aufzeichnen(eintrag);
-        warne(this, ZuVielText(RueckgeldDifferenz(g, r, k)));
-    }
-    if (RueckgeldZuWenig(g, r, k)) {
-        ++FUebung.AnzahlUebungen;
-        ++FUebung.LevelZaehler;
-        ++FUebung.AnzahlZuWenig;
-        aufzeichnen(eintrag);
-        warne(this, ZuWenigText(RueckgeldDifferenz(g, r, k)));
-    }
-    lernstandMeldungZeigen();
-    NeuBitBtnClick(Sender);
-}
-
-Uebungseintrag TMainForm::eintragDerPruefung() const {
+void TMainForm::aufzeichnen(const Pruefdaten& daten) {
+    if (!FAufzeichnung)
+        return;
     Uebungseintrag e = NeuerEintrag();
-    e.Level = FUebung.Level;
-    e.RechnungCent = AufCent(FUebung.Rechnungsbetrag);
-    e.ZahlungCent = AufCent(FUebung.KundeGibtBetrag);
-    // The pieces the change total counted, as the check judged them.
-    e.Gelegt = Tisch->GezaehlteStuecke();
-    e.DauerMs = FUebungsuhr.isValid() ? FUebungsuhr.elapsed() : 0;
-    e.Art = FPerTasteGelegt ? (FPerMausGelegt ? Legeart::Beides : Legeart::Tasten) : Legeart::Maus;
+    e.Level = daten.Level;
+    e.RechnungCent = daten.RechnungCent;
+    e.ZahlungCent = daten.ZahlungCent;
+    e.Gelegt = daten.Gelegt;
+    e.DauerMs = daten.DauerMs;
+    e.Art = daten.Art;
+    e.Abgelehnt = daten.Abgelehnt;
     Beurteile(e);
-    return e;
+    FAufzeichnung->Speichere(e);
 }
 
-void TMainForm::aufzeichnen(const Uebungseintrag& eintrag) {
+void TMainForm::nachDemSchreiben(std::function<void(const QString& meldung)> danach) {
     if (FAufzeichnung)
-        FAufzeichnung->Speichere(eintrag);
+        FAufzeichnung->Danach(std::move(danach));
+    else
+        danach(QString());
 }
 
-void TMainForm::lernstandMeldungZeigen() {
-    const QString meldung = FAufzeichnung ? FAufzeichnung->NimmMeldung() : QString();
+void TMainForm::lernstandMeldungZeigen(const QString& meldung) {
     if (!meldung.isEmpty())
         WarnungZeigen(this, tr("Lernstand"), meldung);
 }

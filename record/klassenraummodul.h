@@ -25,3 +25,5 @@ using KlassenSchreiberMachen = TLernstandSchreiber* (*)(const QString& datei,
                                                         const QString& klasse);
 inline constexpr const char* KlassenSchreiberFunktion = "tamblo_klassen_schreiber";
 inline constexpr const char* KlassenraumModul = "tamblo-klassenraum";
+// Changes with this header and with lernstandschreiber.h.
+inline constexpr const char* KlassenraumSchnittstelle = "de.tamblo.Klassenraum/2";

@@ -7,12 +7,10 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QThread>
 #include <QVariant>
 
 #include <atomic>
@@ -203,7 +201,12 @@ QString TLernstandDatei::StandardPfad() {
 
 TLernstandDatei::TLernstandDatei(QString pfad, Dateizweck zweck)
     : FPfad(std::move(pfad)), FZweck(zweck),
-      FVerbindung(QStringLiteral("tamblo-lernstand-%1").arg(verbindungsnummer.fetch_add(1))) {}
+      FVerbindung(QStringLiteral("tamblo-lernstand-%1-%2")
+                      // The counter's address tells apart the copies of this code in one
+                      // process (the program's own and a loaded module's), which share
+                      // Qt's list of connection names.
+                      .arg(reinterpret_cast<quintptr>(&verbindungsnummer), 0, 16)
+                      .arg(verbindungsnummer.fetch_add(1))) {}
 
 TLernstandDatei::~TLernstandDatei() {
     trenne();
@@ -264,10 +267,12 @@ QString TLernstandDatei::MeldungFuer(const QSqlError& fehler) const {
             .arg(FPfad);
     case SqliteBusy:
     case SqliteLocked:
-        //: %1 is the record file's path; another Tamblo (a second window) was writing to it.
+        //: %1 is the record file's path; another Tamblo (a second window) is writing to it.
+        //: Read by the child practising: informal "you".
         return QCoreApplication::translate("Lernstanddatei",
-                                           "Der Lernstand in „%1“ war zu lange von einem anderen "
-                                           "Tamblo belegt; eine Übung wurde nicht aufgeschrieben.")
+                                           "Der Lernstand in „%1“ ist gerade von einem anderen "
+                                           "Tamblo belegt. Deine Übungen werden aufgeschrieben, "
+                                           "sobald er wieder frei ist.")
             .arg(FPfad);
     default:
         //: %1 is the record file's path, %2 SQLite's own message (in English). Read by the
@@ -450,9 +455,9 @@ bool TLernstandDatei::InTransaktion(const std::function<bool()>& schritte) {
 bool TLernstandDatei::scheitere(const QSqlError& fehler) {
     const int code = SqliteCode(fehler);
     if (code == SqliteBusy || code == SqliteLocked) {
-        // Another connection is making, recovering or closing the file: try again.
+        // Another connection is making, recovering or closing the file: the caller tries
+        // again later.
         trenne();
-        FBelegt = true;
         FLetzterFehler = fehler;
         return false;
     }
@@ -508,13 +513,11 @@ bool TLernstandDatei::oeffneZumSchreiben() {
 
     // SQLite answers "busy" at once, without waiting, while another connection
     // recovers the -wal file of a killed writer or closes the file as the last
-    // one; opening then tries again for a while.
-    QElapsedTimer uhr;
-    uhr.start();
+    // one. Opening then gives up at once, the record stays on, and the caller
+    // tries again later: nothing here waits.
     QString beiseite;
     int verschoben = 0;
     for (;;) {
-        FBelegt = false;
         if (!legeDateiAn())
             return false;
         // The file is looked into through SQLite alone, never through a descriptor of our
@@ -560,14 +563,7 @@ bool TLernstandDatei::oeffneZumSchreiben() {
             scheitere(FLetzterFehler);
             break;
         }
-        if (!FBelegt)
-            return false;
-        if (uhr.elapsed() > 5000) {
-            // Still busy: the record stays on, and the next exercise tries again.
-            melde(MeldungFuer(FLetzterFehler));
-            return false;
-        }
-        QThread::msleep(10);
+        return false;
     }
 }
 

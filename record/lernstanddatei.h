@@ -108,6 +108,5 @@ private:
     QString FMeldung;
     bool FLesefehlerGemeldet = false;
     bool FLesenGescheitert = false;
-    bool FBelegt = false;
     QSqlError FLetzterFehler;
 };

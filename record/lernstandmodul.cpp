@@ -9,8 +9,8 @@ class TModulSchreiber : public TLernstandSchreiber {
 public:
     explicit TModulSchreiber(const QString& datei) : FSpeicher(datei) {}
 
-    bool Speichere(const Uebungseintrag& eintrag) override {
-        return FSpeicher.Speichere(eintrag) == Speicherergebnis::Gespeichert;
+    Schreibergebnis Speichere(const Uebungseintrag& eintrag) override {
+        return AlsSchreibergebnis(FSpeicher.Speichere(eintrag));
     }
     QString NimmMeldung() override { return FSpeicher.NimmMeldung(); }
 
@@ -19,6 +19,10 @@ private:
 };
 
 } // namespace
+
+extern "C" Q_DECL_EXPORT const char* tamblo_modul_schnittstelle() {
+    return LernstandSchreiberSchnittstelle;
+}
 
 extern "C" Q_DECL_EXPORT TLernstandSchreiber* tamblo_lernstand_schreiber(const QString& datei) {
     return new TModulSchreiber(datei);

@@ -9,16 +9,29 @@
 // lives in a module of its own (tamblo-lernstandspeicher) that the trainer loads
 // only when it stores the first exercise: a start, and every run that stores
 // nothing, pays nothing for it. This header is all the trainer and the module share.
+
+enum class Schreibergebnis {
+    Gespeichert, // committed to the file
+    Belegt,      // another program holds the file; nothing stored, try again later
+    Verworfen,   // not stored, and trying again would not help; a message says why
+};
+
 class TLernstandSchreiber {
 public:
     virtual ~TLernstandSchreiber() = default;
-    // True when the exercise was stored.
-    virtual bool Speichere(const Uebungseintrag& eintrag) = 0;
+    virtual Schreibergebnis Speichere(const Uebungseintrag& eintrag) = 0;
     // The message for the user, once; empty when there is none.
     virtual QString NimmMeldung() = 0;
 };
+
+// Every module of the program answers this function with the id of the interface
+// it was built against. The version in the id changes with every change of this
+// header or of klassenraummodul.h, and a module of another version is not used.
+using ModulSchnittstelle = const char* (*)();
+inline constexpr const char* SchnittstellenFunktion = "tamblo_modul_schnittstelle";
 
 // The module's one function: a writer for the record file `datei`, owned by the caller.
 using LernstandSchreiberMachen = TLernstandSchreiber* (*)(const QString& datei);
 inline constexpr const char* LernstandSchreiberFunktion = "tamblo_lernstand_schreiber";
 inline constexpr const char* LernstandSchreiberModul = "tamblo-lernstandspeicher";
+inline constexpr const char* LernstandSchreiberSchnittstelle = "de.tamblo.Lernstandschreiber/2";

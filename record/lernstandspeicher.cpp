@@ -12,6 +12,17 @@ constexpr int SqliteConstraint = 19;
 
 } // namespace
 
+Schreibergebnis AlsSchreibergebnis(Speicherergebnis e) {
+    switch (e) {
+    case Speicherergebnis::Gespeichert:
+        return Schreibergebnis::Gespeichert;
+    case Speicherergebnis::Belegt:
+        return Schreibergebnis::Belegt;
+    default:
+        return Schreibergebnis::Verworfen;
+    }
+}
+
 QString TLernstandSpeicher::StandardDatei() {
     return TLernstandDatei::StandardPfad();
 }
@@ -105,7 +116,8 @@ Speicherergebnis TLernstandSpeicher::SpeichereAlle(const std::vector<Uebungseint
         const QSqlError fehler = FBeginne->lastError();
         const int code = TLernstandDatei::SqliteCode(fehler);
         if (code == SqliteBusy || code == SqliteLocked) {
-            // Nothing was written; the record stays on and the next exercise tries again.
+            // Nothing was written, after SQLite's own wait; the record stays on, and the
+            // caller may try again.
             if (!FBelegtGemeldet)
                 FDatei.Hinweise(FDatei.MeldungFuer(fehler));
             FBelegtGemeldet = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lernstanddatei.h"
+#include "lernstandschreiber.h"
 #include "uebungseintrag.h"
 
 #include <QSqlQuery>
@@ -24,10 +25,13 @@
 enum class Speicherergebnis {
     Gespeichert,    // committed to the file
     Ungueltig,      // the entry is not IstStimmig, or its id is stored already; nothing stored
-    Belegt,         // another writer held the file too long; nothing stored, the record stays on
+    Belegt,         // another program held the file; nothing stored, the record stays on
     Fehlgeschlagen, // this call found the file unusable; the record is off now, with a message
     Aus,            // the record was off already; nothing was tried
 };
+
+// The same as the trainer sees it: only a busy file is worth another try.
+Schreibergebnis AlsSchreibergebnis(Speicherergebnis e);
 
 class TLernstandSpeicher {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "legeart.h"
 #include "wenigstestuecke.h"
 
 #include <QString>
@@ -15,13 +16,6 @@ enum class Urteil {
     Richtig = 0,
     ZuViel = 1,
     ZuWenig = 2,
-};
-
-// How the pieces of the change were laid.
-enum class Legeart {
-    Maus = 0,
-    Tasten = 1,
-    Beides = 2,
 };
 
 struct Uebungseintrag {

@@ -318,6 +318,10 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
         <source>Ein Teil von Tamblo fehlt (%1). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
         <translation>A part of Tamblo is missing (%1). Tamblo saves the exercises on this computer only.</translation>
     </message>
+    <message>
+        <source>Ein Teil von Tamblo (%1) gehört zu einer anderen Version (%2). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
+        <translation>A part of Tamblo (%1) belongs to another version (%2). Tamblo saves the exercises on this computer only.</translation>
+    </message>
 </context>
 <context>
     <name>Klassentexte</name>
@@ -415,14 +419,14 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
         <translation>The progress file “%1” turned out to be damaged while writing. No more exercises will be written down this time; at the next start Tamblo checks the file and, if needed, puts it aside.</translation>
     </message>
     <message>
-        <source>Der Lernstand in „%1“ war zu lange von einem anderen Tamblo belegt; eine Übung wurde nicht aufgeschrieben.</source>
-        <extracomment>%1 is the record file&apos;s path; another Tamblo (a second window) was writing to it.</extracomment>
-        <translation>The progress in “%1” was in use by another Tamblo for too long; one exercise was not written down.</translation>
-    </message>
-    <message>
         <source>Tamblo kann den Lernstand in „%1“ nicht speichern (%2). Du kannst weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.</source>
         <extracomment>%1 is the record file&apos;s path, %2 SQLite&apos;s own message (in English). Read by the child practising: informal &quot;you&quot;.</extracomment>
         <translation>Tamblo cannot save the progress in “%1” (%2). You can go on practising, but this time the exercises will not be written down.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand in „%1“ ist gerade von einem anderen Tamblo belegt. Deine Übungen werden aufgeschrieben, sobald er wieder frei ist.</source>
+        <extracomment>%1 is the record file&apos;s path; another Tamblo (a second window) is writing to it. Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>The progress in “%1” is in use by another Tamblo right now. Your exercises will be written down as soon as it is free again.</translation>
     </message>
 </context>
 <context>
@@ -867,6 +871,10 @@ Qt&apos;s general options apply as well, for example -style Fusion.
     <message>
         <source>Dein Lernstand kann nicht gespeichert werden: Ein Teil von Tamblo fehlt (%1). Du kannst weiter üben, aber deine Übungen werden nicht aufgeschrieben.</source>
         <translation>Your progress cannot be saved: a part of Tamblo is missing (%1). You can go on practising, but your exercises will not be written down.</translation>
+    </message>
+    <message>
+        <source>Dein Lernstand kann nicht gespeichert werden: Ein Teil von Tamblo (%1) gehört zu einer anderen Version (%2). Du kannst weiter üben, aber deine Übungen werden nicht aufgeschrieben.</source>
+        <translation>Your progress cannot be saved: a part of Tamblo (%1) belongs to another version (%2). You can go on practising, but your exercises will not be written down.</translation>
     </message>
 </context>
 <context>

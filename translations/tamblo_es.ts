@@ -318,6 +318,10 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
         <source>Ein Teil von Tamblo fehlt (%1). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
         <translation>Falta una parte de Tamblo (%1). Tamblo guarda los ejercicios solo en este ordenador.</translation>
     </message>
+    <message>
+        <source>Ein Teil von Tamblo (%1) gehört zu einer anderen Version (%2). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
+        <translation>Una parte de Tamblo (%1) pertenece a otra versión (%2). Tamblo guarda los ejercicios solo en este ordenador.</translation>
+    </message>
 </context>
 <context>
     <name>Klassentexte</name>
@@ -415,14 +419,14 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
         <translation>Al escribir en el archivo de progreso «%1» se ha visto que está dañado. Esta vez ya no se anotarán más ejercicios; la próxima vez que arranque, Tamblo comprobará el archivo y, si hace falta, lo apartará.</translation>
     </message>
     <message>
-        <source>Der Lernstand in „%1“ war zu lange von einem anderen Tamblo belegt; eine Übung wurde nicht aufgeschrieben.</source>
-        <extracomment>%1 is the record file&apos;s path; another Tamblo (a second window) was writing to it.</extracomment>
-        <translation>Otro Tamblo ha ocupado demasiado tiempo el progreso de «%1»; un ejercicio no se ha anotado.</translation>
-    </message>
-    <message>
         <source>Tamblo kann den Lernstand in „%1“ nicht speichern (%2). Du kannst weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.</source>
         <extracomment>%1 is the record file&apos;s path, %2 SQLite&apos;s own message (in English). Read by the child practising: informal &quot;you&quot;.</extracomment>
         <translation>Tamblo no puede guardar el progreso en «%1» (%2). Puedes seguir practicando, pero esta vez los ejercicios no se anotarán.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand in „%1“ ist gerade von einem anderen Tamblo belegt. Deine Übungen werden aufgeschrieben, sobald er wieder frei ist.</source>
+        <extracomment>%1 is the record file&apos;s path; another Tamblo (a second window) is writing to it. Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>El progreso en «%1» lo está usando otro Tamblo en este momento. Tus ejercicios se anotarán en cuanto vuelva a estar libre.</translation>
     </message>
 </context>
 <context>
@@ -867,6 +871,10 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
     <message>
         <source>Dein Lernstand kann nicht gespeichert werden: Ein Teil von Tamblo fehlt (%1). Du kannst weiter üben, aber deine Übungen werden nicht aufgeschrieben.</source>
         <translation>No se puede guardar tu progreso: falta una parte de Tamblo (%1). Puedes seguir practicando, pero tus ejercicios no se anotarán.</translation>
+    </message>
+    <message>
+        <source>Dein Lernstand kann nicht gespeichert werden: Ein Teil von Tamblo (%1) gehört zu einer anderen Version (%2). Du kannst weiter üben, aber deine Übungen werden nicht aufgeschrieben.</source>
+        <translation>Tu progreso no se puede guardar: una parte de Tamblo (%1) pertenece a otra versión (%2). Puedes seguir practicando, pero tus ejercicios no se anotarán.</translation>
     </message>
 </context>
 <context>

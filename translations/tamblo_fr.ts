@@ -318,6 +318,10 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
         <source>Ein Teil von Tamblo fehlt (%1). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
         <translation>Il manque une partie de Tamblo (%1). Tamblo enregistre les exercices seulement sur cet ordinateur.</translation>
     </message>
+    <message>
+        <source>Ein Teil von Tamblo (%1) gehört zu einer anderen Version (%2). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
+        <translation>Une partie de Tamblo (%1) appartient à une autre version (%2). Tamblo enregistre les exercices uniquement sur cet ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>Klassentexte</name>
@@ -415,14 +419,14 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
         <translation>Le fichier de progrès « %1 » s&apos;est révélé endommagé pendant l&apos;écriture. Cette fois, plus aucun exercice ne sera noté ; au prochain démarrage, Tamblo vérifiera le fichier et le mettra de côté si nécessaire.</translation>
     </message>
     <message>
-        <source>Der Lernstand in „%1“ war zu lange von einem anderen Tamblo belegt; eine Übung wurde nicht aufgeschrieben.</source>
-        <extracomment>%1 is the record file&apos;s path; another Tamblo (a second window) was writing to it.</extracomment>
-        <translation>Les progrès de « %1 » ont été occupés trop longtemps par un autre Tamblo ; un exercice n&apos;a pas été noté.</translation>
-    </message>
-    <message>
         <source>Tamblo kann den Lernstand in „%1“ nicht speichern (%2). Du kannst weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.</source>
         <extracomment>%1 is the record file&apos;s path, %2 SQLite&apos;s own message (in English). Read by the child practising: informal &quot;you&quot;.</extracomment>
         <translation>Tamblo ne peut pas enregistrer les progrès dans « %1 » (%2). Tu peux continuer à t&apos;exercer, mais cette fois, les exercices ne seront pas notés.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand in „%1“ ist gerade von einem anderen Tamblo belegt. Deine Übungen werden aufgeschrieben, sobald er wieder frei ist.</source>
+        <extracomment>%1 is the record file&apos;s path; another Tamblo (a second window) is writing to it. Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>Les progrès de « %1 » sont utilisés en ce moment par un autre Tamblo. Tes exercices seront notés dès que le fichier sera de nouveau libre.</translation>
     </message>
 </context>
 <context>
@@ -868,6 +872,10 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
         <source>Dein Lernstand kann nicht gespeichert werden: Ein Teil von Tamblo fehlt (%1). Du kannst weiter üben, aber deine Übungen werden nicht aufgeschrieben.</source>
         <translation>Tes progrès ne peuvent pas être enregistrés : il manque une partie de Tamblo (%1). Tu peux continuer à t&apos;exercer, mais tes exercices ne seront pas notés.</translation>
     </message>
+    <message>
+        <source>Dein Lernstand kann nicht gespeichert werden: Ein Teil von Tamblo (%1) gehört zu einer anderen Version (%2). Du kannst weiter üben, aber deine Übungen werden nicht aufgeschrieben.</source>
+        <translation>Tes progrès ne peuvent pas être enregistrés : une partie de Tamblo (%1) appartient à une autre version (%2). Tu peux continuer à t&apos;exercer, mais tes exercices ne seront pas notés.</translation>
+    </message>
 </context>
 <context>
     <name>TEinstellForm</name>
@@ -1194,7 +1202,7 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
     <message>
         <source>Kein Name beginnt mit „%1“.</source>
         <extracomment>%1 is what the child typed; no name of the class begins with it.</extracomment>
-        <translation>Aucun nom ne commence par « %1 ».</translation>
+        <translation>Aucun nom ne commence par «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Gleich geht es los. Nicht du? Dann drück Esc.</source>

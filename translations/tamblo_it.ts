@@ -318,6 +318,10 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
         <source>Ein Teil von Tamblo fehlt (%1). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
         <translation>Manca una parte di Tamblo (%1). Tamblo salva gli esercizi solo su questo computer.</translation>
     </message>
+    <message>
+        <source>Ein Teil von Tamblo (%1) gehört zu einer anderen Version (%2). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
+        <translation>Una parte di Tamblo (%1) appartiene a un&apos;altra versione (%2). Tamblo salva gli esercizi solo su questo computer.</translation>
+    </message>
 </context>
 <context>
     <name>Klassentexte</name>
@@ -415,14 +419,14 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
         <translation>Durante la scrittura il file dei progressi «%1» è risultato danneggiato. Per questa volta non vengono più annotati esercizi; al prossimo avvio Tamblo controlla il file e, se serve, lo mette da parte.</translation>
     </message>
     <message>
-        <source>Der Lernstand in „%1“ war zu lange von einem anderen Tamblo belegt; eine Übung wurde nicht aufgeschrieben.</source>
-        <extracomment>%1 is the record file&apos;s path; another Tamblo (a second window) was writing to it.</extracomment>
-        <translation>I progressi in «%1» sono rimasti occupati troppo a lungo da un altro Tamblo; un esercizio non è stato annotato.</translation>
-    </message>
-    <message>
         <source>Tamblo kann den Lernstand in „%1“ nicht speichern (%2). Du kannst weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.</source>
         <extracomment>%1 is the record file&apos;s path, %2 SQLite&apos;s own message (in English). Read by the child practising: informal &quot;you&quot;.</extracomment>
         <translation>Tamblo non può salvare i progressi in «%1» (%2). Puoi continuare a esercitarti, ma questa volta gli esercizi non vengono annotati.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand in „%1“ ist gerade von einem anderen Tamblo belegt. Deine Übungen werden aufgeschrieben, sobald er wieder frei ist.</source>
+        <extracomment>%1 is the record file&apos;s path; another Tamblo (a second window) is writing to it. Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>I progressi in «%1» sono in uso da un altro Tamblo in questo momento. I tuoi esercizi verranno annotati appena saranno di nuovo liberi.</translation>
     </message>
 </context>
 <context>
@@ -867,6 +871,10 @@ Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
     <message>
         <source>Dein Lernstand kann nicht gespeichert werden: Ein Teil von Tamblo fehlt (%1). Du kannst weiter üben, aber deine Übungen werden nicht aufgeschrieben.</source>
         <translation>Non si possono salvare i tuoi progressi: manca una parte di Tamblo (%1). Puoi continuare a esercitarti, ma i tuoi esercizi non vengono annotati.</translation>
+    </message>
+    <message>
+        <source>Dein Lernstand kann nicht gespeichert werden: Ein Teil von Tamblo (%1) gehört zu einer anderen Version (%2). Du kannst weiter üben, aber deine Übungen werden nicht aufgeschrieben.</source>
+        <translation>I tuoi progressi non possono essere salvati: una parte di Tamblo (%1) appartiene a un&apos;altra versione (%2). Puoi continuare a esercitarti, ma i tuoi esercizi non verranno annotati.</translation>
     </message>
 </context>
 <context>

@@ -318,6 +318,10 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
         <source>Ein Teil von Tamblo fehlt (%1). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
         <translation>Er ontbreekt een deel van Tamblo (%1). Tamblo slaat de sommen alleen op deze computer op.</translation>
     </message>
+    <message>
+        <source>Ein Teil von Tamblo (%1) gehört zu einer anderen Version (%2). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
+        <translation>Een deel van Tamblo (%1) hoort bij een andere versie (%2). Tamblo slaat de sommen alleen op deze computer op.</translation>
+    </message>
 </context>
 <context>
     <name>Klassentexte</name>
@@ -415,14 +419,14 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
         <translation>Het voortgangsbestand “%1” bleek bij het schrijven beschadigd te zijn. Deze keer worden er geen sommen meer bijgehouden; bij de volgende start controleert Tamblo het bestand en zet het zo nodig opzij.</translation>
     </message>
     <message>
-        <source>Der Lernstand in „%1“ war zu lange von einem anderen Tamblo belegt; eine Übung wurde nicht aufgeschrieben.</source>
-        <extracomment>%1 is the record file&apos;s path; another Tamblo (a second window) was writing to it.</extracomment>
-        <translation>De voortgang in “%1” was te lang bezet door een andere Tamblo; een som is niet bijgehouden.</translation>
-    </message>
-    <message>
         <source>Tamblo kann den Lernstand in „%1“ nicht speichern (%2). Du kannst weiter üben, aber diesmal werden die Übungen nicht aufgeschrieben.</source>
         <extracomment>%1 is the record file&apos;s path, %2 SQLite&apos;s own message (in English). Read by the child practising: informal &quot;you&quot;.</extracomment>
         <translation>Tamblo kan de voortgang in “%1” niet opslaan (%2). Je kunt verder oefenen, maar deze keer worden de sommen niet bijgehouden.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand in „%1“ ist gerade von einem anderen Tamblo belegt. Deine Übungen werden aufgeschrieben, sobald er wieder frei ist.</source>
+        <extracomment>%1 is the record file&apos;s path; another Tamblo (a second window) is writing to it. Read by the child practising: informal &quot;you&quot;.</extracomment>
+        <translation>De voortgang in “%1” wordt nu door een andere Tamblo gebruikt. Je sommen worden bijgehouden zodra het bestand weer vrij is.</translation>
     </message>
 </context>
 <context>
@@ -867,6 +871,10 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
     <message>
         <source>Dein Lernstand kann nicht gespeichert werden: Ein Teil von Tamblo fehlt (%1). Du kannst weiter üben, aber deine Übungen werden nicht aufgeschrieben.</source>
         <translation>Je voortgang kan niet worden opgeslagen: er ontbreekt een deel van Tamblo (%1). Je kunt verder oefenen, maar je sommen worden niet bijgehouden.</translation>
+    </message>
+    <message>
+        <source>Dein Lernstand kann nicht gespeichert werden: Ein Teil von Tamblo (%1) gehört zu einer anderen Version (%2). Du kannst weiter üben, aber deine Übungen werden nicht aufgeschrieben.</source>
+        <translation>Je voortgang kan niet worden opgeslagen: een deel van Tamblo (%1) hoort bij een andere versie (%2). Je kunt verder oefenen, maar je sommen worden niet bijgehouden.</translation>
     </message>
 </context>
 <context>

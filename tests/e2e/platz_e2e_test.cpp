@@ -70,7 +70,8 @@ void PlatzE2eTest::dialogMittigMitRahmenUndDannWoErWar() {
         einstellung->OkBtn->click();
     });
     t.Haupt->EinstellungBtn->click();
-    QCOMPARE(oeffnungen, 1);
+    QVERIFY(XEingabe::WarteBis([&] { return oeffnungen == 1; }));
+    QVERIFY(XEingabe::WarteBis([&] { return t.Haupt->EinstellForm()->isHidden(); }));
     QCOMPARE(erstesMal.left(), bildschirm.left() + (bildschirm.width() - erstesMal.width()) / 2);
     QCOMPARE(erstesMal.top(), bildschirm.top() + (bildschirm.height() - erstesMal.height()) / 2);
 
@@ -81,7 +82,7 @@ void PlatzE2eTest::dialogMittigMitRahmenUndDannWoErWar() {
         einstellung->OkBtn->click();
     });
     t.Haupt->EinstellungBtn->click();
-    QCOMPARE(oeffnungen, 2);
+    QVERIFY(XEingabe::WarteBis([&] { return oeffnungen == 2; }));
     QCOMPARE(zweitesMal.topLeft(), verschoben);
 }
 

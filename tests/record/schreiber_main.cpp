@@ -3,7 +3,8 @@
 // on a line of its own once Speichere has returned, so that every printed id
 // is one the file must hold. Arguments: how many (0, the default: until
 // killed), the learner's name (default "Kai") and a pause in milliseconds
-// after each exercise (default 0). Exit status 0 when all
+// after each exercise (default 0). A file another writer holds is tried again,
+// as the trainer's record does, for a minute at most. Exit status 0 when all
 // were stored, 1 (with the reason on standard error) at the first that was not.
 #include "../zufallsuebung.h"
 #include "lernstandspeicher.h"
@@ -26,7 +27,11 @@ int main(int argc, char** argv) {
     TLernstandSpeicher speicher;
     for (long i = 0; anzahl == 0 || i < anzahl; ++i) {
         const Uebungseintrag e = ZufaelligeUebung(zufall, name);
-        const Speicherergebnis r = speicher.Speichere(e);
+        Speicherergebnis r = speicher.Speichere(e);
+        for (int versuch = 0; r == Speicherergebnis::Belegt && versuch < 60000; ++versuch) {
+            ::usleep(1000);
+            r = speicher.Speichere(e);
+        }
         if (r != Speicherergebnis::Gespeichert) {
             std::fprintf(stderr, "lernstand_schreiber: exercise %ld not stored (%d): %s\n", i,
                          static_cast<int>(r), qPrintable(speicher.NimmMeldung()));

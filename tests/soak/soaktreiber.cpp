@@ -429,14 +429,17 @@ void SoakTreiber::warten(bool schuebe) {
     uhr.start();
     // Every step that waits in a pause: a drop's piece and its cursor's way back, the
     // payout's pieces, the generator's and the help view's pauses; the bursts as well.
+    // A dialog open waits for its answer, which the dialog answerer gives.
     const auto wartet = [this, schuebe] {
         if (schuebe && FOffeneSchuebe > 0)
+            return true;
+        if (QApplication::activeModalWidget())
             return true;
         const QList<TMachPause*> pausen = FFenster->findChildren<TMachPause*>();
         return std::any_of(pausen.cbegin(), pausen.cend(),
                            [](const TMachPause* p) { return p->Wartet(); });
     };
-    while (wartet() && uhr.elapsed() < 10000)
+    while (wartet() && uhr.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -184,6 +184,7 @@ void HauptfensterTest::einstellungWechseltLevelUndTitel() {
     });
     timer->start(10);
     t.Haupt->EinstellungBtn->click();
+    QTRY_VERIFY(t.Haupt->EinstellForm()->isHidden());
     QCOMPARE(t.Haupt->windowTitle(), Fenstertitel(5, 500));
     QCOMPARE(t.Zufall->Ziehungen, vorher + 3);
     QVERIFY(t.Haupt->EinstellForm()->isHidden());
@@ -206,6 +207,7 @@ void HauptfensterTest::einstellungSchliessenOhneOkStartetNichts() {
     });
     timer->start(10);
     t.Haupt->EinstellungBtnClick(t.Haupt->EinstellungBtn);
+    QTRY_VERIFY(t.Haupt->EinstellForm()->isHidden());
     QCOMPARE(t.Zufall->Ziehungen, vorher);
     QCOMPARE(t.Haupt->windowTitle(), Fenstertitel(1, 10));
     // The choice holds all the same, for the next exercise.
@@ -231,6 +233,7 @@ void HauptfensterTest::escapeSchliesstDenDialogNicht() {
     });
     timer->start(10);
     t.Haupt->EinstellungBtnClick(t.Haupt->EinstellungBtn);
+    QTRY_VERIFY(t.Haupt->EinstellForm()->isHidden());
     QVERIFY(nachEscapeOffen);
 }
 

@@ -240,8 +240,9 @@ void HilfeTest::kaputteDateiGibtEineFehlermeldung() {
     verzeichnis(true, "kein rich text");
     pl().Maximiert = true;
     QString text, titel;
-    AntworteDialog(QStringLiteral("OK"), &text, &titel);
+    const auto antwort = AntworteDialog(QStringLiteral("OK"), &text, &titel);
     t->Haupt->FormResize(t->Haupt.get());
+    QVERIFY(Beantwortet(antwort));
     t->PausenAbwarten();
     QCOMPARE(titel, QStringLiteral("Fehler"));
     QVERIFY(!text.isEmpty());

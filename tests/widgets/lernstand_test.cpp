@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -38,6 +40,13 @@ public:
         FTimer.setInterval(5);
         connect(&FTimer, &QTimer::timeout, this, [this] { nachsehen(); });
         FTimer.start();
+    }
+
+    // Waits until `anzahl` dialogs were answered and none is open.
+    bool Abwarten(int anzahl) {
+        return QTest::qWaitFor(
+            [&] { return int(Gesehen.size()) >= anzahl && !QApplication::activeModalWidget(); },
+            60000);
     }
 
     QStringList Titel() const {
@@ -83,6 +92,8 @@ private slots:
     void legeart_data();
     void legeart();
     void ohneSpeichermodulEineMeldungUndEsGehtWeiter();
+    void modulEinerAnderenVersionWirdNichtGeladen();
+    void belegteDateiHaeltDasFensterNichtAufUndNichtsGehtVerloren();
     void unbeschreibbarerOrdnerEineMeldungUndEsGehtWeiter();
     void beschaedigteDateiWirdBeiseiteGelegtUndDieUebungGespeichert();
     void strgLOeffnetDenLernstandDesKindes();
@@ -147,6 +158,7 @@ void LernstandTest::falscheAntwortIstGespeichertBevorDieWarnungKommt() {
             waehrendDerWarnung = gespeichert();
     };
     t->Haupt->PruefenBtn->click();
+    QVERIFY(dialoge.Abwarten(1));
     QCOMPARE(dialoge.Titel(), QStringList{QStringLiteral("Warnung")});
 
     QCOMPARE(waehrendDerWarnung.size(), size_t(1));
@@ -175,9 +187,12 @@ void LernstandTest::richtigeAntwortMitJaUndMitNein() {
     Dialogbeantworter dialoge;
     dialoge.Knopf[QStringLiteral("Information")] = QStringLiteral("&Nein");
     t->Haupt->PruefenBtn->click();
+    QVERIFY(dialoge.Abwarten(1));
     // "Nein" keeps the exercise: checked again, it is stored again, now with "Ja".
     dialoge.Knopf[QStringLiteral("Information")] = QStringLiteral("&Ja");
     t->Haupt->PruefenBtn->click();
+    QVERIFY(dialoge.Abwarten(2));
+    QTRY_COMPARE(gespeichert().size(), size_t(2));
     QCOMPARE(dialoge.Titel(),
              (QStringList{QStringLiteral("Information"), QStringLiteral("Information")}));
 
@@ -208,9 +223,12 @@ void LernstandTest::legeart() {
         legen({6}, taste);
     Dialogbeantworter dialoge;
     t->Haupt->PruefenBtn->click();
+    QVERIFY(dialoge.Abwarten(1));
     // The next exercise starts afresh: nothing laid yet.
     legen({7});
     t->Haupt->PruefenBtn->click();
+    QVERIFY(dialoge.Abwarten(2));
+    QTRY_COMPARE(gespeichert().size(), size_t(2));
     const std::vector<Uebungseintrag> alle = gespeichert();
     QCOMPARE(alle.size(), size_t(2));
     QCOMPARE(alle[0].Art, art);
@@ -221,14 +239,72 @@ void LernstandTest::ohneSpeichermodulEineMeldungUndEsGehtWeiter() {
     t->Haupt->LernstandEinrichten(FDatei, QStringLiteral("Mia"),
                                   FOrdner->filePath(QStringLiteral("fehlt.so")));
     Dialogbeantworter dialoge;
-    for (int mal = 0; mal < 3; ++mal)
+    for (int mal = 0; mal < 3; ++mal) {
         t->Haupt->PruefenBtn->click();
+        QVERIFY(dialoge.Abwarten(mal == 0 ? 2 : mal + 2));
+    }
     QCOMPARE(dialoge.Titel(), (QStringList{QStringLiteral("Warnung"), QStringLiteral("Lernstand"),
                                            QStringLiteral("Warnung"), QStringLiteral("Warnung")}));
     QVERIFY(dialoge.Gesehen[1].Text.startsWith(
         QStringLiteral("Dein Lernstand kann nicht gespeichert werden")));
     QCOMPARE(t->Uebung().AnzahlUebungen, 3);
     QVERIFY(!QFile::exists(FDatei));
+}
+
+void LernstandTest::modulEinerAnderenVersionWirdNichtGeladen() {
+    t->Haupt->LernstandEinrichten(FDatei, QStringLiteral("Mia"), QStringLiteral(ALTES_MODUL));
+    Dialogbeantworter dialoge;
+    t->Haupt->PruefenBtn->click();
+    QVERIFY(dialoge.Abwarten(2));
+    QCOMPARE(dialoge.Titel(),
+             (QStringList{QStringLiteral("Warnung"), QStringLiteral("Lernstand")}));
+    QVERIFY2(dialoge.Gesehen[1].Text.contains(QStringLiteral(
+                 "gehört zu einer anderen Version (de.tamblo.Lernstandschreiber/1)")),
+             qPrintable(dialoge.Gesehen[1].Text));
+    QVERIFY(!QFile::exists(FDatei));
+}
+
+void LernstandTest::belegteDateiHaeltDasFensterNichtAufUndNichtsGehtVerloren() {
+    Dialogbeantworter dialoge;
+    t->Haupt->PruefenBtn->click();
+    QVERIFY(dialoge.Abwarten(1));
+    QTRY_COMPARE(gespeichert().size(), size_t(1));
+
+    // Another program holds the file's write lock.
+    const QString name = QStringLiteral("andere");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(FDatei);
+        QVERIFY(db.open());
+        QSqlQuery sperre(db);
+        QVERIFY(sperre.exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+        // The window goes on at once: its event loop turns while the record waits for
+        // the file, and the warning follows SQLite's own wait of five seconds.
+        int ticks = 0;
+        int ticksBisZurWarnung = -1;
+        QTimer uhr;
+        connect(&uhr, &QTimer::timeout, [&] { ++ticks; });
+        uhr.start(10);
+        dialoge.BeimZeigen = [&](const QString&) {
+            if (ticksBisZurWarnung < 0)
+                ticksBisZurWarnung = ticks;
+        };
+        t->Haupt->PruefenBtn->click();
+        QCOMPARE(ticks, 0);
+        QVERIFY(dialoge.Abwarten(3));
+        QVERIFY2(ticksBisZurWarnung >= 10, qPrintable(QString::number(ticksBisZurWarnung)));
+        QCOMPARE(dialoge.Titel().mid(1),
+                 (QStringList{QStringLiteral("Warnung"), QStringLiteral("Lernstand")}));
+        QVERIFY2(dialoge.Gesehen[2].Text.contains(QStringLiteral("gerade von einem anderen")),
+                 qPrintable(dialoge.Gesehen[2].Text));
+        QCOMPARE(gespeichert().size(), size_t(1));
+        QVERIFY(sperre.exec(QStringLiteral("ROLLBACK")));
+    }
+    QSqlDatabase::removeDatabase(name);
+    // Once the file is free, the waiting exercise is stored after all.
+    QTRY_COMPARE_WITH_TIMEOUT(gespeichert().size(), size_t(2), 60000);
+    QCOMPARE(t->Uebung().AnzahlZuWenig, 2);
 }
 
 void LernstandTest::unbeschreibbarerOrdnerEineMeldungUndEsGehtWeiter() {
@@ -239,7 +315,9 @@ void LernstandTest::unbeschreibbarerOrdnerEineMeldungUndEsGehtWeiter() {
     Dialogbeantworter dialoge;
     legen({7, 6, 4});
     t->Haupt->PruefenBtn->click();
+    QVERIFY(dialoge.Abwarten(2));
     t->Haupt->PruefenBtn->click();
+    QVERIFY(dialoge.Abwarten(3));
     QCOMPARE(dialoge.Titel(),
              (QStringList{QStringLiteral("Information"), QStringLiteral("Lernstand"),
                           QStringLiteral("Warnung")}));
@@ -256,7 +334,9 @@ void LernstandTest::beschaedigteDateiWirdBeiseiteGelegtUndDieUebungGespeichert()
     kaputt.close();
     Dialogbeantworter dialoge;
     t->Haupt->PruefenBtn->click();
+    QVERIFY(dialoge.Abwarten(2));
     t->Haupt->PruefenBtn->click();
+    QVERIFY(dialoge.Abwarten(3));
     QCOMPARE(dialoge.Titel(), (QStringList{QStringLiteral("Warnung"), QStringLiteral("Lernstand"),
                                            QStringLiteral("Warnung")}));
     QVERIFY(dialoge.Gesehen[1].Text.contains(QStringLiteral("war beschädigt")));

@@ -49,8 +49,9 @@ void PruefenTest::richtigMitJa() {
     aufgabe(16.8, 20, 3.2);
     const int ziehungen = t->Zufall->Ziehungen;
     QString text, titel;
-    AntworteDialog(QStringLiteral("&Ja"), &text, &titel);
+    const auto antwort = AntworteDialog(QStringLiteral("&Ja"), &text, &titel);
     t->Haupt->PruefenBtn->click();
+    QVERIFY(Beantwortet(antwort));
     QCOMPARE(titel, QStringLiteral("Information"));
     QCOMPARE(text, QStringLiteral("Sehr gut! das Rückgeld stimmt!  Eine neue Übung machen?"));
     QCOMPARE(t->Uebung().AnzahlUebungen, 1);
@@ -66,8 +67,9 @@ void PruefenTest::richtigMitNeinZaehltNichts() {
     const int ziehungen = t->Zufall->Ziehungen;
     for (int mal = 0; mal < 2; ++mal) {
         QString text;
-        AntworteDialog(QStringLiteral("&Nein"), &text);
+        const auto antwort = AntworteDialog(QStringLiteral("&Nein"), &text);
         t->Haupt->PruefenBtn->click();
+        QVERIFY(Beantwortet(antwort));
         QCOMPARE(text, QStringLiteral("Sehr gut! das Rückgeld stimmt!  Eine neue Übung machen?"));
         QCOMPARE(t->Uebung().AnzahlUebungen, 0);
         QCOMPARE(t->Uebung().LevelZaehler, 0);
@@ -79,21 +81,24 @@ void PruefenTest::richtigMitNeinZaehltNichts() {
 void PruefenTest::richtigMitEscapeZaehltNichts() {
     aufgabe(16.8, 20, 3.2);
     const int ziehungen = t->Zufall->Ziehungen;
-    QTimer::singleShot(50, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            QTest::keyClick(modal, Qt::Key_Escape);
-    });
     t->Haupt->PruefenBtn->click();
+    QTRY_VERIFY(QApplication::activeModalWidget());
+    QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(t->Uebung().AnzahlUebungen, 0);
     QCOMPARE(t->Zufall->Ziehungen, ziehungen);
     // Closing the dialog through its title bar counts nothing either.
-    QTimer::singleShot(50, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
     t->Haupt->PruefenBtn->click();
+    QTRY_VERIFY(QApplication::activeModalWidget());
+    QApplication::activeModalWidget()->close();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(t->Uebung().AnzahlUebungen, 0);
     QCOMPARE(t->Zufall->Ziehungen, ziehungen);
+    // Checked again, the same exercise asks again: "Nein" left it on the table.
+    const auto antwort = AntworteDialog(QStringLiteral("&Ja"));
+    t->Haupt->PruefenBtn->click();
+    QVERIFY(Beantwortet(antwort));
+    QCOMPARE(t->Uebung().AnzahlUebungen, 1);
 }
 
 void PruefenTest::urteile_data() {
@@ -114,8 +119,9 @@ void PruefenTest::urteile() {
     QFETCH(int, zuWenig);
     aufgabe(16.8, 20, gelegt);
     QString text, titel;
-    AntworteDialog(QStringLiteral("OK"), &text, &titel);
+    const auto antwort = AntworteDialog(QStringLiteral("OK"), &text, &titel);
     t->Haupt->PruefenBtn->click();
+    QVERIFY(Beantwortet(antwort));
     QCOMPARE(titel, QStringLiteral("Warnung"));
     QCOMPARE(text, meldung);
     QCOMPARE(t->Uebung().AnzahlUebungen, 1);

@@ -161,6 +161,7 @@ void TastaturTest::eineUebungNurMitTasten() {
     });
     wache.start(10);
     taste(Qt::Key_Return);
+    QTRY_VERIFY(!titel.isEmpty() && !QApplication::activeModalWidget());
     QCOMPARE(titel, QStringLiteral("Information"));
     QVERIFY(blieb);
     QCOMPARE(t->Uebung().AnzahlUebungen, 1);
@@ -715,23 +716,23 @@ void TastaturTest::ansageNachJedemStueck() {
 void TastaturTest::betraegeEinmalNachDerZahlung() {
     TMainForm& f = *t->Haupt;
     Gesagtes gesagt(f.Ansage);
-    f.RechnungsbetragLabel->SetCaption(QStringLiteral("  12,37 €  "));
-    f.KundeGibtBetragLabel->SetCaption(QStringLiteral("  17,85 €  "));
-    t->Uebung().KundeGibtBetrag = 17.85;
+    // What is said is what the window shows.
+    const auto satz = [&f] {
+        return QStringLiteral("Jemand schuldet dir ") + f.RechnungsbetragLabel->text().trimmed() +
+               QStringLiteral(". Schuldner gibt dir ") + f.KundeGibtBetragLabel->text().trimmed() +
+               QLatin1Char('.');
+    };
     t->Uebung().AuszahlungFaellig = true;
     t->ZahlungAuslegen();
     QVERIFY(t->Tisch()->Register().BildListe.size() > 1);
-    QCOMPARE(gesagt.Saetze, QStringList{QStringLiteral(
-                                "Jemand schuldet dir 12,37 €. Schuldner gibt dir 17,85 €.")});
+    QCOMPARE(gesagt.Saetze, QStringList{satz()});
+    QVERIFY(satz().contains(QStringLiteral(" €. Schuldner gibt dir ")));
 
     f.NeuBitBtn->click();
     QCOMPARE(gesagt.Saetze.size(), 1);
     t->ZahlungAuslegen();
     QCOMPARE(gesagt.Saetze.size(), 2);
-    QCOMPARE(gesagt.Saetze.last(), QStringLiteral("Jemand schuldet dir ") +
-                                       f.RechnungsbetragLabel->text().trimmed() +
-                                       QStringLiteral(". Schuldner gibt dir ") +
-                                       f.KundeGibtBetragLabel->text().trimmed() + QLatin1Char('.'));
+    QCOMPARE(gesagt.Saetze.last(), satz());
 }
 
 QTEST_MAIN(TastaturTest)

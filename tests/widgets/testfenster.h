@@ -187,12 +187,14 @@ struct Testfenster {
 };
 
 // Answers the next modal dialog by clicking the button with the given
-// text; the text of the dialog lands in *gelesen when given.
-inline void AntworteDialog(const QString& knopf, QString* gelesen = nullptr,
-                           QString* titel = nullptr) {
+// text; the text of the dialog lands in *gelesen when given. The flag turns
+// true once the button was clicked.
+inline std::shared_ptr<bool> AntworteDialog(const QString& knopf, QString* gelesen = nullptr,
+                                            QString* titel = nullptr) {
+    auto beantwortet = std::make_shared<bool>(false);
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, knopf, gelesen, titel] {
+    QObject::connect(timer, &QTimer::timeout, [timer, knopf, gelesen, titel, beantwortet] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal)
             return;
@@ -206,10 +208,19 @@ inline void AntworteDialog(const QString& knopf, QString* gelesen = nullptr,
             if (b->text() == knopf) {
                 timer->stop();
                 timer->deleteLater();
+                *beantwortet = true;
                 b->click();
                 return;
             }
         }
     });
     timer->start();
+    return beantwortet;
+}
+
+// Waits, a minute at most, until the dialog AntworteDialog answers was
+// answered and no dialog is left open; false when that never happened.
+inline bool Beantwortet(const std::shared_ptr<bool>& beantwortet) {
+    return QTest::qWaitFor([&] { return *beantwortet && !QApplication::activeModalWidget(); },
+                           60000);
 }

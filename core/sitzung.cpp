@@ -1,0 +1,153 @@
+#include "sitzung.h"
+
+#include "betrag.h"
+#include "nennwerte.h"
+#include "pruefung.h"
+#include "sprache.h"
+#include "sprechnamen.h"
+
+namespace {
+
+std::string getrimmt(const std::string& s) {
+    const auto anfang = s.find_first_not_of(' ');
+    if (anfang == std::string::npos)
+        return {};
+    return s.substr(anfang, s.find_last_not_of(' ') - anfang + 1);
+}
+
+// "Jemand schuldet dir:" and "  6,35 €  " -> "Jemand schuldet dir 6,35 €."
+std::string betragSatz(const std::string& titel, const std::string& betrag) {
+    std::string satz = getrimmt(titel);
+    if (!satz.empty() && satz.back() == ':')
+        satz = getrimmt(satz.substr(0, satz.size() - 1)); // French writes a space before it
+    return satz + ' ' + getrimmt(betrag) + '.';
+}
+
+// "1 Euro gelegt. Rückgeld 1 €." from "%1 gelegt. Rückgeld %2."
+std::string rueckgeldSatz(int index, const std::string& satz, double rueckgeld) {
+    return Einsetzen(satz, {Sprechname(Nennwerte[index]), SummenText(rueckgeld)});
+}
+
+} // namespace
+
+std::string RechnungTitelText() {
+    return Uebersetze("TMainForm", "Jemand schuldet dir:");
+}
+
+std::string ZahlungTitelText() {
+    return Uebersetze("TMainForm", "Schuldner gibt dir:");
+}
+
+std::optional<Statistikzeile> Sitzung::NeueUebungBeginnen() {
+    FUebung.AuszahlungFaellig = false;
+    FFrage = false;
+    if (FAutomatischHoeher) {
+        if (const int neu = LevelSchritt(FLevel, FUebung.LevelZaehler))
+            FLevel = neu;
+    }
+    if (FUebung.AnzahlUebungen == 0)
+        return std::nullopt;
+    return StatistikZeile(FUebung.AnzahlUebungen, FUebung.AnzahlZuViel, FUebung.AnzahlZuWenig);
+}
+
+void Sitzung::UebungZiehen() {
+    const ::Level& level = Levels[FLevel - 1];
+    const Rechnung rechnung = ZieheRechnung(*FZufall, level.Grenze);
+    FUebung.Rechnungsbetrag = rechnung.Betrag;
+    FRechnungText = AnzeigeText(rechnung.Text);
+    const Zahlung zahlung = BerechneZahlung(FUebung.Rechnungsbetrag, FZufall->Random(8));
+    FUebung.KundeGibtBetrag = zahlung.Betrag;
+    FZahlungText = zahlung.Anzeige;
+    FUebung.Level = level.Nummer;
+    FPerMaus = FPerTaste = false;
+    FFrage = false;
+    FUebung.AuszahlungFaellig = true;
+    FPhase = Phase::Auszahlung;
+}
+
+const ::Level& Sitzung::UebungsLevel() const {
+    return Levels[FUebung.Level - 1];
+}
+
+bool Sitzung::ZahlungFaellig() {
+    const bool faellig = FUebung.AuszahlungFaellig;
+    FUebung.AuszahlungFaellig = false;
+    return faellig;
+}
+
+std::string Sitzung::ZahlungGelegt() {
+    if (FPhase == Phase::Auszahlung)
+        FPhase = Phase::Legen;
+    return betragSatz(RechnungTitelText(), FRechnungText) + ' ' +
+           betragSatz(ZahlungTitelText(), FZahlungText);
+}
+
+std::string Sitzung::StueckGelegt(int index, bool perTaste, double rueckgeld) {
+    (perTaste ? FPerTaste : FPerMaus) = true;
+    return rueckgeldSatz(index, Uebersetze("TMainForm", "%1 gelegt. Rückgeld %2."), rueckgeld);
+}
+
+std::string Sitzung::StueckZurueckgenommen(int index, double rueckgeld) const {
+    return rueckgeldSatz(index, Uebersetze("TMainForm", "%1 zurückgenommen. Rückgeld %2."),
+                         rueckgeld);
+}
+
+Pruefschritt Sitzung::Pruefe(double rueckgeld, const Stueckzahlen& gelegt, long long dauerMs) {
+    Pruefschritt schritt;
+    if (FPhase == Phase::Geprueft)
+        return schritt;
+    FPhase = Phase::Geprueft;
+    const double r = FUebung.Rechnungsbetrag;
+    const double k = FUebung.KundeGibtBetrag;
+    FGeprueft = Pruefdaten{};
+    FGeprueft.Level = FUebung.Level;
+    FGeprueft.RechnungCent = AufCent(r);
+    FGeprueft.ZahlungCent = AufCent(k);
+    FGeprueft.Gelegt = gelegt;
+    FGeprueft.DauerMs = dauerMs < 0 ? 0 : dauerMs;
+    FGeprueft.Art = FPerTaste ? (FPerMaus ? Legeart::Beides : Legeart::Tasten) : Legeart::Maus;
+
+    FFrage = RueckgeldStimmt(rueckgeld, r, k);
+    if (FFrage) {
+        schritt.Zeigen = Pruefschritt::Dialog::Frage;
+        schritt.Text = RichtigText();
+        return schritt;
+    }
+    ++FUebung.AnzahlUebungen;
+    ++FUebung.LevelZaehler;
+    if (RueckgeldZuViel(rueckgeld, r, k)) {
+        ++FUebung.AnzahlZuViel;
+        schritt.Text = ZuVielText(RueckgeldDifferenz(rueckgeld, r, k));
+    } else {
+        ++FUebung.AnzahlZuWenig;
+        schritt.Text = ZuWenigText(RueckgeldDifferenz(rueckgeld, r, k));
+    }
+    schritt.Zeigen = Pruefschritt::Dialog::Warnung;
+    schritt.Aufzeichnen = FGeprueft;
+    return schritt;
+}
+
+Antwortschritt Sitzung::Beantworte(bool ja) {
+    Antwortschritt schritt;
+    if (FPhase != Phase::Geprueft)
+        return schritt;
+    if (!FFrage) {
+        // After a warning the next exercise follows, however it was closed.
+        schritt.NeueUebung = true;
+        FPhase = Phase::Auszahlung;
+        return schritt;
+    }
+    FFrage = false;
+    FGeprueft.Abgelehnt = !ja;
+    schritt.Aufzeichnen = FGeprueft;
+    if (ja) {
+        ++FUebung.AnzahlUebungen;
+        ++FUebung.LevelZaehler;
+        schritt.NeueUebung = true;
+        FPhase = Phase::Auszahlung;
+    } else {
+        // "Nein" keeps the exercise on the table, to be checked again.
+        FPhase = Phase::Legen;
+    }
+    return schritt;
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "generator.h"
+#include "legeart.h"
+#include "uebungszustand.h"
+#include "wenigstestuecke.h"
+#include "zufall.h"
+
+#include <optional>
+#include <string>
+
+// One sitting at the trainer, as a value: the exercise on the table, the level
+// and its step up, the counts of judged exercises, where the exercise stands,
+// what the record is handed after a check, and what a screen reader is told.
+// The window shows it and hands in what the learner does; every rule is here.
+
+enum class Phase {
+    Auszahlung, // a new exercise is due or drawn; the customer's payment is yet to be laid out
+    Legen,      // the learner lays the change
+    Geprueft,   // the change was checked; the dialog waits for the learner's answer
+};
+
+// A checked exercise as the record is handed it: amounts in whole cents.
+struct Pruefdaten {
+    int Level = 1;
+    long long RechnungCent = 0;
+    long long ZahlungCent = 0;
+    Stueckzahlen Gelegt{};
+    long long DauerMs = 0;
+    Legeart Art = Legeart::Maus;
+    bool Abgelehnt = false; // a right change declined with "Nein"
+
+    friend bool operator==(const Pruefdaten&, const Pruefdaten&) = default;
+};
+
+// What follows a check. A wrong change is handed to the record before the
+// learner is told; a right one once the question is answered.
+struct Pruefschritt {
+    enum class Dialog {
+        Keiner,  // no check: one is waiting for its answer
+        Frage,   // "Sehr gut! ... Eine neue Übung machen?", Ja or Nein
+        Warnung, // "Rückgeld ist FALSCH! ...", OK
+    };
+    Dialog Zeigen = Dialog::Keiner;
+    std::string Text;
+    std::optional<Pruefdaten> Aufzeichnen;
+};
+
+// What follows the learner's answer to the check's dialog.
+struct Antwortschritt {
+    std::optional<Pruefdaten> Aufzeichnen;
+    bool NeueUebung = false;
+};
+
+class Sitzung {
+public:
+    explicit Sitzung(Zufall& zufall) : FZufall(&zufall) {}
+
+    // The level (1 ... 6) the next exercise is drawn at, and whether it steps up
+    // by itself every five judged exercises.
+    int Level() const { return FLevel; }
+    void SetzeLevel(int level) { FLevel = level; }
+    bool AutomatischHoeher() const { return FAutomatischHoeher; }
+    void SetzeAutomatischHoeher(bool an) { FAutomatischHoeher = an; }
+
+    Phase Stand() const { return FPhase; }
+    // The exercise and the counts; tests set amounts through it.
+    const Uebungszustand& Uebung() const { return FUebung; }
+    Uebungszustand& Uebung() { return FUebung; }
+
+    // The first half of a new exercise: the level steps up when due, and the
+    // statistics line to show comes back once an exercise was judged.
+    std::optional<Statistikzeile> NeueUebungBeginnen();
+    // The second half: the invoice and the payment are drawn; the payment is due.
+    void UebungZiehen();
+    // The level the exercise on the table was drawn at, and its texts.
+    const ::Level& UebungsLevel() const;
+    const std::string& RechnungText() const { return FRechnungText; }
+    const std::string& ZahlungText() const { return FZahlungText; }
+
+    // True once, when the customer's payment is due to be laid out.
+    bool ZahlungFaellig();
+    // The payment lies: the learner may lay the change. The sentence a screen reader says.
+    std::string ZahlungGelegt();
+    // A piece laid or taken back, and the change total after it: the sentence a
+    // screen reader says.
+    std::string StueckGelegt(int index, bool perTaste, double rueckgeld);
+    std::string StueckZurueckgenommen(int index, double rueckgeld) const;
+
+    // The check of the change laid, `dauerMs` after the exercise's amounts showed.
+    Pruefschritt Pruefe(double rueckgeld, const Stueckzahlen& gelegt, long long dauerMs);
+    // The answer to the check's dialog: true for "Ja" (a question) or OK (a warning).
+    Antwortschritt Beantworte(bool ja);
+
+private:
+    Zufall* FZufall;
+    Uebungszustand FUebung;
+    int FLevel = 1;
+    bool FAutomatischHoeher = true;
+    Phase FPhase = Phase::Auszahlung;
+    std::string FRechnungText;
+    std::string FZahlungText;
+    bool FPerMaus = false;
+    bool FPerTaste = false;
+    // The check waiting for its answer.
+    bool FFrage = false;
+    Pruefdaten FGeprueft;
+};
+
+// The headings of the two amounts, as the window shows them.
+std::string RechnungTitelText();
+std::string ZahlungTitelText();

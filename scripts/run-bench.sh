@@ -130,6 +130,9 @@ grep '^text' "$work/start.txt" >"$work/start-text.txt"
 say "payout and pauses"
 "${as_user[@]}" "$xvfb" "$build/bench/bench_payout" "$runs" "$runs" >"$work/payout.txt" 2>"$work/payout.err"
 
+say "the window while the record is locked"
+"${as_user[@]}" "$xvfb" "$build/bench/bench_stall" "$runs" >"$work/stall.txt" 2>"$work/stall.err"
+
 say "dragging"
 "${as_user[@]}" "$xvfb" "$build/bench/bench_drag" "$runs" 200 >"$work/drag.txt" 2>"$work/drag.err"
 
@@ -249,8 +252,10 @@ paste <(values "$work/exercises.txt" hwm_last_kb) <(values "$work/exercises.txt"
     awk '$2 > 0 {printf "%.6f\n", $1 / $2}' >"$work/r-long.txt"
 paste <(values "$work/idle.txt" idle_cpu_s) <(values "$work/idle.txt" idle_wall_s) |
     awk '{printf "%.8f\n", $1 / $2}' >"$work/r-idle.txt"
-paste <(values "$work/payout.txt" pause_cpu_s) <(values "$work/payout.txt" pause_wall_s) |
-    awk '{printf "%.8f\n", $1 / $2}' >"$work/r-pause.txt"
+# The pause component against plain Qt timer waits of the same length in the same run.
+paste <(values "$work/payout.txt" pause_cpu_s) <(values "$work/payout.txt" floor_cpu_s) |
+    awk '$2 > 0 {printf "%.6f\n", $1 / $2}' >"$work/r-pause.txt"
+values "$work/stall.txt" stall_ms | awk '{printf "%.6f\n", $1 / 16}' >"$work/r-stall.txt"
 
 # Median, min and max of a file of numbers; nothing when it is empty.
 stats() {
@@ -303,8 +308,10 @@ row "drag, instructions per move / 1e9/60" "$work/r-cg.txt" 0.0625 "<= 0.0625 (1
     "$(median <"$work/cg-ir.txt") Ir per move, nominal 1e9 Ir/s"
 row "idle ${idle_s} s, CPU time / wall time" "$work/r-idle.txt" 0.001 "<= 0.001 (0.1 %)" \
     "$(ms "$work/idle.txt" idle_cpu_s) s CPU"
-row "pause steps 10 x 200 ms, CPU time / wall" "$work/r-pause.txt" 0.001 "<= 0.001 (0.1 %)" \
-    "$(ms "$work/payout.txt" pause_cpu_s) s CPU; plain Qt timer waits: $(ms "$work/payout.txt" floor_cpu_s) s"
+row "pause steps 10 x 200 ms / plain Qt timer waits" "$work/r-pause.txt" 1.5 "<= 1.5" \
+    "$(ms "$work/payout.txt" pause_cpu_s) s CPU vs $(ms "$work/payout.txt" floor_cpu_s) s"
+row "window's longest stall, record locked 3 s / 16 ms" "$work/r-stall.txt" 1 "<= 1" \
+    "$(ms "$work/stall.txt" stall_ms) ms"
 row "record: store one exercise, p99 / 2 ms" "$work/r-store.txt" 1 "<= 1" \
     "$(ms "$work/record.txt" store_p99_us) us p99, $(ms "$work/record.txt" store_p50_us) us median"
 row "record: file bytes per exercise / 200" "$work/r-bytes.txt" 1 "<= 1" \

@@ -12,6 +12,7 @@
 #include "lernstandtexte.h"
 #include "lernstandvomserver.h"
 #include "pgverbindung.h"
+#include "serverfaden.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -22,7 +23,6 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardItemModel>
@@ -52,7 +52,7 @@ QPushButton* knopf(const QString& text, const char* name, QWidget* eltern) {
 } // namespace
 
 TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* parent)
-    : QWidget(parent), FServer(std::make_unique<TPgVerbindung>(std::move(server))), FHeute(heute) {
+    : QWidget(parent), FServer(new TServerfaden(std::move(server), this)), FHeute(heute) {
     setObjectName(QStringLiteral("Klassenfenster"));
     //: The title of the teacher's window of a class's progress.
     setWindowTitle(tr("Klassen-Lernstand – Tamblo"));
@@ -154,14 +154,7 @@ TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* paren
 
     connect(FKlassen, &QComboBox::currentIndexChanged, this, [this] { zeigeTabelle(); });
     connect(FZeitraum, &QComboBox::currentIndexChanged, this, [this] { zeigeTabelle(); });
-    connect(einlesen, &QPushButton::clicked, this, [this] {
-        //: The file dialog's filters; "(*.csv)", ";;" and "(*)" stay as they are.
-        const QString filter = tr("CSV-Dateien (*.csv);;Alle Dateien (*)");
-        const QString datei =
-            QFileDialog::getOpenFileName(this, tr("Klassenliste einlesen"), QString(), filter);
-        if (!datei.isEmpty())
-            ListeEinlesen(datei);
-    });
+    connect(einlesen, &QPushButton::clicked, this, [this] { listeWaehlen(); });
     // Enter on the line under the cursor, selected or not, or a double click.
     connect(FAnsicht, &QAbstractItemView::activated, this, [this](const QModelIndex& i) {
         if (i.isValid())
@@ -173,10 +166,15 @@ TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* paren
         if (const QString name = gewaehlterName(); !name.isEmpty())
             ZeigeLernstand(name);
     });
-    connect(FCsv, &QPushButton::clicked, this,
-            [this] { speichernUnter(QStringLiteral("CSV"), &TKlassenfenster::SpeichereCsv); });
-    connect(FPdf, &QPushButton::clicked, this,
-            [this] { speichernUnter(QStringLiteral("PDF"), &TKlassenfenster::SpeicherePdf); });
+    connect(FCsv, &QPushButton::clicked, this, [this] { speichernUnter(QStringLiteral("CSV")); });
+    connect(FPdf, &QPushButton::clicked, this, [this] { speichernUnter(QStringLiteral("PDF")); });
+    connect(FServer, &TServerfaden::Bereit, this, &TKlassenfenster::Bereit);
+    connect(FServer, &TServerfaden::Zeitueberschreitung, this, [this] {
+        //: The school's server gave no answer in time. „Klasse“ and „Zeitraum“ are the
+        //: window's two choices.
+        melde(tr("Der Server der Schule antwortet nicht. Tamblo fragt ihn wieder, wenn Sie "
+                 "Klasse oder Zeitraum wechseln."));
+    });
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
@@ -219,58 +217,110 @@ QString TKlassenfenster::vorschlag(const QString& endung) const {
     return tr("Klasse %1 %2.%3").arg(klasse, FHeute.toString(Qt::ISODate), endung);
 }
 
+TLernstandFenster* TKlassenfenster::LetzteSeite() const {
+    return FLetzteSeite;
+}
+
+bool TKlassenfenster::Fragt() const {
+    return FServer->Fragt();
+}
+
+void TKlassenfenster::fragt() {
+    //: Shown while the window waits for the school's server.
+    melde(tr("Tamblo fragt den Server der Schule …"));
+}
+
+namespace {
+
+// The classes on the server, or why they could not be read.
+struct Klassenliste {
+    QStringList Namen;
+    QString Meldung;
+};
+
+} // namespace
+
 void TKlassenfenster::Neu() {
-    const QString gewaehlt = FKlassen->currentText();
-    if (!FServer->Verbinde()) {
-        //: %1 is the server's own message (often in English).
-        melde(tr("Der Server der Schule antwortet nicht: %1").arg(FServer->LetzterFehler()));
-        return;
-    }
-    const PgAntwort a = FServer->Fuehre("SELECT name FROM tamblo.klassen ORDER BY name");
-    if (!a.Gut) {
-        //: %1 is the server's own message (often in English).
-        melde(tr("Die Klassen lassen sich nicht lesen: %1").arg(a.Fehler));
-        return;
-    }
-    QStringList klassen;
-    for (std::size_t z = 0; z < a.Zeilen.size(); ++z)
-        klassen << a.TextIn(z, 0);
-    {
-        const QSignalBlocker still(FKlassen);
-        FKlassen->clear();
-        FKlassen->addItems(klassen);
-        if (const int i = klassen.indexOf(gewaehlt); i >= 0)
-            FKlassen->setCurrentIndex(i);
-    }
-    zeigeTabelle();
+    fragt();
+    FServer->Frage<Klassenliste>(
+        [](TPgVerbindung& server) {
+            Klassenliste k;
+            if (!server.Verbinde()) {
+                //: %1 is the server's own message (often in English).
+                k.Meldung =
+                    tr("Der Server der Schule antwortet nicht: %1").arg(server.LetzterFehler());
+                return k;
+            }
+            const PgAntwort a = server.Fuehre("SELECT name FROM tamblo.klassen ORDER BY name");
+            if (!a.Gut) {
+                //: %1 is the server's own message (often in English).
+                k.Meldung = tr("Die Klassen lassen sich nicht lesen: %1").arg(a.Fehler);
+                return k;
+            }
+            for (std::size_t z = 0; z < a.Zeilen.size(); ++z)
+                k.Namen << a.TextIn(z, 0);
+            return k;
+        },
+        [this](Klassenliste k) {
+            if (!k.Meldung.isEmpty()) {
+                melde(k.Meldung);
+                return;
+            }
+            const QString gewaehlt = FKlassen->currentText();
+            {
+                const QSignalBlocker still(FKlassen);
+                FKlassen->clear();
+                FKlassen->addItems(k.Namen);
+                if (const int i = k.Namen.indexOf(gewaehlt); i >= 0)
+                    FKlassen->setCurrentIndex(i);
+            }
+            zeigeTabelle();
+        });
 }
 
 void TKlassenfenster::zeigeTabelle() {
     FModell->removeRows(0, FModell->rowCount());
     FZeilen.clear();
     FKlasse = FKlassen->currentText();
-    const auto fertig = [this](const QString& meldung) {
-        FCsv->setEnabled(!FZeilen.empty());
-        FPdf->setEnabled(FKlassen->currentIndex() >= 0 && meldung.isEmpty());
-        FAnsehen->setEnabled(!gewaehlterName().isEmpty());
-        zeigeDiagramme();
-        melde(meldung);
-    };
+    const int frage = ++FTabellenfrage;
     if (FKlassen->currentIndex() < 0) {
+        tabelleFuellen({});
         //: „Klassenliste einlesen“ must read as the button "Klassenliste &einlesen…".
-        fertig(tr("Auf dem Server gibt es noch keine Klasse. „Klassenliste einlesen“ legt sie "
-                  "an."));
+        melde(tr("Auf dem Server gibt es noch keine Klasse. „Klassenliste einlesen“ legt sie "
+                 "an."));
         return;
     }
+    fragt();
     const Zeitraumgrenzen g = GrenzenVon(static_cast<Zeitraum>(FZeitraum->currentIndex()), FHeute);
-    QString fehler;
-    auto zeilen = Klassentabelle(*FServer, FKlasse, g.Spanne.VonMs, g.Spanne.BisMs, &fehler);
-    if (!zeilen) {
-        //: %1 is the reason, often the server's own message (in English).
-        fertig(tr("Die Klasse lässt sich nicht lesen: %1").arg(fehler));
-        return;
-    }
-    FZeilen = std::move(*zeilen);
+    using Antwort = std::pair<std::optional<std::vector<Klassenzeile>>, QString>;
+    FServer->Frage<Antwort>(
+        [klasse = FKlasse, g](TPgVerbindung& server) {
+            Antwort a;
+            a.first = Klassentabelle(server, klasse, g.Spanne.VonMs, g.Spanne.BisMs, &a.second);
+            return a;
+        },
+        [this, frage](Antwort a) {
+            // A newer question (another class, another span) is under way.
+            if (frage != FTabellenfrage)
+                return;
+            if (!a.first) {
+                tabelleFuellen({});
+                //: %1 is the reason, often the server's own message (in English).
+                melde(tr("Die Klasse lässt sich nicht lesen: %1").arg(a.second));
+                return;
+            }
+            tabelleFuellen(std::move(*a.first));
+            //: %1 is the class's name ("4a"). „Klassenliste einlesen“ must read as the button
+            //: "Klassenliste &einlesen…".
+            melde(FZeilen.empty() ? tr("In der Klasse %1 steht noch niemand. „Klassenliste "
+                                       "einlesen“ trägt die Namen ein.")
+                                        .arg(FKlasse)
+                                  : QString());
+        });
+}
+
+void TKlassenfenster::tabelleFuellen(std::vector<Klassenzeile> zeilen) {
+    FZeilen = std::move(zeilen);
     for (const Klassenzeile& k : FZeilen) {
         const QStringList texte = KlassenzeileTexte(k);
         const QVariant werte[Klassenspalten] = {
@@ -293,12 +343,10 @@ void TKlassenfenster::zeigeTabelle() {
     }
     FAnsicht->sortByColumn(FAnsicht->horizontalHeader()->sortIndicatorSection(),
                            FAnsicht->horizontalHeader()->sortIndicatorOrder());
-    //: %1 is the class's name ("4a"). „Klassenliste einlesen“ must read as the button
-    //: "Klassenliste &einlesen…".
-    fertig(FZeilen.empty() ? tr("In der Klasse %1 steht noch niemand. „Klassenliste einlesen“ "
-                                "trägt die Namen ein.")
-                                 .arg(FKlasse)
-                           : QString());
+    FCsv->setEnabled(!FZeilen.empty());
+    FPdf->setEnabled(FKlassen->currentIndex() >= 0 && !FZeilen.empty());
+    FAnsehen->setEnabled(!gewaehlterName().isEmpty());
+    zeigeDiagramme();
 }
 
 void TKlassenfenster::zeigeDiagramme() {
@@ -319,8 +367,7 @@ void TKlassenfenster::changeEvent(QEvent* e) {
     }
 }
 
-void TKlassenfenster::speichernUnter(const QString& art,
-                                     bool (TKlassenfenster::*speichern)(const QString&)) {
+void TKlassenfenster::speichernUnter(const QString& art) {
     const QString endung = art.toLower();
     //: %1 is the file format: CSV or PDF.
     const QString titel = tr("Als %1 speichern").arg(art);
@@ -330,50 +377,79 @@ void TKlassenfenster::speichernUnter(const QString& art,
     //: "(*.%2)" stays as it is.
     const QString filter = tr("%1-Dateien (*.%2)").arg(art, endung);
     WaehleZieldatei(this, FLetzterOrdner, frage, vorschlag(endung), filter, endung,
-                    [this, titel, speichern](const QString& pfad) {
+                    [this, titel, endung](const QString& pfad) {
                         const QString vorher = Meldung();
-                        if ((this->*speichern)(pfad))
-                            return;
-                        // A server that could not be read has said so in the window meanwhile.
-                        const QString grund = Meldung() != vorher ? Meldung() : QString();
-                        //: %1 is the file's path; %2 is empty or two line breaks and the reason.
-                        ZeigeWarnung(
-                            this, titel,
-                            tr("Die Datei „%1“ ließ sich nicht schreiben.%2")
-                                .arg(QDir::toNativeSeparators(pfad),
-                                     grund.isEmpty() ? QString() : QStringLiteral("\n\n") + grund));
+                        const Fertig fertig = [this, titel, pfad, vorher](bool gut) {
+                            if (gut)
+                                return;
+                            // A server that could not be read has said so in the window.
+                            const QString grund = Meldung() != vorher ? Meldung() : QString();
+                            //: %1 is the file's path; %2 is empty or two line breaks and the
+                            //: reason.
+                            ZeigeWarnung(this, titel,
+                                         tr("Die Datei „%1“ ließ sich nicht schreiben.%2")
+                                             .arg(QDir::toNativeSeparators(pfad),
+                                                  grund.isEmpty()
+                                                      ? QString()
+                                                      : QStringLiteral("\n\n") + grund));
+                        };
+                        if (endung == QLatin1String("csv"))
+                            SpeichereCsv(pfad, fertig);
+                        else
+                            fertig(SpeicherePdf(pfad));
                     });
 }
 
-TLernstandFenster* TKlassenfenster::ZeigeLernstand(const QString& lernender) {
-    QString fehler;
-    TLernstandFenster* seite =
-        LernstandVomServer(*FServer, FKlasse, lernender, FHeute, this, &fehler);
-    if (!seite) {
-        //: %1 is the learner's name, %2 the reason.
-        melde(tr("Der Lernstand von %1 lässt sich nicht lesen: %2").arg(lernender, fehler));
-        return nullptr;
-    }
-    seite->resize(seite->sizeHint().expandedTo(size()));
-    seite->move(pos() + QPoint(40, 40));
-    seite->show();
-    return seite;
+void TKlassenfenster::ZeigeLernstand(const QString& lernender) {
+    fragt();
+    FServer->Frage<Lernstandkopie>(
+        [klasse = FKlasse, lernender](TPgVerbindung& server) {
+            return KopiereLernstand(server, klasse, lernender);
+        },
+        [this, klasse = FKlasse, lernender](Lernstandkopie kopie) {
+            QString fehler;
+            TLernstandFenster* seite =
+                LernstandSeite(kopie, klasse, lernender, FHeute, this, &fehler);
+            if (!seite) {
+                //: %1 is the learner's name, %2 the reason.
+                melde(tr("Der Lernstand von %1 lässt sich nicht lesen: %2").arg(lernender, fehler));
+                return;
+            }
+            melde(QString());
+            seite->resize(seite->sizeHint().expandedTo(size()));
+            seite->move(pos() + QPoint(40, 40));
+            seite->show();
+            FLetzteSeite = seite;
+        });
 }
 
-bool TKlassenfenster::SpeichereCsv(const QString& pfad) {
+void TKlassenfenster::SpeichereCsv(const QString& pfad, Fertig fertig) {
     QStringList namen;
     for (const Klassenzeile& k : FZeilen)
         namen << k.Name;
-    QString fehler;
-    const bool gut = SchreibeNurFuerMich(pfad, [&](QIODevice& datei) {
-        return SchreibeKlassenCsv(*FServer, FKlasse, namen, datei, Bytereihenfolge::MitMarke,
-                                  &fehler);
-    });
-    if (!gut && !fehler.isEmpty()) {
-        //: %1 is the reason, often the server's own message (in English).
-        melde(tr("Die Klasse lässt sich nicht lesen: %1").arg(fehler));
-    }
-    return gut;
+    fragt();
+    using Antwort = std::pair<bool, QString>;
+    FServer->Frage<Antwort>(
+        [pfad, klasse = FKlasse, namen](TPgVerbindung& server) {
+            Antwort a{false, QString()};
+            a.first = SchreibeNurFuerMich(pfad, [&](QIODevice& datei) {
+                return SchreibeKlassenCsv(server, klasse, namen, datei, Bytereihenfolge::MitMarke,
+                                          &a.second);
+            });
+            return a;
+        },
+        [this, fertig = std::move(fertig)](Antwort a) {
+            if (!a.first && !a.second.isEmpty()) {
+                //: %1 is the reason, often the server's own message (in English).
+                melde(tr("Die Klasse lässt sich nicht lesen: %1").arg(a.second));
+            } else {
+                melde(QString());
+            }
+            if (fertig)
+                fertig(a.first);
+        },
+        // Every exercise of the class, written as it comes: far more than a table.
+        6 * TServerfaden::StandardGeduldMs);
 }
 
 bool TKlassenfenster::SpeicherePdf(const QString& pfad) {
@@ -388,35 +464,62 @@ bool TKlassenfenster::SpeicherePdf(const QString& pfad) {
                          });
 }
 
+void TKlassenfenster::listeWaehlen() {
+    //: The file dialog's filters; "(*.csv)", ";;" and "(*)" stay as they are.
+    auto* dialog = new QFileDialog(this, tr("Klassenliste einlesen"), QString(),
+                                   tr("CSV-Dateien (*.csv);;Alle Dateien (*)"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& datei) {
+        if (!datei.isEmpty())
+            ListeEinlesen(datei);
+    });
+    dialog->open();
+}
+
 void TKlassenfenster::ListeEinlesen(const QString& datei) {
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) {
         //: %1 is the file's path.
-        const QString text = tr("„%1“ lässt sich nicht lesen.").arg(datei);
-        QMessageBox::warning(this, tr("Klassenliste einlesen"), text);
+        ZeigeWarnung(this, tr("Klassenliste einlesen"),
+                     tr("„%1“ lässt sich nicht lesen.").arg(datei));
         return;
     }
-    TKlassenimport vorschau(datei, LiesKlassenlisteCsv(f.readAll()), this);
-    if (vorschau.exec() != QDialog::Accepted)
-        return;
-    QString fehler;
-    const std::optional<int> neu =
-        ImportiereKlassenliste(*FServer, vorschau.Gelesen().Mitglieder, &fehler);
-    if (!neu) {
-        //: %1 is the reason, often the server's own message (in English).
-        const QString text = tr("Die Klassenliste wurde nicht eingelesen: %1").arg(fehler);
-        QMessageBox::warning(this, tr("Klassenliste einlesen"), text);
-        return;
-    }
-    QString text;
-    if (*neu == 1) {
-        //: After reading a class list: one name was new on the server.
-        text = tr("1 Name neu eingetragen.");
-    } else {
-        //: After reading a class list: %1 names (0, or 2 and more) were new on the server.
-        text = tr("%1 Namen neu eingetragen.").arg(*neu);
-    }
-
-    Neu();
-    melde(text);
+    auto* vorschau = new TKlassenimport(datei, LiesKlassenlisteCsv(f.readAll()), this);
+    vorschau->setAttribute(Qt::WA_DeleteOnClose);
+    connect(vorschau, &QDialog::accepted, this, [this, vorschau] {
+        fragt();
+        using Antwort = std::pair<std::optional<int>, QString>;
+        FServer->Frage<Antwort>(
+            [mitglieder = vorschau->Gelesen().Mitglieder](TPgVerbindung& server) {
+                Antwort a;
+                a.first = ImportiereKlassenliste(server, mitglieder, &a.second);
+                return a;
+            },
+            [this](Antwort a) {
+                if (!a.first) {
+                    melde(QString());
+                    //: %1 is the reason, often the server's own message (in English).
+                    ZeigeWarnung(this, tr("Klassenliste einlesen"),
+                                 tr("Die Klassenliste wurde nicht eingelesen: %1").arg(a.second));
+                    return;
+                }
+                QString text;
+                if (*a.first == 1) {
+                    //: After reading a class list: one name was new on the server.
+                    text = tr("1 Name neu eingetragen.");
+                } else {
+                    //: After reading a class list: %1 names (0, or 2 and more) were new on
+                    //: the server.
+                    text = tr("%1 Namen neu eingetragen.").arg(*a.first);
+                }
+                Neu();
+                // Said once the table is read again.
+                connect(
+                    FServer, &TServerfaden::Bereit, this, [this, text] { melde(text); },
+                    Qt::SingleShotConnection);
+            });
+    });
+    vorschau->open();
 }

@@ -5,8 +5,10 @@
 #include "zeitraum.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -17,7 +19,7 @@ class QTabWidget;
 class QTableView;
 class TDiagrammansicht;
 class TLernstandFenster;
-class TPgVerbindung;
+class TServerfaden;
 
 // "Klassen-Lernstand": the teacher's view of a class on the school's server,
 // with the teacher's login. A table of the class's learners over a span
@@ -25,11 +27,14 @@ class TPgVerbindung;
 // time, last practised), sortable by each column, and the class's charts; one
 // learner's whole page opened from the table; the class saved as CSV (every
 // exercise) or as a PDF report; the class lists read from CSV after a preview.
-// A server that does not answer is said in the window. Its dialogs open
-// without a nested event loop, except the class list's preview.
+// The server is asked on a thread of its own (TServerfaden): the window says that it
+// asks, and goes on; a server that does not answer, or not in time, is said in the
+// window. Its dialogs open without a nested event loop.
 class TKlassenfenster : public QWidget {
     Q_OBJECT
 public:
+    using Fertig = std::function<void(bool gut)>;
+
     TKlassenfenster(PgParameter server, QDate heute, QWidget* parent = nullptr);
     ~TKlassenfenster() override;
 
@@ -39,25 +44,37 @@ public:
     // teacher confirms, adds it on the server.
     void ListeEinlesen(const QString& datei);
 
-    // The learner's page, from the server (lernstandvomserver.h); nullptr, with
-    // the reason said in the window, when it could not be read.
-    TLernstandFenster* ZeigeLernstand(const QString& lernender);
+    // Opens the learner's page, from the server (lernstandvomserver.h), once it is
+    // read; the reason is said in the window when it could not be.
+    void ZeigeLernstand(const QString& lernender);
+    // The page opened last, while it is open.
+    TLernstandFenster* LetzteSeite() const;
 
-    // The class's exports; false, with nothing left half-written under the name,
-    // when the server could not be read or the file not written. Mode 0600.
-    bool SpeichereCsv(const QString& pfad);
+    // The class's exports; `fertig` hears false, with nothing left half-written under the
+    // name, when the server could not be read or the file not written. Mode 0600.
+    void SpeichereCsv(const QString& pfad, Fertig fertig = {});
     bool SpeicherePdf(const QString& pfad);
+
+    // Whether a question to the server waits for its answer.
+    bool Fragt() const;
 
     QStandardItemModel* Tabelle() const { return FModell; }
     QString Meldung() const;
     TDiagrammansicht* UebungenAnsicht() const { return FUebungen; }
     TDiagrammansicht* AnteilAnsicht() const { return FAnteil; }
 
+signals:
+    // Every question to the server is answered or given up.
+    void Bereit();
+
 protected:
     void changeEvent(QEvent* e) override;
 
 private:
     void zeigeTabelle();
+    void tabelleFuellen(std::vector<Klassenzeile> zeilen);
+    void listeWaehlen();
+    void fragt();
     void zeigeDiagramme();
     void melde(const QString& text);
     QString gewaehlterName() const;
@@ -65,9 +82,12 @@ private:
     QString vorschlag(const QString& endung) const;
     // Asks where to save the class as `art` ("CSV", "PDF") and saves it there; a warning
     // when it could not.
-    void speichernUnter(const QString& art, bool (TKlassenfenster::*speichern)(const QString&));
+    void speichernUnter(const QString& art);
 
-    std::unique_ptr<TPgVerbindung> FServer;
+    TServerfaden* FServer;
+    // Counts the table's questions: only the answer to the last one is shown.
+    int FTabellenfrage = 0;
+    QPointer<TLernstandFenster> FLetzteSeite;
     QDate FHeute;
     QComboBox* FKlassen;
     QComboBox* FZeitraum;

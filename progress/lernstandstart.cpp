@@ -231,7 +231,14 @@ PgParameter Klassenserver(const QString& dienst) {
         p.emplace_back("service", raum->Dienst.toUtf8());
     if (raum)
         p.emplace_back("sslmode", raum->Tls.toUtf8());
-    p.emplace_back("connect_timeout", "5");
+    // The window gives up on a question after TServerfaden::StandardGeduldMs, before libpq
+    // would on connecting: a server that hangs is said the same way either way. A
+    // connection on TCP whose server went away ends within the keepalives.
+    p.emplace_back("connect_timeout", "10");
+    p.emplace_back("keepalives_idle", "10");
+    p.emplace_back("keepalives_interval", "5");
+    p.emplace_back("keepalives_count", "3");
+    p.emplace_back("tcp_user_timeout", "15000");
     p.emplace_back("application_name", "tamblo-lernstand");
     return p;
 }

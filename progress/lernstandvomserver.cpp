@@ -18,20 +18,20 @@ namespace {
 // Keeps the copy's folder as long as the window that reads it.
 class TKopieOrdner : public QObject {
 public:
-    TKopieOrdner(std::unique_ptr<QTemporaryDir> ordner, QObject* fenster)
+    TKopieOrdner(std::shared_ptr<QTemporaryDir> ordner, QObject* fenster)
         : QObject(fenster), FOrdner(std::move(ordner)) {}
 
 private:
-    std::unique_ptr<QTemporaryDir> FOrdner;
+    std::shared_ptr<QTemporaryDir> FOrdner;
 };
 
-std::unique_ptr<QTemporaryDir> neuerOrdner() {
+std::shared_ptr<QTemporaryDir> neuerOrdner() {
     // The session's runtime folder (a memory file system, the user's alone) where the desktop
     // has one; without one, Qt would only warn and make one below /tmp.
     const QString basis = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
                               ? QDir::tempPath()
                               : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    auto ordner = std::make_unique<QTemporaryDir>(basis + QStringLiteral("/tamblo-klasse-XXXXXX"));
+    auto ordner = std::make_shared<QTemporaryDir>(basis + QStringLiteral("/tamblo-klasse-XXXXXX"));
     if (!ordner->isValid())
         return nullptr;
     return ordner;
@@ -65,39 +65,47 @@ bool kopiere(TPgVerbindung& lehrkraft, const QString& klasse, const QString& ler
 
 } // namespace
 
-TLernstandFenster* LernstandVomServer(TPgVerbindung& lehrkraft, const QString& klasse,
-                                      const QString& lernender, QDate heute, QWidget* eltern,
-                                      QString* fehler) {
-    QString grund;
-    std::unique_ptr<QTemporaryDir> ordner = neuerOrdner();
+Lernstandkopie KopiereLernstand(TPgVerbindung& lehrkraft, const QString& klasse,
+                                const QString& lernender) {
+    Lernstandkopie kopie;
+    std::shared_ptr<QTemporaryDir> ordner = neuerOrdner();
     if (!ordner) {
         //: The learner's record is copied from the school's server into a folder of the
         //: teacher's computer; that folder could not be made.
-        grund = QCoreApplication::translate(
+        kopie.Fehler = QCoreApplication::translate(
             "Lernstandvomserver", "Für die Kopie des Lernstands ließ sich kein Ordner anlegen.");
-    } else {
-        const QString datei = ordner->filePath(QStringLiteral("lernstand.sqlite"));
-        if (kopiere(lehrkraft, klasse, lernender, datei, &grund)) {
-            auto* fenster = new TLernstandFenster(datei, lernender, heute, eltern);
-            fenster->setWindowFlag(Qt::Window);
-            fenster->setAttribute(Qt::WA_DeleteOnClose);
-            //: The title of one learner's window opened from the class window: %1 is the
-            //: learner's name, %2 the class's name ("4a").
-            fenster->setWindowTitle(
-                QCoreApplication::translate("Lernstandvomserver",
-                                            "Lernstand von %1, Klasse %2 – Tamblo")
-                    .arg(lernender, klasse));
-            // The server's record is the class's; this page only reads it.
-            fenster->LoeschenKnopf->hide();
-            new TKopieOrdner(std::move(ordner), fenster);
-            return fenster;
-        }
+        return kopie;
     }
-    if (fehler)
-        *fehler = grund.isEmpty()
-                      ? QCoreApplication::translate("Lernstandvomserver",
-                                                    "Der Lernstand ließ sich nicht lesen.")
-                      : grund;
+    if (kopiere(lehrkraft, klasse, lernender, ordner->filePath(QStringLiteral("lernstand.sqlite")),
+                &kopie.Fehler)) {
+        kopie.Ordner = std::move(ordner);
+        kopie.Fehler.clear();
+    } else if (kopie.Fehler.isEmpty()) {
+        kopie.Fehler = QCoreApplication::translate("Lernstandvomserver",
+                                                   "Der Lernstand ließ sich nicht lesen.");
+    }
+    return kopie;
+}
 
-    return nullptr;
+TLernstandFenster* LernstandSeite(const Lernstandkopie& kopie, const QString& klasse,
+                                  const QString& lernender, QDate heute, QWidget* eltern,
+                                  QString* fehler) {
+    if (!kopie.Ordner) {
+        if (fehler)
+            *fehler = kopie.Fehler;
+        return nullptr;
+    }
+    const QString datei = kopie.Ordner->filePath(QStringLiteral("lernstand.sqlite"));
+    auto* fenster = new TLernstandFenster(datei, lernender, heute, eltern);
+    fenster->setWindowFlag(Qt::Window);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    //: The title of one learner's window opened from the class window: %1 is the
+    //: learner's name, %2 the class's name ("4a").
+    fenster->setWindowTitle(
+        QCoreApplication::translate("Lernstandvomserver", "Lernstand von %1, Klasse %2 – Tamblo")
+            .arg(lernender, klasse));
+    // The server's record is the class's; this page only reads it.
+    fenster->LoeschenKnopf->hide();
+    new TKopieOrdner(kopie.Ordner, fenster);
+    return fenster;
 }

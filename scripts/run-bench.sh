@@ -179,6 +179,7 @@ klasse_ok=1
 : >"$work/klasse-rate.txt"
 : >"$work/klassenfenster.txt"
 : >"$work/raumstart.txt"
+: >"$work/klassenstau.txt"
 als_admin() { psql -X -q -v ON_ERROR_STOP=1 -h "$work/pg" -U postgres "$@"; }
 chmod 755 "$work" # the server runs as the postgres user, in a folder below
 if bash "$pruefserver" start "$work/pg" >"$work/klasse.err" 2>&1 &&
@@ -221,11 +222,17 @@ if [ "$klasse_ok" = 1 ]; then
     say "class window: 30 learners with 10,000 exercises each"
     "${as_user[@]}" "$xvfb" bash "$0" --klassenfenster "$work" >"$work/klassenfenster.txt" \
         2>>"$work/klasse.err"
+    say "class window while the server hangs (SIGSTOP)"
+    "${as_user[@]}" "$xvfb" "$build/bench/bench_klassenstau" "$work/pg" "$runs" \
+        >"$work/klassenstau.txt" 2>>"$work/klasse.err"
     say "trainer start-up with a room's configuration, against without"
     "${as_user[@]}" "$xvfb" bash "$0" --raumstart "$work" >"$work/raumstart.txt" 2>>"$work/klasse.err"
 fi
 values "$work/klasse-rate.txt" stored_per_s | awk '{printf "%.6f\n", 500 / $1}' >"$work/r-klasse-rate.txt"
 values "$work/klassenfenster.txt" start_ms | awk '{printf "%.6f\n", $1 / 1000}' >"$work/r-klassenfenster.txt"
+values "$work/klassenstau.txt" stall_ms | awk '{printf "%.6f\n", $1 / 16}' >"$work/r-klassenstau.txt"
+# Said within the teacher's connection's time-out, connect_timeout 10 s.
+values "$work/klassenstau.txt" said_ms | awk '{printf "%.6f\n", $1 / 10000}' >"$work/r-klassenstumm.txt"
 grep '^ohne' "$work/raumstart.txt" >"$work/raum-ohne.txt"
 grep '^mit' "$work/raumstart.txt" >"$work/raum-mit.txt"
 paste <(values "$work/raum-mit.txt" start_ms) <(values "$work/raum-ohne.txt" start_ms) |
@@ -322,6 +329,10 @@ row "progress window: open at 100,000 / at 1,000" "$work/r-lern-ratio.txt" 3 "<=
     "$(ms "$work/lernstand-gross.txt" start_ms) ms vs $(ms "$work/lernstand-klein.txt" start_ms) ms"
 row "class server: 500 per s / stored per s, 30 writers" "$work/r-klasse-rate.txt" 1 "<= 1" \
     "$(values "$work/klasse-rate.txt" stored_per_s | median) exercises per s stored and sent"
+row "class window, server halted: longest stall / 16 ms" "$work/r-klassenstau.txt" 1 "<= 1" \
+    "$(ms "$work/klassenstau.txt" stall_ms) ms"
+row "class window, server halted: said / 10 s timeout" "$work/r-klassenstumm.txt" 1 "<= 1" \
+    "$(ms "$work/klassenstau.txt" said_ms) ms until it says the server does not answer"
 row "class window: 30 x 10,000, open / 1 s" "$work/r-klassenfenster.txt" 1 "<= 1" \
     "$(ms "$work/klassenfenster.txt" start_ms) ms to the first paint of the table"
 echo "bench: $met of $total goals met"

@@ -998,11 +998,15 @@ Qt&apos;s general options apply as well, for example -style Fusion.
     </message>
     <message>
         <source>CSV-Dateien (*.csv);;Alle Dateien (*)</source>
-        <extracomment>The file dialog&apos;s filters; &quot;(*.csv)&quot;, &quot;;;&quot; and &quot;(*)&quot; stay as they are.</extracomment>
         <translation>CSV files (*.csv);;All files (*)</translation>
     </message>
     <message>
         <source>Klassenliste einlesen</source>
+        <extracomment>The file dialog&apos;s filters; &quot;(*.csv)&quot;, &quot;;;&quot; and &quot;(*)&quot; stay as they are.
+----------
+%1 is the file&apos;s path.
+----------
+%1 is the reason, often the server&apos;s own message (in English).</extracomment>
         <translation>Import class list</translation>
     </message>
     <message>
@@ -1067,12 +1071,10 @@ Qt&apos;s general options apply as well, for example -style Fusion.
     </message>
     <message>
         <source>„%1“ lässt sich nicht lesen.</source>
-        <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>“%1” cannot be read.</translation>
     </message>
     <message>
         <source>Die Klassenliste wurde nicht eingelesen: %1</source>
-        <extracomment>%1 is the reason, often the server&apos;s own message (in English).</extracomment>
         <translation>The class list was not imported: %1</translation>
     </message>
     <message>
@@ -1084,6 +1086,16 @@ Qt&apos;s general options apply as well, for example -style Fusion.
         <source>%1 Namen neu eingetragen.</source>
         <extracomment>After reading a class list: %1 names (0, or 2 and more) were new on the server.</extracomment>
         <translation>%1 new names added.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule antwortet nicht. Tamblo fragt ihn wieder, wenn Sie Klasse oder Zeitraum wechseln.</source>
+        <extracomment>The school&apos;s server gave no answer in time. „Klasse“ and „Zeitraum“ are the window&apos;s two choices.</extracomment>
+        <translation>The school&apos;s server does not answer. Tamblo asks it again when you change the class or the period.</translation>
+    </message>
+    <message>
+        <source>Tamblo fragt den Server der Schule …</source>
+        <extracomment>Shown while the window waits for the school&apos;s server.</extracomment>
+        <translation>Tamblo is asking the school&apos;s server …</translation>
     </message>
 </context>
 <context>

@@ -998,11 +998,15 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
     </message>
     <message>
         <source>CSV-Dateien (*.csv);;Alle Dateien (*)</source>
-        <extracomment>The file dialog&apos;s filters; &quot;(*.csv)&quot;, &quot;;;&quot; and &quot;(*)&quot; stay as they are.</extracomment>
         <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Klassenliste einlesen</source>
+        <extracomment>The file dialog&apos;s filters; &quot;(*.csv)&quot;, &quot;;;&quot; and &quot;(*)&quot; stay as they are.
+----------
+%1 is the file&apos;s path.
+----------
+%1 is the reason, often the server&apos;s own message (in English).</extracomment>
         <translation>Importar lista de clase</translation>
     </message>
     <message>
@@ -1067,12 +1071,10 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
     </message>
     <message>
         <source>„%1“ lässt sich nicht lesen.</source>
-        <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>No se puede leer «%1».</translation>
     </message>
     <message>
         <source>Die Klassenliste wurde nicht eingelesen: %1</source>
-        <extracomment>%1 is the reason, often the server&apos;s own message (in English).</extracomment>
         <translation>No se ha importado la lista de clase: %1</translation>
     </message>
     <message>
@@ -1084,6 +1086,16 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
         <source>%1 Namen neu eingetragen.</source>
         <extracomment>After reading a class list: %1 names (0, or 2 and more) were new on the server.</extracomment>
         <translation>Se han añadido %1 nombres nuevos.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule antwortet nicht. Tamblo fragt ihn wieder, wenn Sie Klasse oder Zeitraum wechseln.</source>
+        <extracomment>The school&apos;s server gave no answer in time. „Klasse“ and „Zeitraum“ are the window&apos;s two choices.</extracomment>
+        <translation>El servidor del colegio no responde. Tamblo vuelve a preguntarle cuando cambie la clase o el periodo.</translation>
+    </message>
+    <message>
+        <source>Tamblo fragt den Server der Schule …</source>
+        <extracomment>Shown while the window waits for the school&apos;s server.</extracomment>
+        <translation>Tamblo está preguntando al servidor del colegio …</translation>
     </message>
 </context>
 <context>

@@ -998,11 +998,15 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
     </message>
     <message>
         <source>CSV-Dateien (*.csv);;Alle Dateien (*)</source>
-        <extracomment>The file dialog&apos;s filters; &quot;(*.csv)&quot;, &quot;;;&quot; and &quot;(*)&quot; stay as they are.</extracomment>
         <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Klassenliste einlesen</source>
+        <extracomment>The file dialog&apos;s filters; &quot;(*.csv)&quot;, &quot;;;&quot; and &quot;(*)&quot; stay as they are.
+----------
+%1 is the file&apos;s path.
+----------
+%1 is the reason, often the server&apos;s own message (in English).</extracomment>
         <translation>Importer une liste de classe</translation>
     </message>
     <message>
@@ -1067,12 +1071,10 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
     </message>
     <message>
         <source>„%1“ lässt sich nicht lesen.</source>
-        <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>Impossible de lire « %1 ».</translation>
     </message>
     <message>
         <source>Die Klassenliste wurde nicht eingelesen: %1</source>
-        <extracomment>%1 is the reason, often the server&apos;s own message (in English).</extracomment>
         <translation>La liste de classe n&apos;a pas été importée : %1</translation>
     </message>
     <message>
@@ -1084,6 +1086,16 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
         <source>%1 Namen neu eingetragen.</source>
         <extracomment>After reading a class list: %1 names (0, or 2 and more) were new on the server.</extracomment>
         <translation>%1 nouveaux noms ajoutés.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule antwortet nicht. Tamblo fragt ihn wieder, wenn Sie Klasse oder Zeitraum wechseln.</source>
+        <extracomment>The school&apos;s server gave no answer in time. „Klasse“ and „Zeitraum“ are the window&apos;s two choices.</extracomment>
+        <translation>Le serveur de l&apos;école ne répond pas. Tamblo l&apos;interroge de nouveau quand vous changez de classe ou de période.</translation>
+    </message>
+    <message>
+        <source>Tamblo fragt den Server der Schule …</source>
+        <extracomment>Shown while the window waits for the school&apos;s server.</extracomment>
+        <translation>Tamblo interroge le serveur de l&apos;école …</translation>
     </message>
 </context>
 <context>

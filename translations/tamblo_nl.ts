@@ -998,11 +998,15 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
     </message>
     <message>
         <source>CSV-Dateien (*.csv);;Alle Dateien (*)</source>
-        <extracomment>The file dialog&apos;s filters; &quot;(*.csv)&quot;, &quot;;;&quot; and &quot;(*)&quot; stay as they are.</extracomment>
         <translation>CSV-bestanden (*.csv);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Klassenliste einlesen</source>
+        <extracomment>The file dialog&apos;s filters; &quot;(*.csv)&quot;, &quot;;;&quot; and &quot;(*)&quot; stay as they are.
+----------
+%1 is the file&apos;s path.
+----------
+%1 is the reason, often the server&apos;s own message (in English).</extracomment>
         <translation>Klassenlijst inlezen</translation>
     </message>
     <message>
@@ -1067,12 +1071,10 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
     </message>
     <message>
         <source>„%1“ lässt sich nicht lesen.</source>
-        <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>“%1” kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>Die Klassenliste wurde nicht eingelesen: %1</source>
-        <extracomment>%1 is the reason, often the server&apos;s own message (in English).</extracomment>
         <translation>De klassenlijst is niet ingelezen: %1</translation>
     </message>
     <message>
@@ -1084,6 +1086,16 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
         <source>%1 Namen neu eingetragen.</source>
         <extracomment>After reading a class list: %1 names (0, or 2 and more) were new on the server.</extracomment>
         <translation>%1 nieuwe namen toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule antwortet nicht. Tamblo fragt ihn wieder, wenn Sie Klasse oder Zeitraum wechseln.</source>
+        <extracomment>The school&apos;s server gave no answer in time. „Klasse“ and „Zeitraum“ are the window&apos;s two choices.</extracomment>
+        <translation>De server van de school antwoordt niet. Tamblo vraagt het opnieuw als u een andere klas of periode kiest.</translation>
+    </message>
+    <message>
+        <source>Tamblo fragt den Server der Schule …</source>
+        <extracomment>Shown while the window waits for the school&apos;s server.</extracomment>
+        <translation>Tamblo vraagt de server van de school …</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,7 @@ private slots:
         f.show();
         f.Neu();
         QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(XEingabe::WarteBis([&] { return !f.Fragt(); }));
         auto* tabelle = f.findChild<QTableView*>(QStringLiteral("Klassentabelle"));
         QCOMPARE(f.Tabelle()->item(1, 0)->text(), QStringLiteral("Mia"));
 

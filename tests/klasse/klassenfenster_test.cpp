@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -97,6 +98,26 @@ bool nurFuerMich(const QString& pfad) {
     return rechte == (QFileInfo(pfad).isDir() ? 0x7000 : 0x6000);
 }
 
+// Waits, a minute at most, until the window has every answer from the server.
+bool beantwortet(const TKlassenfenster& f) {
+    return QTest::qWaitFor([&] { return !f.Fragt(); }, 60000);
+}
+
+// The learner's page, once the window has read it; nullptr when it could not.
+TLernstandFenster* seite(TKlassenfenster& f, const QString& name) {
+    f.ZeigeLernstand(name);
+    return beantwortet(f) ? f.LetzteSeite() : nullptr;
+}
+
+// The class as CSV, once written.
+bool alsCsv(TKlassenfenster& f, const QString& pfad) {
+    std::optional<bool> gut;
+    f.SpeichereCsv(pfad, [&](bool g) { gut = g; });
+    if (!QTest::qWaitFor([&] { return gut.has_value(); }, 60000))
+        return false;
+    return gut.value_or(false);
+}
+
 } // namespace
 
 class KlassenfensterTest : public QObject {
@@ -142,6 +163,7 @@ private slots:
         TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
         f.show();
         f.Neu();
+        QVERIFY(beantwortet(f));
         const QStandardItemModel* m = f.Tabelle();
         QCOMPARE(spalte(m, 0), (QStringList{"Ben", "Mia", "Zoë"}));
         QCOMPARE(spalte(m, 1), (QStringList{"2", "2", "0"}));
@@ -161,6 +183,7 @@ private slots:
     void diagrammeDerKlasse() {
         TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
         f.Neu();
+        QVERIFY(beantwortet(f));
         const Saeulen uebungen = balkenVon(f.UebungenAnsicht());
         QCOMPARE(uebungen.Namen, (QStringList{"Ben", "Mia", "Zoë"}));
         QCOMPARE(uebungen.Saetze.at("richtig"), (QList<qreal>{2, 1, 0}));
@@ -178,7 +201,8 @@ private slots:
     void lernstandEinesLernendenVomServer() {
         TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
         f.Neu();
-        QPointer<TLernstandFenster> seite = f.ZeigeLernstand(QStringLiteral("Mia"));
+        QVERIFY(beantwortet(f));
+        QPointer<TLernstandFenster> seite = ::seite(f, QStringLiteral("Mia"));
         QVERIFY2(seite, qPrintable(f.Meldung()));
         QVERIFY(seite->isWindow());
         QVERIFY(seite->LoeschenKnopf->isHidden());
@@ -208,9 +232,10 @@ private slots:
     void klasseAlsCsvUndPdf() {
         TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
         f.Neu();
+        QVERIFY(beantwortet(f));
         QTemporaryDir ordner;
         const QString csv = ordner.filePath(QStringLiteral("4a.csv"));
-        QVERIFY(f.SpeichereCsv(csv));
+        QVERIFY(alsCsv(f, csv));
         QVERIFY(nurFuerMich(csv));
         QByteArray erwartet = "\xEF\xBB\xBF";
         {
@@ -257,14 +282,16 @@ private slots:
 
         TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
         f.Neu();
+        QVERIFY(beantwortet(f));
         f.findChild<QComboBox*>(QStringLiteral("Klasse"))->setCurrentText(QStringLiteral("4c"));
+        QVERIFY(beantwortet(f));
         QCOMPARE(spalte(f.Tabelle(), 0), QStringList{name});
-        QPointer<TLernstandFenster> seite = f.ZeigeLernstand(name);
+        QPointer<TLernstandFenster> seite = ::seite(f, name);
         QVERIFY2(seite, qPrintable(f.Meldung()));
         QCOMPARE(seite->LernendeWahl->currentText(), name);
         QTemporaryDir ordner;
         const QString csv = ordner.filePath(QStringLiteral("4c.csv"));
-        QVERIFY(f.SpeichereCsv(csv));
+        QVERIFY(alsCsv(f, csv));
         QVERIFY(lies(csv).endsWith(csvZeile(e)));
         QVERIFY(lies(csv).contains("\"Lu \"\"Luchs\"\"; x'); DELETE FROM tamblo.uebungen; --\""));
         delete seite;
@@ -274,7 +301,7 @@ private slots:
         TPgVerbindung::Parameter p = FServer->Als("lehrerin");
         p[0].second = "/nonexistent";
         TKlassenfenster f(p, QDate::currentDate());
-        QVERIFY(!f.ZeigeLernstand(QStringLiteral("Mia")));
+        QVERIFY(!::seite(f, QStringLiteral("Mia")));
         QVERIFY2(f.Meldung().startsWith(QStringLiteral("Der Lernstand von Mia lässt sich nicht "
                                                        "lesen: ")),
                  qPrintable(f.Meldung()));
@@ -290,6 +317,7 @@ private slots:
         TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
         f.show();
         f.Neu();
+        QVERIFY(beantwortet(f));
         bool gesehen = false;
         QTimer::singleShot(0, this, [&] {
             auto* vorschau = qobject_cast<TKlassenimport*>(QApplication::activeModalWidget());
@@ -304,11 +332,13 @@ private slots:
                               Qt::LeftButton);
         });
         f.ListeEinlesen(datei);
-        QVERIFY(gesehen);
+        QTRY_VERIFY(gesehen);
+        QVERIFY(beantwortet(f));
         QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Stand"))->text(),
                  QStringLiteral("2 Namen neu eingetragen."));
         auto* klassen = f.findChild<QComboBox*>(QStringLiteral("Klasse"));
         klassen->setCurrentText(QStringLiteral("4b"));
+        QVERIFY(beantwortet(f));
         QCOMPARE(spalte(f.Tabelle(), 0), (QStringList{"Ada", "Lu; Lu"}));
     }
 
@@ -317,10 +347,45 @@ private slots:
         p[0].second = "/nonexistent";
         TKlassenfenster f(p, QDate::currentDate());
         f.Neu();
+        // The window says that it asks, until the answer is there.
+        QCOMPARE(f.Meldung(), QStringLiteral("Tamblo fragt den Server der Schule …"));
+        QVERIFY(beantwortet(f));
         QVERIFY(f.findChild<QLabel*>(QStringLiteral("Stand"))
                     ->text()
                     .startsWith(QStringLiteral("Der Server der Schule antwortet nicht")));
         QCOMPARE(f.Tabelle()->rowCount(), 0);
+    }
+
+    // A server that stops answering in the middle (a machine that hangs): the window goes on,
+    // says that it asks, gives up after its patience and says so, and asks a fresh
+    // connection next time.
+    void angehaltenerServer() {
+        TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
+        f.Neu();
+        QVERIFY(beantwortet(f));
+        QCOMPARE(f.Tabelle()->rowCount(), 3);
+        QVERIFY(FServer->Anhalten(true));
+        auto* zeitraum = f.findChild<QComboBox*>(QStringLiteral("Zeitraum"));
+        zeitraum->setCurrentIndex(static_cast<int>(Zeitraum::Alles));
+        QCOMPARE(f.Meldung(), QStringLiteral("Tamblo fragt den Server der Schule …"));
+        int ticks = 0;
+        QTimer uhr;
+        connect(&uhr, &QTimer::timeout, [&] { ++ticks; });
+        uhr.start(10);
+        const bool aufgegeben = beantwortet(f);
+        const QString meldung = f.Meldung();
+        QVERIFY(FServer->Anhalten(false));
+        QVERIFY(aufgegeben);
+        QVERIFY2(meldung.startsWith(QStringLiteral("Der Server der Schule antwortet nicht.")),
+                 qPrintable(meldung));
+        // The window's own loop turned all the while (its patience is eight seconds).
+        QVERIFY2(ticks >= 100, qPrintable(QString::number(ticks)));
+        QCOMPARE(f.Tabelle()->rowCount(), 0);
+
+        zeitraum->setCurrentIndex(static_cast<int>(Zeitraum::DieseWoche));
+        QVERIFY(beantwortet(f));
+        QCOMPARE(f.Meldung(), QString());
+        QCOMPARE(f.Tabelle()->rowCount(), 3);
     }
 };
 

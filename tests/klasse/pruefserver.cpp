@@ -1,6 +1,7 @@
 #include "pruefserver.h"
 
 #include "klassenschema.h"
+#include "serveranhalten.h"
 
 #include <QProcess>
 
@@ -78,4 +79,8 @@ void TPruefServer::Umgebung(const char* login) const {
     qputenv("PGHOST", FOrdner.path().toUtf8());
     qputenv("PGDATABASE", "tamblo");
     qputenv("PGUSER", login);
+}
+
+bool TPruefServer::Anhalten(bool anhalten) {
+    return HalteServerAn(FOrdner.filePath(QStringLiteral("data")), anhalten);
 }

@@ -37,6 +37,9 @@ public:
     // Stops and starts the server; the data stays. True when done.
     bool Stoppe();
     bool Starte();
+    // Halts the server and every process of it with SIGSTOP, as a machine that hangs,
+    // or lets it go on again with SIGCONT. True when a process was signalled.
+    bool Anhalten(bool anhalten);
 
     // Sets PGHOST, PGDATABASE and PGUSER for processes started by the test.
     void Umgebung(const char* login) const;

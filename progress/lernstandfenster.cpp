@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <thread>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -75,38 +76,47 @@ TLernstandFenster::TLernstandFenster(QString datei, const QString& wunsch, QDate
         FVorlaeufig = true;
         ladeLernende(wunsch, true);
         FVorlaeufig = false;
-        if (!FVorlaeufigGescheitert) {
-            pruefungAbwarten(std::move(geprueft));
-            return;
-        }
-        FAbfrage = std::make_unique<TLernstandAbfrage>(FDatei);
+        pruefungAbwarten(std::move(geprueft),
+                         FVorlaeufigGescheitert ? std::optional<QString>(wunsch) : std::nullopt);
+        return;
     }
     // The store first, then the reading.
     meldung(geprueft.valid() ? geprueft.get() : TLernstandSpeicher::PruefeFuerLeser(FDatei));
     ladeLernende(wunsch, true);
 }
 
-void TLernstandFenster::pruefungAbwarten(std::future<QString> pruefung) {
+void TLernstandFenster::pruefungAbwarten(std::future<QString> pruefung,
+                                         std::optional<QString> nochmal) {
     FPruefung = std::move(pruefung);
     auto* uhr = new QTimer(this);
     uhr->setInterval(20);
-    connect(uhr, &QTimer::timeout, this, [this, uhr] {
+    connect(uhr, &QTimer::timeout, this, [this, uhr, nochmal] {
         if (FPruefung.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
         uhr->stop();
         uhr->deleteLater();
         const QString text = FPruefung.get();
-        if (text.isEmpty())
+        if (text.isEmpty() && !nochmal)
             return;
         // The check found what the reading did not: the file it read may be gone aside.
-        meldung(text);
+        if (!text.isEmpty())
+            meldung(text);
         FAbfrage = std::make_unique<TLernstandAbfrage>(FDatei);
-        Neuladen();
+        if (nochmal)
+            ladeLernende(*nochmal, true);
+        else
+            Neuladen();
     });
     uhr->start();
 }
 
-TLernstandFenster::~TLernstandFenster() = default;
+TLernstandFenster::~TLernstandFenster() {
+    // A check still running is left to end on a thread of its own: the future of
+    // std::async would wait for it here.
+    if (FPruefung.valid() &&
+        FPruefung.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        std::thread([pruefung = std::move(FPruefung)]() mutable { pruefung.wait(); }).detach();
+}
 
 void TLernstandFenster::aufbauen() {
     auto* haupt = new QVBoxLayout(this);

@@ -110,7 +110,9 @@ private:
     void zeigeZahlen();
     void einfaerben();
     // Shows what the check running on its thread says once it is done, and reads again then.
-    void pruefungAbwarten(std::future<QString> pruefung);
+    // Once the check is done: its message, and the file read again when it had something
+    // to say, or for `nochmal` (the learner wished for) when the first reading failed.
+    void pruefungAbwarten(std::future<QString> pruefung, std::optional<QString> nochmal);
     void meldung(const QString& text);
     // Reading failed; `text` says why, when there is something to say.
     void lesefehler(const QString& text);

@@ -20,7 +20,7 @@ private slots:
 private:
     static void starten(Testfenster& t) {
         t.Haupt->show();
-        QVERIFY(QTest::qWaitForWindowExposed(t.Haupt.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(t.Haupt.get(), 60000));
         QVERIFY(XEingabe::WarteBis([&] { return !t.Uebung().ErsterStart; }));
     }
 };

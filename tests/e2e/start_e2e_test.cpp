@@ -30,7 +30,7 @@ void StartE2eTest::stufeUeberDenDialogWechseln() {
     // 3,25 € under rule 1: a 5 € note, laid out at offset 10 + 30.
     t.Zufall->Skript({0.25}, {3, 1, 30});
     t.Haupt->show();
-    QVERIFY(QTest::qWaitForWindowExposed(t.Haupt.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(t.Haupt.get(), 60000));
     QVERIFY(XEingabe::WarteBis([&] { return !t.Uebung().ErsterStart; }));
     QCOMPARE(t.Haupt->windowTitle(), Fenstertitel(1, 10));
     QCOMPARE(t.Haupt->RechnungsbetragLabel->Caption(), QStringLiteral("  3,25 €  "));

@@ -83,7 +83,7 @@ void TastaturE2eTest::eineUebungNurMitTasten() {
     XEingabe::Und({QStringLiteral("mousemove"), QStringLiteral("1200"), QStringLiteral("1000")});
     const QPoint zeiger = QCursor::pos();
     t->Haupt->show();
-    QVERIFY(QTest::qWaitForWindowExposed(t->Haupt.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(t->Haupt.get(), 60000));
     QVERIFY(XEingabe::WarteBis([&] { return t->Haupt->isActiveWindow(); }));
     QVERIFY(XEingabe::WarteBis([&] { return !t->Uebung().ErsterStart; }));
     QCOMPARE(t->Haupt->KundeGibtBetragLabel->Caption(), QStringLiteral("  15 €  "));

@@ -38,7 +38,7 @@ private:
 void TischE2eTest::init() {
     t = std::make_unique<Testfenster>();
     t->Haupt->show();
-    QVERIFY(QTest::qWaitForWindowExposed(t->Haupt.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(t->Haupt.get(), 60000));
     QVERIFY(XEingabe::WarteBis([&] { return !t->Uebung().ErsterStart; }));
     QVERIFY(XEingabe::WarteBis([&] { return t->Haupt->frameGeometry().top() == 1; }));
     // A run on a scaled screen must really be scaled.

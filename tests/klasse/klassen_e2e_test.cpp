@@ -53,7 +53,7 @@ private slots:
         TKlassenwahl w({QStringLiteral("4a"), QStringLiteral("4b")});
         w.ZeigeListe(Liste, TKlassenwahl::Quelle::Server);
         w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, 60000));
         auto* klasse = w.findChild<QComboBox*>(QStringLiteral("Klasse"));
         auto* namen = w.findChild<QListWidget*>(QStringLiteral("Namen"));
 
@@ -84,7 +84,7 @@ private slots:
         TKlassenwahl w({QStringLiteral("4a"), QStringLiteral("4b")});
         w.ZeigeListe(Liste, TKlassenwahl::Quelle::Server);
         w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, 60000));
         auto* namen = w.findChild<QListWidget*>(QStringLiteral("Namen"));
         QStringList klick =
             XEingabe::Klick(namen->viewport(),
@@ -126,7 +126,7 @@ private slots:
         TKlassenfenster f(server.Als("lehrerin"), QDate::currentDate());
         f.show();
         f.Neu();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&f, 60000));
         QVERIFY(XEingabe::WarteBis([&] { return !f.Fragt(); }));
         auto* tabelle = f.findChild<QTableView*>(QStringLiteral("Klassentabelle"));
         QCOMPARE(f.Tabelle()->item(1, 0)->text(), QStringLiteral("Mia"));

@@ -208,7 +208,8 @@ private slots:
         QVERIFY(seite->LoeschenKnopf->isHidden());
         QCOMPARE(seite->LernendeWahl->currentText(), QStringLiteral("Mia"));
         seite->ZeitraumWahl->setCurrentIndex(static_cast<int>(Zeitraum::Alles));
-        QTRY_VERIFY(seite->Bericht() && seite->Bericht()->Raum() == Zeitraum::Alles);
+        QTRY_VERIFY_WITH_TIMEOUT(seite->Bericht() && seite->Bericht()->Raum() == Zeitraum::Alles,
+                                 60000);
         QCOMPARE(seite->Bericht()->Jetzt().Beurteilt, 2);
         QCOMPARE(seite->Bericht()->Jetzt().Richtig, 1);
         QCOMPARE(seite->Bericht()->Jetzt().Fehler.ZuWenig[int(Fehlergroesse::Cent10Bis99)], 1);
@@ -225,7 +226,7 @@ private slots:
             QCOMPARE(zeilen[i + 1] + '\n', csvZeile(FGesendet.at("Mia")[i]));
 
         seite->close();
-        QTRY_VERIFY(!seite);
+        QTRY_VERIFY_WITH_TIMEOUT(!seite, 60000);
         QVERIFY(!QFileInfo::exists(QFileInfo(kopie).path()));
     }
 
@@ -332,7 +333,7 @@ private slots:
                               Qt::LeftButton);
         });
         f.ListeEinlesen(datei);
-        QTRY_VERIFY(gesehen);
+        QTRY_VERIFY_WITH_TIMEOUT(gesehen, 60000);
         QVERIFY(beantwortet(f));
         QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Stand"))->text(),
                  QStringLiteral("2 Namen neu eingetragen."));

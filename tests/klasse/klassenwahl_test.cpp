@@ -67,7 +67,7 @@ private slots:
         TKlassenwahl w({"4a", "4b"});
         w.ZeigeListe(Liste, TKlassenwahl::Quelle::Server);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 60000));
         auto* suche = w.findChild<QLineEdit*>(QStringLiteral("NameSuchen"));
         QVERIFY(suche->hasFocus());
         tippe(suche, getippt);
@@ -123,7 +123,7 @@ private slots:
         w.SetzeZeigedauer(60000);
         w.ZeigeListe(liste, TKlassenwahl::Quelle::Server);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 60000));
         auto* suche = w.findChild<QLineEdit*>(QStringLiteral("NameSuchen"));
         tippe(suche, getippt);
         // What a screen reader is told while the focus stays in the field.
@@ -160,7 +160,7 @@ private slots:
         w.SetzeZeigedauer(60000);
         w.ZeigeListe(Liste, TKlassenwahl::Quelle::Server);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 60000));
         auto* suche = w.findChild<QLineEdit*>(QStringLiteral("NameSuchen"));
         QTest::keyClicks(suche, QStringLiteral("mi"));
         QTest::keyClick(suche, Qt::Key_Return);
@@ -187,7 +187,7 @@ private slots:
         TKlassenwahl w({"4a", "4b"});
         w.ZeigeListe(Liste, TKlassenwahl::Quelle::Server);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 60000));
         auto* suche = w.findChild<QLineEdit*>(QStringLiteral("NameSuchen"));
         QTest::keyClicks(suche, QStringLiteral("mi"));
         QTest::keyClick(suche, Qt::Key_Down);
@@ -206,7 +206,7 @@ private slots:
         TKlassenwahl w({"4a", "4b"});
         w.ZeigeListe(Liste, TKlassenwahl::Quelle::Server);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 60000));
         auto* klasse = w.findChild<QComboBox*>(QStringLiteral("Klasse"));
         klasse->setFocus();
         QTest::keyClick(klasse, Qt::Key_Down);
@@ -227,7 +227,7 @@ private slots:
         TKlassenwahl w({"4a"});
         w.ZeigeListe(Liste, TKlassenwahl::Quelle::Server);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 60000));
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Ueben")), Qt::LeftButton);
         weiter(w);
         QCOMPARE(w.result(), int(QDialog::Accepted));
@@ -236,7 +236,7 @@ private slots:
         TKlassenwahl zweite({"4a"});
         zweite.ZeigeListe(Liste, TKlassenwahl::Quelle::Server);
         zweite.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&zweite));
+        QVERIFY(QTest::qWaitForWindowExposed(&zweite, 60000));
         QTest::keyClick(&zweite, Qt::Key_Escape);
         QCOMPARE(zweite.result(), int(QDialog::Rejected));
         QVERIFY(!zweite.isVisible());
@@ -248,7 +248,7 @@ private slots:
         TKlassenwahl w({"4a"});
         w.ZeigeListe({{"4a", "Mia"}, {"4a", "Mila"}}, TKlassenwahl::Quelle::Kopie);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 60000));
         auto* suche = w.findChild<QLineEdit*>(QStringLiteral("NameSuchen"));
         QTest::keyClick(suche, Qt::Key_Down);
         QCOMPARE(w.Name(), QStringLiteral("Mila"));

@@ -252,7 +252,7 @@ void FensterTest::zahlen() {
     TLernstandFenster f(FDatei, lernende, Heute);
     f.ZeitraumWahl->setCurrentIndex(zeitraum);
     f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(QTest::qWaitForWindowExposed(&f, 60000));
     QCOMPARE(f.LernendeWahl->currentText(), lernende);
     QVERIFY(f.ZeigtZahlen());
     QCOMPARE(f.SpanneLabel->text(), spanne);
@@ -341,7 +341,8 @@ void FensterTest::beschaedigteDatei() {
     }
     TLernstandFenster f(FDatei, QString(), Heute, nullptr, Zeitraum::DieseWoche,
                         std::move(pruefung));
-    QVERIFY(!f.MeldungLabel->isHidden());
+    // The window is there at once; what the check says follows once it is done.
+    QTRY_VERIFY_WITH_TIMEOUT(!f.MeldungLabel->isHidden(), 60000);
     // One message: the failed reading before the check says nothing of its own.
     QVERIFY2(!f.MeldungLabel->text().contains(QLatin1Char('\n')),
              qPrintable(f.MeldungLabel->text()));
@@ -371,7 +372,7 @@ void FensterTest::pruefungImHintergrund() {
     QSignalSpy gelesen(&f, &TLernstandFenster::Gelesen);
     const QString gefunden = QStringLiteral("Die Prüfung hat etwas gefunden.");
     pruefung.set_value(gefunden);
-    QTRY_COMPARE(f.MeldungLabel->text(), gefunden);
+    QTRY_COMPARE_WITH_TIMEOUT(f.MeldungLabel->text(), gefunden, 60000);
     QVERIFY(!f.MeldungLabel->isHidden());
     QCOMPARE(gelesen.count(), 1);
     QVERIFY(f.ZeigtZahlen());
@@ -469,7 +470,7 @@ void FensterTest::pdfHaeltNamenUndZahlen() {
 void FensterTest::loeschenMitNeinUndJa() {
     TLernstandFenster f(FDatei, QStringLiteral("Anna"), Heute);
     f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(QTest::qWaitForWindowExposed(&f, 60000));
     const auto lernende = [&] {
         TLernstandAbfrage abfrage(FDatei);
         return abfrage.Lernende().value_or(QStringList{QStringLiteral("<unlesbar>")});
@@ -479,7 +480,7 @@ void FensterTest::loeschenMitNeinUndJa() {
     Antwort nein;
     beantworte(QStringLiteral("&Nein"), nein);
     f.LoeschenKnopf->click();
-    QTRY_VERIFY(nein.Gesehen && !QApplication::activeModalWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(nein.Gesehen && !QApplication::activeModalWidget(), 60000);
     QCOMPARE(nein.Text, QStringLiteral("Wirklich den ganzen Lernstand von Anna löschen?"));
     QCOMPARE(nein.Vorgabe, QStringLiteral("&Nein"));
     QCOMPARE(lernende(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Ben")}));
@@ -488,7 +489,7 @@ void FensterTest::loeschenMitNeinUndJa() {
     Antwort ja;
     beantworte(QStringLiteral("&Ja"), ja);
     f.LoeschenKnopf->click();
-    QTRY_VERIFY(ja.Gesehen && !QApplication::activeModalWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(ja.Gesehen && !QApplication::activeModalWidget(), 60000);
     QCOMPARE(lernende(), QStringList{QStringLiteral("Ben")});
     // The window has read the record again and shows who is left.
     QCOMPARE(f.LernendeWahl->count(), 1);

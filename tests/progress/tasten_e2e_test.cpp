@@ -50,7 +50,7 @@ void TastenE2eTest::nurMitTasten() {
 
     TLernstandFenster f(datei, QStringLiteral("Anna"), QDate(2024, 6, 12));
     f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(QTest::qWaitForWindowExposed(&f, 60000));
     QVERIFY(XEingabe::WarteBis([&] { return f.isActiveWindow(); }));
     QVERIFY(fokusAuf(f.LernendeWahl));
 

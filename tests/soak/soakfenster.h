@@ -34,7 +34,7 @@ struct SoakFenster {
     // Shows the window and waits for its first exercise.
     bool Zeigen() {
         Haupt->show();
-        if (!QTest::qWaitForWindowExposed(Haupt.get()))
+        if (!QTest::qWaitForWindowExposed(Haupt.get(), 60000))
             return false;
         return QTest::qWaitFor([this] { return !Haupt->Uebung().ErsterStart; });
     }

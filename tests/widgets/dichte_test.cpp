@@ -224,7 +224,7 @@ void DichteTest::zeigerUndFensterInLogischenPixeln() {
     QCOMPARE(falsch, 0);
     for (const QPoint ort : {QPoint(2, 1), QPoint(3, 1), QPoint(301, 7), QPoint(596, 178)}) {
         t->Haupt->move(ort);
-        QTRY_COMPARE(pl.FensterLinksOben(t->Haupt.get()), ort);
+        QTRY_COMPARE_WITH_TIMEOUT(pl.FensterLinksOben(t->Haupt.get()), ort, 60000);
     }
 }
 

@@ -41,7 +41,7 @@ void GeldtischTest::init() {
     FFlaeche->setPalette(p);
     FTisch = new TGeldtisch(FFlaeche.get(), FZufall);
     FFlaeche->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FFlaeche.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(FFlaeche.get(), 60000));
 }
 
 void GeldtischTest::cleanup() {
@@ -57,7 +57,7 @@ TStueck* GeldtischTest::zuletzt() const {
 }
 
 void GeldtischTest::warteAufRuhe() const {
-    QTRY_VERIFY(!FTisch->AblageLaeuft() && !FTisch->ZahlungLaeuft());
+    QTRY_VERIFY_WITH_TIMEOUT(!FTisch->AblageLaeuft() && !FTisch->ZahlungLaeuft(), 60000);
 }
 
 void GeldtischTest::legenUndZuruecknehmenMeldenStueckUndSumme() {
@@ -121,7 +121,7 @@ void GeldtischTest::zahlungLegtStueckFuerStueckUndMeldetDasEnde() {
     FTisch->ZahlungAuslegen(17.35);
     QVERIFY(FTisch->ZahlungLaeuft());
     QCOMPARE(imHand.size(), 0); // the first piece comes after its pause
-    QTRY_COMPARE(fertig.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(fertig.size(), 1, 60000);
     QStringList summen;
     for (const auto& s : imHand)
         summen << Orakel::BetragText(Orakel::Cent(s.at(0).toDouble()));

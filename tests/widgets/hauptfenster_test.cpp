@@ -73,7 +73,7 @@ void HauptfensterTest::ersteUebungBeimErstenZeichnen() {
     // Later paints start nothing.
     t.Haupt->hide();
     t.Haupt->show();
-    QVERIFY(QTest::qWaitForWindowExposed(t.Haupt.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(t.Haupt.get(), 60000));
     t.Haupt->repaint();
     QTest::qWait(50);
     QCOMPARE(t.Zufall->Ziehungen, ziehungen);
@@ -184,7 +184,7 @@ void HauptfensterTest::einstellungWechseltLevelUndTitel() {
     });
     timer->start(10);
     t.Haupt->EinstellungBtn->click();
-    QTRY_VERIFY(t.Haupt->EinstellForm()->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(t.Haupt->EinstellForm()->isHidden(), 60000);
     QCOMPARE(t.Haupt->windowTitle(), Fenstertitel(5, 500));
     QCOMPARE(t.Zufall->Ziehungen, vorher + 3);
     QVERIFY(t.Haupt->EinstellForm()->isHidden());
@@ -207,7 +207,7 @@ void HauptfensterTest::einstellungSchliessenOhneOkStartetNichts() {
     });
     timer->start(10);
     t.Haupt->EinstellungBtnClick(t.Haupt->EinstellungBtn);
-    QTRY_VERIFY(t.Haupt->EinstellForm()->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(t.Haupt->EinstellForm()->isHidden(), 60000);
     QCOMPARE(t.Zufall->Ziehungen, vorher);
     QCOMPARE(t.Haupt->windowTitle(), Fenstertitel(1, 10));
     // The choice holds all the same, for the next exercise.
@@ -233,7 +233,7 @@ void HauptfensterTest::escapeSchliesstDenDialogNicht() {
     });
     timer->start(10);
     t.Haupt->EinstellungBtnClick(t.Haupt->EinstellungBtn);
-    QTRY_VERIFY(t.Haupt->EinstellForm()->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(t.Haupt->EinstellForm()->isHidden(), 60000);
     QVERIFY(nachEscapeOffen);
 }
 

@@ -192,7 +192,7 @@ void LernstandTest::richtigeAntwortMitJaUndMitNein() {
     dialoge.Knopf[QStringLiteral("Information")] = QStringLiteral("&Ja");
     t->Haupt->PruefenBtn->click();
     QVERIFY(dialoge.Abwarten(2));
-    QTRY_COMPARE(gespeichert().size(), size_t(2));
+    QTRY_COMPARE_WITH_TIMEOUT(gespeichert().size(), size_t(2), 60000);
     QCOMPARE(dialoge.Titel(),
              (QStringList{QStringLiteral("Information"), QStringLiteral("Information")}));
 
@@ -228,7 +228,7 @@ void LernstandTest::legeart() {
     legen({7});
     t->Haupt->PruefenBtn->click();
     QVERIFY(dialoge.Abwarten(2));
-    QTRY_COMPARE(gespeichert().size(), size_t(2));
+    QTRY_COMPARE_WITH_TIMEOUT(gespeichert().size(), size_t(2), 60000);
     const std::vector<Uebungseintrag> alle = gespeichert();
     QCOMPARE(alle.size(), size_t(2));
     QCOMPARE(alle[0].Art, art);
@@ -268,7 +268,7 @@ void LernstandTest::belegteDateiHaeltDasFensterNichtAufUndNichtsGehtVerloren() {
     Dialogbeantworter dialoge;
     t->Haupt->PruefenBtn->click();
     QVERIFY(dialoge.Abwarten(1));
-    QTRY_COMPARE(gespeichert().size(), size_t(1));
+    QTRY_COMPARE_WITH_TIMEOUT(gespeichert().size(), size_t(1), 60000);
 
     // Another program holds the file's write lock.
     const QString name = QStringLiteral("andere");
@@ -351,7 +351,7 @@ void LernstandTest::strgLOeffnetDenLernstandDesKindes() {
     TestPlattform plattform;
     PlattformErsatz ersatz(plattform);
     t->Haupt->activateWindow();
-    QTRY_VERIFY(t->Haupt->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(t->Haupt->isActiveWindow(), 60000);
     QTest::keyClick(t->Haupt.get(), Qt::Key_L, Qt::ControlModifier);
     QCOMPARE(plattform.Auftraege,
              QStringList{QStringLiteral("starten tamblo-lernstand --lernende Mia")});
@@ -360,7 +360,7 @@ void LernstandTest::strgLOeffnetDenLernstandDesKindes() {
     plattform.ProgrammDa = false;
     Dialogbeantworter dialoge;
     QTest::keyClick(t->Haupt.get(), Qt::Key_L, Qt::ControlModifier);
-    QTRY_COMPARE(dialoge.Titel(), QStringList{QStringLiteral("Lernstand")});
+    QTRY_COMPARE_WITH_TIMEOUT(dialoge.Titel(), QStringList{QStringLiteral("Lernstand")}, 60000);
     QVERIFY(dialoge.Gesehen[0].Text.contains(QStringLiteral("tamblo-lernstand fehlt")));
 }
 

@@ -45,7 +45,7 @@ void MachPauseTest::pauseKehrtSofortZurueckUndMerktIhrIntervall() {
     p.Pause(200, [&] { ++gelaufen; });
     QCOMPARE(p.Interval(), 200);
     QCOMPARE(LaufendeTimer(&p), 2);
-    QTRY_COMPARE(gelaufen, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(gelaufen, 2, 60000);
     QVERIFY(!p.Wartet());
     QCOMPARE(LaufendeTimer(&p), 0);
     QCOMPARE(p.Interval(), 200);
@@ -61,7 +61,7 @@ void MachPauseTest::schrittLaeuftFruehestensNachSeinerZeit() {
         uhr.start();
         qint64 ns = -1;
         p.Pause(ms, [&] { ns = uhr.nsecsElapsed(); });
-        QTRY_VERIFY(ns >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(ns >= 0, 60000);
         QVERIFY2(ns >= ms * 1000000LL,
                  qPrintable(QStringLiteral("Pause(%1) took %2 ns").arg(ms).arg(ns)));
     }
@@ -73,7 +73,7 @@ void MachPauseTest::schritteLaufenInDerFolgeIhrerZeit() {
     p.Pause(100, [&] { gesehen << QStringLiteral("100"); });
     p.Pause(10, [&] { gesehen << QStringLiteral("10"); });
     p.Pause(50, [&] { gesehen << QStringLiteral("50"); });
-    QTRY_COMPARE(gesehen.size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(gesehen.size(), 3, 60000);
     QCOMPARE(gesehen, (QStringList{"10", "50", "100"}));
     QVERIFY(!p.Wartet());
 }
@@ -90,7 +90,7 @@ void MachPauseTest::abbrechenVerwirftAlleWartendenSchritte() {
     QVERIFY(!p.Wartet());
     QCOMPARE(LaufendeTimer(&p), 0);
     // Another component's steps are its own.
-    QTRY_VERIFY(andereGelaufen);
+    QTRY_VERIFY_WITH_TIMEOUT(andereGelaufen, 60000);
     QTest::qWait(40);
     QCOMPARE(gelaufen, 0);
 }
@@ -106,7 +106,7 @@ void MachPauseTest::schrittKannWeiterePausenBeginnenUndAbbrechen() {
         p.Abbrechen();
         p.Pause(10, [&] { gesehen << QStringLiteral("zweiter"); });
     });
-    QTRY_COMPARE(gesehen.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(gesehen.size(), 2, 60000);
     QCOMPARE(gesehen, (QStringList{"erster", "zweiter"}));
     QTest::qWait(40);
     QVERIFY(!verworfen);

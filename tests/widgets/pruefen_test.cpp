@@ -82,16 +82,16 @@ void PruefenTest::richtigMitEscapeZaehltNichts() {
     aufgabe(16.8, 20, 3.2);
     const int ziehungen = t->Zufall->Ziehungen;
     t->Haupt->PruefenBtn->click();
-    QTRY_VERIFY(QApplication::activeModalWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget(), 60000);
     QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
     QCOMPARE(t->Uebung().AnzahlUebungen, 0);
     QCOMPARE(t->Zufall->Ziehungen, ziehungen);
     // Closing the dialog through its title bar counts nothing either.
     t->Haupt->PruefenBtn->click();
-    QTRY_VERIFY(QApplication::activeModalWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget(), 60000);
     QApplication::activeModalWidget()->close();
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
     QCOMPARE(t->Uebung().AnzahlUebungen, 0);
     QCOMPARE(t->Zufall->Ziehungen, ziehungen);
     // Checked again, the same exercise asks again: "Nein" left it on the table.

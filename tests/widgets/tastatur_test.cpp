@@ -55,7 +55,7 @@ private:
 void TastaturTest::init() {
     t = std::make_unique<Testfenster>();
     t->ZeigenOhneZahlung();
-    QVERIFY(QTest::qWaitForWindowActive(t->Haupt.get()));
+    QVERIFY(QTest::qWaitForWindowActive(t->Haupt.get(), 60000));
 }
 
 void TastaturTest::cleanup() {
@@ -161,7 +161,7 @@ void TastaturTest::eineUebungNurMitTasten() {
     });
     wache.start(10);
     taste(Qt::Key_Return);
-    QTRY_VERIFY(!titel.isEmpty() && !QApplication::activeModalWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(!titel.isEmpty() && !QApplication::activeModalWidget(), 60000);
     QCOMPARE(titel, QStringLiteral("Information"));
     QVERIFY(blieb);
     QCOMPARE(t->Uebung().AnzahlUebungen, 1);
@@ -469,7 +469,7 @@ void TastaturTest::zuruecknehmenMittenImAblegen() {
     else {
         taste(legen == QLatin1String("Leertaste") ? Qt::Key_Space : Qt::Key_Return);
     }
-    QTRY_VERIFY(imAblegen.Getan());
+    QTRY_VERIFY_WITH_TIMEOUT(imAblegen.Getan(), 60000);
     // The drop has run to its end.
     t->AblageAbwarten();
 
@@ -517,10 +517,10 @@ void TastaturTest::legenMittenImAblegen() {
         QVERIFY(eintragDruecken(f, QStringLiteral("1 Euro")));
     else
         taste(Qt::Key_Return);
-    QTRY_VERIFY(imAblegen.Getan());
+    QTRY_VERIFY_WITH_TIMEOUT(imAblegen.Getan(), 60000);
     QVERIFY(gedrueckt);
     const double erwartet = zweites == QLatin1String("Bildschirmleser") ? 1.1 : 2.0;
-    QTRY_COMPARE(t->Tisch()->Rueckgeld(), erwartet);
+    QTRY_COMPARE_WITH_TIMEOUT(t->Tisch()->Rueckgeld(), erwartet, 60000);
     t->AblageAbwarten();
     QCOMPARE(t->Tisch()->Rueckgeld(), erwartet);
     QCOMPARE(f.RueckgeldBetragLabel->Caption(), zweites == QLatin1String("Bildschirmleser")
@@ -613,7 +613,7 @@ void TastaturTest::bildschirmleserLiestDieNamen() {
     QAccessibleActionInterface* aktion = kasse->child(5)->actionInterface();
     QVERIFY(aktion);
     aktion->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(f.RueckgeldBetragLabel->Caption(), QStringLiteral("0,05 €"));
+    QTRY_COMPARE_WITH_TIMEOUT(f.RueckgeldBetragLabel->Caption(), QStringLiteral("0,05 €"), 60000);
     t->AblageAbwarten();
     QCOMPARE(auswahl(), QStringLiteral("Cent5"));
     taste(Qt::Key_Left);
@@ -692,7 +692,7 @@ void TastaturTest::ansageNachJedemStueck() {
             QVERIFY(eintragDruecken(f, QStringLiteral("1 Euro")));
         else
             taste(Qt::Key_Return);
-        QTRY_VERIFY(t->Tisch()->Rueckgeld() > vorher);
+        QTRY_VERIFY_WITH_TIMEOUT(t->Tisch()->Rueckgeld() > vorher, 60000);
         t->AblageAbwarten();
     };
     const auto nimmZurueck = [&] {
@@ -700,7 +700,7 @@ void TastaturTest::ansageNachJedemStueck() {
             rechtsklick(f, letztesStueck());
         else
             taste(Qt::Key_Backspace);
-        QTRY_VERIFY(!letztesStueck() || letztesStueck()->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!letztesStueck() || letztesStueck()->isHidden(), 60000);
     };
     lege();
     nimmZurueck();

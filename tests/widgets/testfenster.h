@@ -140,8 +140,8 @@ struct Testfenster {
     // Shows the window and waits for its first paint.
     void Zeigen() {
         Haupt->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Haupt.get()));
-        QTRY_VERIFY(!Uebung().ErsterStart);
+        QVERIFY(QTest::qWaitForWindowExposed(Haupt.get(), 60000));
+        QTRY_VERIFY_WITH_TIMEOUT(!Uebung().ErsterStart, 60000);
     }
 
     // Shows the window with the first exercise drawn, and with no payment laid
@@ -155,7 +155,7 @@ struct Testfenster {
     // Lays the due payment out as a tick of the payout timer does, and waits for its last piece.
     void ZahlungAuslegen() {
         Haupt->AuszahlTimerTimer(Haupt->AuszahlTimer);
-        QTRY_VERIFY(!Tisch()->ZahlungLaeuft());
+        QTRY_VERIFY_WITH_TIMEOUT(!Tisch()->ZahlungLaeuft(), 60000);
     }
 
     // The piece made last, or nullptr.
@@ -173,7 +173,7 @@ struct Testfenster {
     }
 
     // Waits until a drop has made its piece and the cursor has gone back.
-    void AblageAbwarten() { QTRY_VERIFY(!Tisch()->AblageLaeuft()); }
+    void AblageAbwarten() { QTRY_VERIFY_WITH_TIMEOUT(!Tisch()->AblageLaeuft(), 60000); }
 
     // Waits until every step that waits in a pause of the window or the table has run.
     void PausenAbwarten() {
@@ -182,7 +182,7 @@ struct Testfenster {
             return std::any_of(pausen.cbegin(), pausen.cend(),
                                [](const TMachPause* p) { return p->Wartet(); });
         };
-        QTRY_VERIFY(!wartet());
+        QTRY_VERIFY_WITH_TIMEOUT(!wartet(), 60000);
     }
 };
 

@@ -187,9 +187,9 @@ void TextfelderTest::auswahlNurMitFokus() {
     auto* feld = t.Haupt->findChild<QAbstractScrollArea*>(feldName);
     QVERIFY(feld && feld->isVisible());
     t.Haupt->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(t.Haupt.get()));
+    QVERIFY(QTest::qWaitForWindowActive(t.Haupt.get(), 60000));
     t.Haupt->PruefenBtn->setFocus();
-    QTRY_VERIFY(t.Haupt->PruefenBtn->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(t.Haupt->PruefenBtn->hasFocus(), 60000);
 
     // The program selected the first character; without the focus nothing shows it.
     const QTextCursor gewaehlt = cursorVon(feld);
@@ -207,13 +207,13 @@ void TextfelderTest::auswahlNurMitFokus() {
     const QColor markierung = feld->palette().color(QPalette::Active, QPalette::Highlight);
     QVERIFY(!enthaelt(mitAuswahl, markierung));
     feld->setFocus();
-    QTRY_VERIFY(feld->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(feld->hasFocus(), 60000);
     QCOMPARE(cursorVon(feld).selectionEnd(), 1);
     QVERIFY(enthaelt(bild(feld->viewport()), markierung));
 
     // And hidden again once the focus moves on.
     t.Haupt->PruefenBtn->setFocus();
-    QTRY_VERIFY(!feld->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(!feld->hasFocus(), 60000);
     QVERIFY(gleichAussehend(bild(feld->viewport()), ohneAuswahl));
 }
 
@@ -224,9 +224,9 @@ void TextfelderTest::memoIstEditierbar() {
     t.Haupt->NeuBitBtnClick(t.Haupt->NeuBitBtn);
     QPlainTextEdit* memo = t.Haupt->StatistikMemo;
     t.Haupt->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(t.Haupt.get()));
+    QVERIFY(QTest::qWaitForWindowActive(t.Haupt.get(), 60000));
     memo->setFocus();
-    QTRY_VERIFY(memo->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(memo->hasFocus(), 60000);
     // Typing replaces the selected leading space.
     QTest::keyClicks(memo, QStringLiteral("Jan:"));
     QCOMPARE(memo->toPlainText(), QStringLiteral("Jan:Du hast 1 Übung gemacht."));

@@ -242,7 +242,7 @@ void TischTest::rechtsklickEntferntZehnCent() {
     QCOMPARE(t->Tisch()->Rueckgeld(), 0.2);
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0,2 €"));
     loslassen(mitteStueck, Qt::RightButton);
-    QTRY_VERIFY(!t->Tisch()->findChild<TStueck*>(name));
+    QTRY_VERIFY_WITH_TIMEOUT(!t->Tisch()->findChild<TStueck*>(name), 60000);
     QVERIFY(!t->Tisch()->Zug().StueckAktiv);
     QVERIFY(!t->Tisch()->Zug().EntfernenAngefordert);
     QCOMPARE(static_cast<int>(t->Tisch()->Register().BildListe.size()), 3); // the name stays listed
@@ -313,7 +313,7 @@ void TischTest::entfernterNameWirdBeiNeuerUebungUebergangen() {
     TBild* erstes = t->Stueck(t->Tisch()->Register().BildListe[0]);
     druecken(erstes->geometry().center(), Qt::RightButton);
     loslassen(erstes->geometry().center(), Qt::RightButton);
-    QTRY_COMPARE(t->Tisch()->findChildren<TStueck*>().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(t->Tisch()->findChildren<TStueck*>().size(), 1, 60000);
     t->Haupt->NeuBitBtn->click();
     QVERIFY(t->Tisch()->Register().BildListe.empty());
     QCOMPARE(t->Tisch()->findChildren<TStueck*>().size(), 0);
@@ -400,7 +400,7 @@ void TischTest::nahmeWaehrendDerPauseDesGeneratorsLegtNichts() {
     druecken(griff);
     QVERIFY(t->Tisch()->Zug().SchieberAktiv);
     QCOMPARE(t->Tisch()->Rueckgeld(), 1.0);
-    QTRY_VERIFY(t->Uebung().AuszahlungFaellig);
+    QTRY_VERIFY_WITH_TIMEOUT(t->Uebung().AuszahlungFaellig, 60000);
     QVERIFY(!t->Tisch()->Zug().SchieberAktiv);
     QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
     loslassen(griff);

@@ -5,6 +5,7 @@
 // start to the first paint with the class read from the server. Takes the
 // program's own command line.
 #include "klassenfenster.h"
+#include "klassenstart.h"
 #include "lernstandstart.h"
 
 #include <QAbstractItemView>
@@ -37,5 +38,7 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
-    return LernstandStarten(argc, argv, {}, [](TKlassenfenster& f) { new TErsteTabelle(f); });
+    return LernstandStarten(argc, argv, {}, [](const QString& dienst) {
+        return KlassenfensterStarten(dienst, [](TKlassenfenster& f) { new TErsteTabelle(f); });
+    });
 }

@@ -1,8 +1,6 @@
 #include "lernstandstart.h"
 
 #include "csvausgabe.h"
-#include "klassenfenster.h"
-#include "klassenraum.h"
 #include "lernstandabfrage.h"
 #include "lernstandfenster.h"
 #include "lernstandspeicher.h"
@@ -219,34 +217,17 @@ int csvAusgeben(const QString& datei, const QString& lernender, bool einer) {
     return status;
 }
 
-// The teacher's connection: the service named, else the room's, else libpq's
-// own defaults (PGSERVICE, PGHOST ...); the TLS mode of the room's configuration.
-PgParameter Klassenserver(const QString& dienst) {
-    QString fehler;
-    const std::optional<Klassenraum> raum = LiesKlassenraum(KlassenraumDatei(), &fehler);
-    PgParameter p;
-    if (!dienst.isEmpty())
-        p.emplace_back("service", dienst.toUtf8());
-    else if (raum)
-        p.emplace_back("service", raum->Dienst.toUtf8());
-    if (raum)
-        p.emplace_back("sslmode", raum->Tls.toUtf8());
-    // The window gives up on a question after TServerfaden::StandardGeduldMs, before libpq
-    // would on connecting: a server that hangs is said the same way either way. A
-    // connection on TCP whose server went away ends within the keepalives.
-    p.emplace_back("connect_timeout", "10");
-    p.emplace_back("keepalives_idle", "10");
-    p.emplace_back("keepalives_interval", "5");
-    p.emplace_back("keepalives_count", "3");
-    p.emplace_back("tcp_user_timeout", "15000");
-    p.emplace_back("application_name", "tamblo-lernstand");
-    return p;
-}
-
 } // namespace
 
+void FensterprogrammEinrichten() {
+    QApplication::setDesktopFileName(QStringLiteral("tamblo"));
+    QApplication::setWindowIcon(LadeFenstersymbol());
+    QtsDeutschLaden();
+    ZugangEinrichten();
+}
+
 int LernstandStarten(int argc, char* argv[], const std::function<void(TLernstandFenster&)>& gebaut,
-                     const std::function<void(TKlassenfenster&)>& klassenGebaut) {
+                     const Klassenstart& klassen) {
     SpracheZumStartLaden(argc, argv, Programm);
     std::unique_ptr<QCoreApplication> app;
     if (ohneFenster(argc, argv)) {
@@ -322,26 +303,19 @@ int LernstandStarten(int argc, char* argv[], const std::function<void(TLernstand
         return csvAusgeben(datei, lernender, einer);
 
     if (parser.isSet(o.Klassen)) {
-        QApplication::setDesktopFileName(QStringLiteral("tamblo"));
-        QApplication::setWindowIcon(LadeFenstersymbol());
-        QtsDeutschLaden();
-        ZugangEinrichten();
-        TKlassenfenster fenster(Klassenserver(parser.value(o.Dienst)), QDate::currentDate());
-        if (klassenGebaut)
-            klassenGebaut(fenster);
-        if (const QScreen* s = QGuiApplication::primaryScreen())
-            AussenZentrieren(&fenster, s->availableGeometry());
-        fenster.show();
-        fenster.Neu();
-        return QApplication::exec();
+        if (!klassen) {
+            //: On the terminal: this build of the program has no class window.
+            fehlerAus(QCoreApplication::translate("Lernstandstart",
+                                                  "Das Klassenfenster fehlt in diesem Programm."));
+            return 1;
+        }
+        FensterprogrammEinrichten();
+        return klassen(parser.value(o.Dienst));
     }
 
     // The store checks the file on a thread of its own while the window is made.
     std::future<QString> geprueft = TLernstandFenster::PruefeImHintergrund(datei);
-    QApplication::setDesktopFileName(QStringLiteral("tamblo"));
-    QApplication::setWindowIcon(LadeFenstersymbol());
-    QtsDeutschLaden();
-    ZugangEinrichten();
+    FensterprogrammEinrichten();
     TLernstandFenster fenster(datei, lernender, QDate::currentDate(), nullptr,
                               static_cast<Zeitraum>(zeitraum), std::move(geprueft));
     if (gebaut)

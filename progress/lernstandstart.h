@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
-class TKlassenfenster;
 class TLernstandFenster;
+
+// With --klassen: opens the teacher's class window on the service named (empty: the
+// room's) and runs it; returns the exit status.
+using Klassenstart = std::function<int(const QString& dienst)>;
 
 // The program tamblo-lernstand from its command line to its end: help and
 // messages in the user's language (German as written), --lernende NAME, --datei PFAD, and --csv,
@@ -13,8 +18,13 @@ class TLernstandFenster;
 // it closes. Returns the exit status: 0 done, 1 a fault (no display, a record
 // that cannot be read, output that could not be written), 2 a wrong command line.
 //
-// `gebaut` (`klassenGebaut` with --klassen) is called with the window once it is built and
-// before it shows (the bench watches its first paint); nothing for the program itself.
+// `gebaut` is called with the window once it is built and before it shows (the bench
+// watches its first paint); nothing for the program itself. `klassen` opens the class
+// window, which lies above this layer.
 int LernstandStarten(int argc, char* argv[],
                      const std::function<void(TLernstandFenster&)>& gebaut = {},
-                     const std::function<void(TKlassenfenster&)>& klassenGebaut = {});
+                     const Klassenstart& klassen = {});
+
+// What a window of tamblo-lernstand needs before it is made: the desktop's name and icon,
+// Qt's own texts in the user's language, the accessibility of our widgets.
+void FensterprogrammEinrichten();

@@ -566,6 +566,11 @@ Qt&apos;s general options apply as well, for example -style Fusion.
         <extracomment>On the terminal: %1 is the span given with --zeitraum. woche, monat and alles are words of the command line and stay as they are.</extracomment>
         <translation>Unknown span “%1”: the choices are woche, monat and alles.</translation>
     </message>
+    <message>
+        <source>Das Klassenfenster fehlt in diesem Programm.</source>
+        <extracomment>On the terminal: this build of the program has no class window.</extracomment>
+        <translation>This program has no class window.</translation>
+    </message>
 </context>
 <context>
     <name>Lernstandtexte</name>

@@ -566,6 +566,11 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
         <extracomment>On the terminal: %1 is the span given with --zeitraum. woche, monat and alles are words of the command line and stay as they are.</extracomment>
         <translation>Periodo desconocido «%1»: los posibles son woche, monat y alles.</translation>
     </message>
+    <message>
+        <source>Das Klassenfenster fehlt in diesem Programm.</source>
+        <extracomment>On the terminal: this build of the program has no class window.</extracomment>
+        <translation>Este programa no tiene la ventana de la clase.</translation>
+    </message>
 </context>
 <context>
     <name>Lernstandtexte</name>

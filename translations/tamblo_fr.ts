@@ -566,6 +566,11 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
         <extracomment>On the terminal: %1 is the span given with --zeitraum. woche, monat and alles are words of the command line and stay as they are.</extracomment>
         <translation>Période inconnue « %1 » : les valeurs possibles sont woche, monat et alles.</translation>
     </message>
+    <message>
+        <source>Das Klassenfenster fehlt in diesem Programm.</source>
+        <extracomment>On the terminal: this build of the program has no class window.</extracomment>
+        <translation>Ce programme n&apos;a pas de fenêtre de classe.</translation>
+    </message>
 </context>
 <context>
     <name>Lernstandtexte</name>

@@ -566,6 +566,11 @@ Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
         <extracomment>On the terminal: %1 is the span given with --zeitraum. woche, monat and alles are words of the command line and stay as they are.</extracomment>
         <translation>Periodo sconosciuto «%1»: sono possibili woche, monat e alles.</translation>
     </message>
+    <message>
+        <source>Das Klassenfenster fehlt in diesem Programm.</source>
+        <extracomment>On the terminal: this build of the program has no class window.</extracomment>
+        <translation>Questo programma non ha la finestra della classe.</translation>
+    </message>
 </context>
 <context>
     <name>Lernstandtexte</name>

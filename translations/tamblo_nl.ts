@@ -566,6 +566,11 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
         <extracomment>On the terminal: %1 is the span given with --zeitraum. woche, monat and alles are words of the command line and stay as they are.</extracomment>
         <translation>Onbekende periode “%1”: mogelijk zijn woche, monat en alles.</translation>
     </message>
+    <message>
+        <source>Das Klassenfenster fehlt in diesem Programm.</source>
+        <extracomment>On the terminal: this build of the program has no class window.</extracomment>
+        <translation>Dit programma heeft geen klassenvenster.</translation>
+    </message>
 </context>
 <context>
     <name>Lernstandtexte</name>

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "pgparameter.h"
+
+#include <QString>
+
+#include <functional>
+
+class TKlassenfenster;
+
+// The teacher's connection: the service named, else the room's, else libpq's own
+// defaults (PGSERVICE, PGHOST ...); the TLS mode of the room's configuration.
+PgParameter Klassenserver(const QString& dienst);
+
+// tamblo-lernstand --klassen: the class window on the service named, centred, read from
+// the server and run until it closes; returns the exit status. `gebaut` is called with the
+// window once it is built and before it shows (the bench watches its first paint).
+int KlassenfensterStarten(const QString& dienst,
+                          const std::function<void(TKlassenfenster&)>& gebaut = {});

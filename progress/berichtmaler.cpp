@@ -3,7 +3,6 @@
 #include "berichtseiten.h"
 #include "diagramme.h"
 #include "lernstandtexte.h"
-#include "programmsprache.h"
 #include "stueckmaler.h"
 
 #include <QCoreApplication>
@@ -32,14 +31,7 @@ bool TBerichtMaler::Male(QPagedPaintDevice& geraet) {
 
     s.Zeile(titel, BerichtSchrift(24, true), schwarz, 2);
     s.Zeile(SpanneText(b), BerichtSchrift(14), schwarz, 2);
-    //: Under the report's heading: %1 is the date (14.12.2026), %2 the time (15:30).
-    s.Zeile(
-        QCoreApplication::translate("Berichtmaler", "Erstellt am %1 um %2 Uhr mit Tamblo")
-            .arg(SprachlicheZahlen().toString(
-                     FErstellt.date(), QCoreApplication::translate("Lernstandtexte", "d.M.yyyy")),
-                 SprachlicheZahlen().toString(
-                     FErstellt.time(), QCoreApplication::translate("Lernstandtexte", "HH:mm"))),
-        BerichtSchrift(11), grau, 14);
+    s.Zeile(ErstelltText(FErstellt), BerichtSchrift(11), grau, 14);
 
     if (b.Leer()) {
         s.Zeile(LeerText(b), BerichtSchrift(14), schwarz);
@@ -123,12 +115,7 @@ bool TBerichtMaler::Male(QPagedPaintDevice& geraet) {
         const qreal dichte = 3; // pictures at three pixels per unit: sharp on paper
         const QFont wortSchrift = BerichtSchrift(11);
         const qreal spalte = 100;
-        //: Before the pieces a learner laid in a wrong exercise.
-        const QString gelegt = QCoreApplication::translate("Berichtmaler", "gelegt:");
-        //: Before the fewest pieces for that change.
-        const QString wenigste = QCoreApplication::translate("Berichtmaler", "am wenigsten:");
-        //: In place of the pieces: none at all.
-        const QString nichts = QCoreApplication::translate("Berichtmaler", "nichts");
+        const auto [gelegt, wenigste, nichts] = FehlerStueckworte();
         for (const Uebungseintrag& e : b.Fehler()) {
             const qreal kopf = s.Absatz(FehlerKopf(e, b.Heute()), BerichtSchrift(12, true), schwarz,
                                         QPointF(), s.Breite(), false);

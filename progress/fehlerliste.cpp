@@ -11,10 +11,50 @@ namespace {
 constexpr int Rand = 6;
 constexpr int Abstand = 4;
 
-// The item's roles: its exercise's index in the list's vector.
+// The row's exercise's index in the model's vector.
 constexpr int Nummer = Qt::UserRole + 1;
 
 } // namespace
+
+// The wrong exercises, one a row: the heading as the row's text, the whole with its pieces
+// for a screen reader and as a tool tip.
+class TFehlerliste::TModell : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void Setze(std::vector<Uebungseintrag> fehler, QDate heute) {
+        beginResetModel();
+        FFehler = std::move(fehler);
+        FHeute = heute;
+        endResetModel();
+    }
+    const std::vector<Uebungseintrag>& Fehler() const { return FFehler; }
+    QDate Heute() const { return FHeute; }
+
+    int rowCount(const QModelIndex& eltern = QModelIndex()) const override {
+        return eltern.isValid() ? 0 : static_cast<int>(FFehler.size());
+    }
+    QVariant data(const QModelIndex& i, int rolle) const override {
+        if (!i.isValid() || i.row() >= rowCount())
+            return {};
+        const Uebungseintrag& e = FFehler[static_cast<std::size_t>(i.row())];
+        switch (rolle) {
+        case Qt::DisplayRole:
+            return FehlerKopf(e, FHeute);
+        case Qt::AccessibleTextRole:
+        case Qt::ToolTipRole:
+            return FehlerSprechtext(e, FHeute);
+        case Nummer:
+            return i.row();
+        default:
+            return {};
+        }
+    }
+
+private:
+    std::vector<Uebungseintrag> FFehler;
+    QDate FHeute;
+};
 
 // Paints an entry: two lines of text, then the pieces laid and the fewest, each behind its word.
 class TFehlerliste::TMaler : public QStyledItemDelegate {
@@ -38,9 +78,10 @@ public:
         stil->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, p, w);
 
         const int n = index.data(Nummer).toInt();
-        if (n < 0 || n >= static_cast<int>(FListe->FFehler.size()))
+        const std::vector<Uebungseintrag>& fehler = FListe->FModell->Fehler();
+        if (n < 0 || n >= static_cast<int>(fehler.size()))
             return;
-        const Uebungseintrag& e = FListe->FFehler[n];
+        const Uebungseintrag& e = fehler[static_cast<std::size_t>(n)];
         const bool gewaehlt = option.state & QStyle::State_Selected;
         // The active colours also while the window or list is not: some themes grey the inactive
         // text down to a hard read.
@@ -56,19 +97,14 @@ public:
         p->setFont(fett);
         p->drawText(QRect(r.left(), y, r.width(), fmFett.height()),
                     Qt::AlignLeft | Qt::AlignVCenter,
-                    fmFett.elidedText(FehlerKopf(e, FListe->FHeute), Qt::ElideRight, r.width()));
+                    fmFett.elidedText(index.data().toString(), Qt::ElideRight, r.width()));
         y += fmFett.height();
         p->setFont(option.font);
         p->drawText(QRect(r.left(), y, r.width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
                     fm.elidedText(FehlerAngaben(e), Qt::ElideRight, r.width()));
         y += fm.height() + Abstand;
 
-        //: Before the pieces a learner laid in a wrong exercise.
-        const QString gelegt = TFehlerliste::tr("gelegt:");
-        //: Before the fewest pieces for that change.
-        const QString wenigste = TFehlerliste::tr("am wenigsten:");
-        //: In place of the pieces: none at all.
-        const QString nichts = TFehlerliste::tr("nichts");
+        const auto [gelegt, wenigste, nichts] = FehlerStueckworte();
         const int spalte =
             std::max(fm.horizontalAdvance(gelegt), fm.horizontalAdvance(wenigste)) + 2 * Abstand;
         const int hoehe = std::max<int>(fm.height(), std::ceil(FMaler.Hoehe()));
@@ -103,7 +139,9 @@ private:
     mutable TStueckmaler FMaler{34};
 };
 
-TFehlerliste::TFehlerliste(QWidget* parent) : QListWidget(parent), FMaler(new TMaler(this)) {
+TFehlerliste::TFehlerliste(QWidget* parent)
+    : QListView(parent), FModell(new TModell(this)), FMaler(new TMaler(this)) {
+    setModel(FModell);
     setItemDelegate(FMaler);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
@@ -114,16 +152,12 @@ TFehlerliste::TFehlerliste(QWidget* parent) : QListWidget(parent), FMaler(new TM
 
 TFehlerliste::~TFehlerliste() = default;
 
+const std::vector<Uebungseintrag>& TFehlerliste::Fehler() const {
+    return FModell->Fehler();
+}
+
 void TFehlerliste::Zeige(const std::vector<Uebungseintrag>& fehler, QDate heute) {
-    clear();
-    FFehler = fehler;
-    FHeute = heute;
-    for (std::size_t i = 0; i < FFehler.size(); ++i) {
-        auto* eintrag = new QListWidgetItem(FehlerKopf(FFehler[i], heute), this);
-        eintrag->setData(Nummer, static_cast<int>(i));
-        eintrag->setData(Qt::AccessibleTextRole, FehlerSprechtext(FFehler[i], heute));
-        eintrag->setData(Qt::ToolTipRole, FehlerSprechtext(FFehler[i], heute));
-    }
-    if (count() > 0)
-        setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    FModell->Setze(fehler, heute);
+    if (FModell->rowCount() > 0)
+        selectionModel()->setCurrentIndex(FModell->index(0), QItemSelectionModel::NoUpdate);
 }

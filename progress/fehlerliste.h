@@ -3,8 +3,9 @@
 #include "stueckmaler.h"
 #include "uebungseintrag.h"
 
+#include <QAbstractListModel>
 #include <QDate>
-#include <QListWidget>
+#include <QListView>
 
 #include <memory>
 #include <vector>
@@ -14,8 +15,8 @@
 // learner laid beside the fewest pieces for that change, drawn with the
 // program's coin and note pictures. One entry is one exercise; arrow keys move
 // through them, and a screen reader reads each as one sentence with every
-// piece by name. Shows what it is given; reads no record.
-class TFehlerliste : public QListWidget {
+// piece by name. Shows what its model holds; reads no record.
+class TFehlerliste : public QListView {
     Q_OBJECT
 
 public:
@@ -24,11 +25,11 @@ public:
 
     void Zeige(const std::vector<Uebungseintrag>& fehler, QDate heute);
 
-    const std::vector<Uebungseintrag>& Fehler() const { return FFehler; }
+    const std::vector<Uebungseintrag>& Fehler() const;
 
 private:
+    class TModell;
     class TMaler;
-    std::vector<Uebungseintrag> FFehler;
-    QDate FHeute;
+    TModell* FModell;
     TMaler* FMaler;
 };

@@ -147,7 +147,7 @@ QString StueckeSprechtext(const Stueckzahlen& zahlen) {
             namen << name;
     }
     if (namen.isEmpty()) {
-        //: Read out in place of the pieces laid: no piece at all.
+        //: Read out and shown in place of the pieces laid: no piece at all.
         return QCoreApplication::translate("Lernstandtexte", "nichts");
     }
     return namen.join(QStringLiteral(", "));
@@ -321,4 +321,23 @@ QString FehlerSprechtext(const Uebungseintrag& e, QDate heute) {
         .arg(e.Level)
         .arg(EuroText(e.RechnungCent), EuroText(e.ZahlungCent), EuroText(e.FaelligCent()),
              StueckeSprechtext(e.Gelegt), StueckeSprechtext(e.Wenigste));
+}
+
+Stueckworte FehlerStueckworte() {
+    return {
+        //: Before the pieces a learner laid in a wrong exercise.
+        QCoreApplication::translate("Lernstandtexte", "gelegt:"),
+        //: Before the fewest pieces for that change.
+        QCoreApplication::translate("Lernstandtexte", "am wenigsten:"),
+        QCoreApplication::translate("Lernstandtexte", "nichts"),
+    };
+}
+
+QString ErstelltText(const QDateTime& erstellt) {
+    //: Under a report's heading: %1 is the date (14.12.2026), %2 the time (15:30).
+    return QCoreApplication::translate("Lernstandtexte", "Erstellt am %1 um %2 Uhr mit Tamblo")
+        .arg(SprachlicheZahlen().toString(
+                 erstellt.date(), QCoreApplication::translate("Lernstandtexte", "d.M.yyyy")),
+             SprachlicheZahlen().toString(erstellt.time(),
+                                          QCoreApplication::translate("Lernstandtexte", "HH:mm")));
 }

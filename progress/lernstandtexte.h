@@ -83,3 +83,14 @@ QString FehlerKopf(const Uebungseintrag& e, QDate heute);
 QString FehlerAngaben(const Uebungseintrag& e);
 // All of it, with the pieces, for a screen reader.
 QString FehlerSprechtext(const Uebungseintrag& e, QDate heute);
+// The words of a wrong exercise's pieces, in the list and on paper: before the pieces laid,
+// before the fewest pieces for that change, and in place of no pieces at all.
+struct Stueckworte {
+    QString Gelegt;
+    QString Wenigste;
+    QString Nichts;
+};
+Stueckworte FehlerStueckworte();
+
+// Under a report's heading: "Erstellt am 14.12.2026 um 15:30 Uhr mit Tamblo".
+QString ErstelltText(const QDateTime& erstellt);

@@ -77,29 +77,9 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
         <translation>Progrès de %1</translation>
     </message>
     <message>
-        <source>Erstellt am %1 um %2 Uhr mit Tamblo</source>
-        <extracomment>Under the report&apos;s heading: %1 is the date (14.12.2026), %2 the time (15:30).</extracomment>
-        <translation>Créé le %1 à %2 avec Tamblo</translation>
-    </message>
-    <message>
         <source>Die letzten Fehler</source>
         <extracomment>The heading of the last wrong exercises.</extracomment>
         <translation>Les dernières erreurs</translation>
-    </message>
-    <message>
-        <source>gelegt:</source>
-        <extracomment>Before the pieces a learner laid in a wrong exercise.</extracomment>
-        <translation>posé :</translation>
-    </message>
-    <message>
-        <source>am wenigsten:</source>
-        <extracomment>Before the fewest pieces for that change.</extracomment>
-        <translation>au minimum :</translation>
-    </message>
-    <message>
-        <source>nichts</source>
-        <extracomment>In place of the pieces: none at all.</extracomment>
-        <translation>rien</translation>
     </message>
 </context>
 <context>
@@ -177,11 +157,6 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
         <source>Lernstand der Klasse %1</source>
         <extracomment>The report&apos;s heading and the footer of each page; %1 is the class&apos;s name (&quot;4a&quot;).</extracomment>
         <translation>Progrès de la classe %1</translation>
-    </message>
-    <message>
-        <source>Erstellt am %1 um %2 Uhr mit Tamblo</source>
-        <extracomment>Under the report&apos;s heading: %1 is the date (14.12.2026), %2 the time (15:30).</extracomment>
-        <translation>Créé le %1 à %2 avec Tamblo</translation>
     </message>
     <message>
         <source>Die Klasse hat noch keine Lernenden.</source>
@@ -647,7 +622,7 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
     </message>
     <message>
         <source>nichts</source>
-        <extracomment>Read out in place of the pieces laid: no piece at all.</extracomment>
+        <extracomment>Read out and shown in place of the pieces laid: no piece at all.</extracomment>
         <translation>rien</translation>
     </message>
     <message>
@@ -764,6 +739,21 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
         <source>%1: %2. Level %3, Rechnung %4, bezahlt mit %5, Rückgeld %6. gelegt: %7; am wenigsten: %8</source>
         <extracomment>A wrong exercise read out: %1 is when, %2 the verdict (&quot;0,5 € zu viel&quot;), %3 the level, %4 the invoice, %5 the amount paid with, %6 the change due, %7 the pieces laid and %8 the fewest pieces for that change, each as &quot;2 Euro, 50 Cent&quot;.</extracomment>
         <translation>%1 : %2. Niveau %3, à payer %4, payé avec %5, monnaie %6. Posé : %7 ; au minimum : %8</translation>
+    </message>
+    <message>
+        <source>gelegt:</source>
+        <extracomment>Before the pieces a learner laid in a wrong exercise.</extracomment>
+        <translation>posé :</translation>
+    </message>
+    <message>
+        <source>am wenigsten:</source>
+        <extracomment>Before the fewest pieces for that change.</extracomment>
+        <translation>au minimum :</translation>
+    </message>
+    <message>
+        <source>Erstellt am %1 um %2 Uhr mit Tamblo</source>
+        <extracomment>Under a report&apos;s heading: %1 is the date (14.12.2026), %2 the time (15:30).</extracomment>
+        <translation>Créé le %1 à %2 avec Tamblo</translation>
     </message>
 </context>
 <context>
@@ -903,24 +893,6 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>TFehlerliste</name>
-    <message>
-        <source>gelegt:</source>
-        <extracomment>Before the pieces a learner laid in a wrong exercise.</extracomment>
-        <translation>posé :</translation>
-    </message>
-    <message>
-        <source>am wenigsten:</source>
-        <extracomment>Before the fewest pieces for that change.</extracomment>
-        <translation>au minimum :</translation>
-    </message>
-    <message>
-        <source>nichts</source>
-        <extracomment>In place of the pieces: none at all.</extracomment>
-        <translation>rien</translation>
     </message>
 </context>
 <context>

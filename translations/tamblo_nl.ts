@@ -77,29 +77,9 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
         <translation>Voortgang van %1</translation>
     </message>
     <message>
-        <source>Erstellt am %1 um %2 Uhr mit Tamblo</source>
-        <extracomment>Under the report&apos;s heading: %1 is the date (14.12.2026), %2 the time (15:30).</extracomment>
-        <translation>Gemaakt op %1 om %2 uur met Tamblo</translation>
-    </message>
-    <message>
         <source>Die letzten Fehler</source>
         <extracomment>The heading of the last wrong exercises.</extracomment>
         <translation>De laatste fouten</translation>
-    </message>
-    <message>
-        <source>gelegt:</source>
-        <extracomment>Before the pieces a learner laid in a wrong exercise.</extracomment>
-        <translation>gelegd:</translation>
-    </message>
-    <message>
-        <source>am wenigsten:</source>
-        <extracomment>Before the fewest pieces for that change.</extracomment>
-        <translation>minste stukken:</translation>
-    </message>
-    <message>
-        <source>nichts</source>
-        <extracomment>In place of the pieces: none at all.</extracomment>
-        <translation>niets</translation>
     </message>
 </context>
 <context>
@@ -177,11 +157,6 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
         <source>Lernstand der Klasse %1</source>
         <extracomment>The report&apos;s heading and the footer of each page; %1 is the class&apos;s name (&quot;4a&quot;).</extracomment>
         <translation>Voortgang van klas %1</translation>
-    </message>
-    <message>
-        <source>Erstellt am %1 um %2 Uhr mit Tamblo</source>
-        <extracomment>Under the report&apos;s heading: %1 is the date (14.12.2026), %2 the time (15:30).</extracomment>
-        <translation>Gemaakt op %1 om %2 uur met Tamblo</translation>
     </message>
     <message>
         <source>Die Klasse hat noch keine Lernenden.</source>
@@ -647,7 +622,7 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
     </message>
     <message>
         <source>nichts</source>
-        <extracomment>Read out in place of the pieces laid: no piece at all.</extracomment>
+        <extracomment>Read out and shown in place of the pieces laid: no piece at all.</extracomment>
         <translation>niets</translation>
     </message>
     <message>
@@ -764,6 +739,21 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
         <source>%1: %2. Level %3, Rechnung %4, bezahlt mit %5, Rückgeld %6. gelegt: %7; am wenigsten: %8</source>
         <extracomment>A wrong exercise read out: %1 is when, %2 the verdict (&quot;0,5 € zu viel&quot;), %3 the level, %4 the invoice, %5 the amount paid with, %6 the change due, %7 the pieces laid and %8 the fewest pieces for that change, each as &quot;2 Euro, 50 Cent&quot;.</extracomment>
         <translation>%1: %2. Level %3, rekening %4, betaald met %5, wisselgeld %6. gelegd: %7; minste stukken: %8</translation>
+    </message>
+    <message>
+        <source>gelegt:</source>
+        <extracomment>Before the pieces a learner laid in a wrong exercise.</extracomment>
+        <translation>gelegd:</translation>
+    </message>
+    <message>
+        <source>am wenigsten:</source>
+        <extracomment>Before the fewest pieces for that change.</extracomment>
+        <translation>minste stukken:</translation>
+    </message>
+    <message>
+        <source>Erstellt am %1 um %2 Uhr mit Tamblo</source>
+        <extracomment>Under a report&apos;s heading: %1 is the date (14.12.2026), %2 the time (15:30).</extracomment>
+        <translation>Gemaakt op %1 om %2 uur met Tamblo</translation>
     </message>
 </context>
 <context>
@@ -903,24 +893,6 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>TFehlerliste</name>
-    <message>
-        <source>gelegt:</source>
-        <extracomment>Before the pieces a learner laid in a wrong exercise.</extracomment>
-        <translation>gelegd:</translation>
-    </message>
-    <message>
-        <source>am wenigsten:</source>
-        <extracomment>Before the fewest pieces for that change.</extracomment>
-        <translation>minste stukken:</translation>
-    </message>
-    <message>
-        <source>nichts</source>
-        <extracomment>In place of the pieces: none at all.</extracomment>
-        <translation>niets</translation>
     </message>
 </context>
 <context>

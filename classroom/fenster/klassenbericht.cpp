@@ -4,7 +4,6 @@
 #include "klassendiagramme.h"
 #include "klassentexte.h"
 #include "lernstandtexte.h"
-#include "programmsprache.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -32,14 +31,7 @@ bool TKlassenberichtMaler::Male(QPagedPaintDevice& geraet) {
     TBerichtSeiten s(p, geraet, flaeche, titel);
     s.Zeile(titel, BerichtSchrift(24, true), schwarz, 2);
     s.Zeile(FSpanne, BerichtSchrift(14), schwarz, 2);
-    //: Under the report's heading: %1 is the date (14.12.2026), %2 the time (15:30).
-    s.Zeile(
-        QCoreApplication::translate("Klassenbericht", "Erstellt am %1 um %2 Uhr mit Tamblo")
-            .arg(SprachlicheZahlen().toString(
-                     FErstellt.date(), QCoreApplication::translate("Lernstandtexte", "d.M.yyyy")),
-                 SprachlicheZahlen().toString(
-                     FErstellt.time(), QCoreApplication::translate("Lernstandtexte", "HH:mm"))),
-        BerichtSchrift(11), grau, 14);
+    s.Zeile(ErstelltText(FErstellt), BerichtSchrift(11), grau, 14);
     if (FZeilen.empty()) {
         s.Zeile(
             QCoreApplication::translate("Klassenbericht", "Die Klasse hat noch keine Lernenden."),

@@ -274,8 +274,9 @@ void FensterTest::zahlen() {
     QCOMPARE(f.FehlerDavorLabel->isVisibleTo(&f) ? f.FehlerDavorLabel->text() : QString(),
              fehlerDavor);
     QStringList koepfe;
-    for (int i = 0; i < f.Fehlerliste->count(); ++i)
-        koepfe << f.Fehlerliste->item(i)->text();
+    const QAbstractItemModel* liste = f.Fehlerliste->model();
+    for (int i = 0; i < liste->rowCount(); ++i)
+        koepfe << liste->index(i, 0).data().toString();
     QCOMPARE(koepfe, fehler);
 }
 

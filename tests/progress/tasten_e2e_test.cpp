@@ -65,7 +65,7 @@ void TastenE2eTest::nurMitTasten() {
     tasten({QStringLiteral("alt+l"), QStringLiteral("Down")});
     QVERIFY(XEingabe::WarteBis([&] { return f.LernendeWahl->currentText() == "Ben"; }));
     QCOMPARE(f.Kacheln[0]->Wert(), QStringLiteral("1"));
-    QCOMPARE(f.Fehlerliste->count(), 1);
+    QCOMPARE(f.Fehlerliste->model()->rowCount(), 1);
 
     // Tab: the span, the list of wrong exercises, the first export button.
     tasten({QStringLiteral("Tab")});

@@ -4,9 +4,11 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 TKlassenimport::TKlassenimport(const QString& datei, KlassenlistenImport gelesen, QWidget* parent)
@@ -32,35 +34,37 @@ TKlassenimport::TKlassenimport(const QString& datei, KlassenlistenImport gelesen
     kopf->setWordWrap(true);
     spalte->addWidget(kopf);
 
-    auto* tabelle = new QTableWidget(static_cast<int>(FGelesen.Mitglieder.size()), 2, this);
+    auto* namen = new QStandardItemModel(0, 2, this);
+    //: The columns of the preview: the learner's name and the school class ("4a").
+    namen->setHorizontalHeaderLabels({tr("Name"), tr("Klasse")});
+    for (const Klassenmitglied& m : FGelesen.Mitglieder)
+        namen->appendRow({new QStandardItem(m.Name), new QStandardItem(m.Klasse)});
+    auto* tabelle = new QTableView(this);
     tabelle->setObjectName(QStringLiteral("Vorschau"));
     //: The screen reader's name of the table of names to be read.
     tabelle->setAccessibleName(tr("Namen, die eingelesen werden"));
-    //: The columns of the preview: the learner's name and the school class ("4a").
-    tabelle->setHorizontalHeaderLabels({tr("Name"), tr("Klasse")});
+    tabelle->setModel(namen);
     tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle->verticalHeader()->hide();
     // The names take the room; the classes are short.
     tabelle->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     tabelle->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    for (int i = 0; i < tabelle->rowCount(); ++i) {
-        const Klassenmitglied& m = FGelesen.Mitglieder[static_cast<std::size_t>(i)];
-        tabelle->setItem(i, 0, new QTableWidgetItem(m.Name));
-        tabelle->setItem(i, 1, new QTableWidgetItem(m.Klasse));
-    }
     spalte->addWidget(tabelle, 2);
 
     if (!FGelesen.Fehler.empty()) {
         auto* fehlerKopf = new QLabel(tr("Diese Zeilen werden nicht eingelesen:"), this);
         spalte->addWidget(fehlerKopf);
-        auto* fehler = new QListWidget(this);
+        QStringList zeilen;
+        for (const CsvZeilenfehler& f : FGelesen.Fehler) {
+            //: A line of the file that is not read: %1 is its number, %2 why.
+            zeilen << tr("Zeile %1: %2").arg(f.Zeile).arg(f.Text);
+        }
+        auto* fehler = new QListView(this);
         fehler->setObjectName(QStringLiteral("Fehler"));
         //: The screen reader's name of the list of lines that are not read.
         fehler->setAccessibleName(tr("Zeilen, die nicht eingelesen werden"));
-        for (const CsvZeilenfehler& f : FGelesen.Fehler) {
-            //: A line of the file that is not read: %1 is its number, %2 why.
-            fehler->addItem(tr("Zeile %1: %2").arg(f.Zeile).arg(f.Text));
-        }
+        fehler->setModel(new QStringListModel(zeilen, fehler));
+        fehler->setEditTriggers(QAbstractItemView::NoEditTriggers);
         spalte->addWidget(fehler, 1);
     }
 

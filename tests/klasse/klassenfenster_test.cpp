@@ -21,7 +21,7 @@
 #include <QChart>
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -323,11 +323,12 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             auto* vorschau = qobject_cast<TKlassenimport*>(QApplication::activeModalWidget());
             QVERIFY(vorschau);
-            const auto* fehler = vorschau->findChild<QListWidget*>(QStringLiteral("Fehler"));
-            QVERIFY(fehler && fehler->count() == 1);
+            const auto* liste = vorschau->findChild<QListView*>(QStringLiteral("Fehler"));
+            QVERIFY(liste && liste->model()->rowCount() == 1);
+            const QString fehler = liste->model()->index(0, 0).data().toString();
             QCOMPARE(vorschau->findChild<QLabel*>(QStringLiteral("Kopf"))->text(),
                      QStringLiteral("Aus „liste.csv“ werden diese 2 Namen eingelesen:"));
-            QVERIFY(fehler->item(0)->text().startsWith(QStringLiteral("Zeile 3: ")));
+            QVERIFY(fehler.startsWith(QStringLiteral("Zeile 3: ")));
             gesehen = true;
             QTest::mouseClick(vorschau->findChild<QPushButton*>(QStringLiteral("Einlesen")),
                               Qt::LeftButton);

@@ -7,6 +7,7 @@
 //
 //   bench_klassenstau <server's folder> [runs]
 #include "../tests/klasse/serveranhalten.h"
+#include "ereignisse.h"
 #include "klassenfenster.h"
 #include "proccpu.h"
 #include "zeitraum.h"
@@ -14,56 +15,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QStandardItemModel>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-
-namespace {
-
-// The longest gap between two ticks of a 1 ms timer while it runs.
-class Stauuhr : public QObject {
-public:
-    Stauuhr() {
-        FUhr.setTimerType(Qt::PreciseTimer);
-        connect(&FUhr, &QTimer::timeout, this, [this] {
-            const qint64 jetzt = FZeit.nsecsElapsed();
-            if (jetzt - FLetzter > FLaengster)
-                FLaengster = jetzt - FLetzter;
-            FLetzter = jetzt;
-        });
-        FZeit.start();
-        FUhr.start(1);
-    }
-    double LaengsterMs() const { return double(FLaengster) / 1e6; }
-
-private:
-    QTimer FUhr;
-    QElapsedTimer FZeit;
-    qint64 FLetzter = 0;
-    qint64 FLaengster = 0;
-};
-
-// Runs the event loop until `fertig` holds, a minute at most.
-bool warteBis(const std::function<bool()>& fertig) {
-    QEventLoop schleife;
-    QTimer nachsehen;
-    QElapsedTimer uhr;
-    uhr.start();
-    QObject::connect(&nachsehen, &QTimer::timeout, [&] {
-        if (fertig() || uhr.elapsed() > 60000)
-            schleife.quit();
-    });
-    nachsehen.start(10);
-    if (!fertig())
-        schleife.exec();
-    return fertig();
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
@@ -80,7 +35,7 @@ int main(int argc, char* argv[]) {
         TKlassenfenster f(server, QDate::currentDate());
         f.show();
         f.Neu();
-        if (!warteBis([&] { return !f.Fragt() && f.Tabelle()->rowCount() > 0; })) {
+        if (!RunEventsUntil([&] { return !f.Fragt() && f.Tabelle()->rowCount() > 0; }, 60000)) {
             std::fprintf(stderr, "bench_klassenstau: no table: %s\n", qPrintable(f.Meldung()));
             return 1;
         }
@@ -95,7 +50,7 @@ int main(int argc, char* argv[]) {
         seit.start();
         zeitraum->setCurrentIndex(
             zeitraum->currentIndex() == int(Zeitraum::Alles) ? 0 : int(Zeitraum::Alles));
-        const bool gesagt = warteBis([&] { return f.Meldung().startsWith(stumm); });
+        const bool gesagt = RunEventsUntil([&] { return f.Meldung().startsWith(stumm); }, 60000);
         const double gesagtMs = double(seit.nsecsElapsed()) / 1e6;
         const double stauMs = uhr.LaengsterMs();
         HalteServerAn(daten, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ereignisse.h"
+
 #include <functional>
 #include <memory>
 
@@ -22,10 +24,3 @@ public:
 private:
     std::unique_ptr<TMainForm> main_;
 };
-
-// Runs the event loop until done() holds or timeoutMs have passed; returns done().
-bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs);
-// Runs the event loop for the given time.
-void RunEventsFor(int ms);
-// A monotonic clock in milliseconds.
-double NowMs();

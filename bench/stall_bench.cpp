@@ -68,26 +68,6 @@ private:
     QTimer FUhr;
 };
 
-// The longest gap between two ticks of a 1 ms timer while it runs.
-class Stauuhr : public QObject {
-public:
-    Stauuhr() {
-        FUhr.setTimerType(Qt::PreciseTimer);
-        connect(&FUhr, &QTimer::timeout, this, [this] {
-            const double jetzt = NowMs();
-            if (FLetzter >= 0 && jetzt - FLetzter > Laengster)
-                Laengster = jetzt - FLetzter;
-            FLetzter = jetzt;
-        });
-        FUhr.start(1);
-    }
-    double Laengster = 0;
-
-private:
-    QTimer FUhr;
-    double FLetzter = -1;
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -140,7 +120,7 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "bench_stall: the last check was not answered\n");
             return 1;
         }
-        std::printf("stall_ms=%s\n", Fixed(uhr.Laengster, 3).c_str());
+        std::printf("stall_ms=%s\n", Fixed(uhr.LaengsterMs(), 3).c_str());
         std::fflush(stdout);
     }
     return 0;

@@ -24,10 +24,7 @@ PgParameter Klassenserver(const QString& dienst) {
     // would on connecting: a server that hangs is said the same way either way. A
     // connection on TCP whose server went away ends within the keepalives.
     p.emplace_back("connect_timeout", "10");
-    p.emplace_back("keepalives_idle", "10");
-    p.emplace_back("keepalives_interval", "5");
-    p.emplace_back("keepalives_count", "3");
-    p.emplace_back("tcp_user_timeout", "15000");
+    MitLebenszeichen(p);
     p.emplace_back("application_name", "tamblo-lernstand");
     return p;
 }

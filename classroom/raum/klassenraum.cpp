@@ -23,17 +23,15 @@ bool istTlsArt(const QString& art) {
 } // namespace
 
 PgParameter Klassenraum::Verbindungsparameter() const {
-    return {
+    PgParameter p{
         {"service", Dienst.toUtf8()},
         {"sslmode", Tls.toUtf8()},
         // A server away must not hold a sender for long: it tries again later.
         {"connect_timeout", "5"},
-        {"keepalives_idle", "10"},
-        {"keepalives_interval", "5"},
-        {"keepalives_count", "3"},
-        {"tcp_user_timeout", "15000"},
-        {"application_name", "tamblo"},
     };
+    MitLebenszeichen(p);
+    p.emplace_back("application_name", "tamblo");
+    return p;
 }
 
 QString KlassenraumDatei() {

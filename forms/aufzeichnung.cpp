@@ -33,11 +33,13 @@ public:
           FKlasse(std::move(klasse)), FMelden(std::move(melden)) {}
 
     ~TSchreibstube() override {
-        // The end of the run: one more try for what waits, then the writer goes
-        // (on this thread, where its connections were made).
-        if (!FWarten.empty() && FSchreiber) {
+        // The end of the run: one more try for what waits, in order, then the writer
+        // goes (on this thread, where its connections were made). A file still busy
+        // after SQLite's own wait is not waited for once per exercise.
+        if (FSchreiber) {
             for (const Uebungseintrag& e : FWarten)
-                FSchreiber->Speichere(e);
+                if (FSchreiber->Speichere(e) == Schreibergebnis::Belegt)
+                    break;
         }
         FSchreiber.reset();
     }

@@ -6,6 +6,7 @@
 //
 //   bench_drag [batches] [moves per batch]
 #include "bild.h"
+#include "geldflaechen.h"
 #include "geldtisch.h"
 #include "mainform.h"
 #include "nennwerte.h"
@@ -13,6 +14,7 @@
 #include "programmstart.h"
 #include "programwindow.h"
 #include "stueck.h"
+#include "traeger.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -116,17 +118,17 @@ private:
 // drop from the tray does.
 TBild* placePiece(TMainForm& form, int denomination, int left, int top) {
     // Laid as with the keyboard, the program's own take and drop, then moved to its place.
-    const auto& liste = form.Tisch->Register().BildListe;
+    const auto& liste = form.Tisch->Flaechen()->Register().BildListe;
     const std::size_t before = liste.size();
-    form.Tisch->PerTasteLegen(denomination);
+    form.Tisch->Traeger()->PerTasteLegen(denomination);
     // The piece lies a moment after the key.
-    if (!RunEventsUntil([&] { return !form.Tisch->AblageLaeuft(); }, 5000) ||
+    if (!RunEventsUntil([&] { return !form.Tisch->Traeger()->AblageLaeuft(); }, 5000) ||
         liste.size() != before + 1)
         return nullptr;
     auto* piece = form.Tisch->findChild<TBild*>(QString::fromStdString(liste.back()),
                                                 Qt::FindDirectChildrenOnly);
     if (piece)
-        piece->move(left, form.Tisch->DeinGeld()->y() + top);
+        piece->move(left, form.Tisch->Flaechen()->DeinGeld()->y() + top);
     return piece;
 }
 
@@ -180,8 +182,9 @@ int main(int argc, char* argv[]) {
     RunEventsFor(100 * slow);
     XTestFakeButtonEvent(x, 1, True, CurrentTime);
     XFlush(x);
-    if (!RunEventsUntil([&] { return driver.pressed() && form.Tisch->Zug().StueckAktiv; },
-                        3000 * slow)) {
+    if (!RunEventsUntil(
+            [&] { return driver.pressed() && form.Tisch->Traeger()->Zug().StueckAktiv; },
+            3000 * slow)) {
         std::fprintf(stderr, "bench_drag: the piece was not taken\n");
         return 1;
     }

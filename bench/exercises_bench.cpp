@@ -8,6 +8,7 @@
 #include "proccpu.h"
 #include "programmstart.h"
 #include "programwindow.h"
+#include "zahlung.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -27,7 +28,7 @@ int main(int argc, char* argv[]) {
     // The first exercise and its payout, through the program's own timer.
     if (!window.waitForFirstExercise(20000) ||
         !RunEventsUntil(
-            [&] { return !form.Uebung().AuszahlungFaellig && !form.Tisch->ZahlungLaeuft(); },
+            [&] { return !form.Uebung().AuszahlungFaellig && !form.Tisch->Zahlung()->Laeuft(); },
             20000)) {
         std::fprintf(stderr, "bench_exercises: no first exercise with its payout\n");
         return 1;
@@ -41,7 +42,7 @@ int main(int argc, char* argv[]) {
         form.NeuBitBtnClick(form.NeuBitBtn);
         form.AuszahlTimerTimer(form.AuszahlTimer);
         // Its pieces come one after another, each after a short pause.
-        if (!RunEventsUntil([&] { return !form.Tisch->ZahlungLaeuft(); }, 20000)) {
+        if (!RunEventsUntil([&] { return !form.Tisch->Zahlung()->Laeuft(); }, 20000)) {
             std::fprintf(stderr, "bench_exercises: payout %d did not finish\n", i);
             return 1;
         }

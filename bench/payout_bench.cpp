@@ -4,6 +4,7 @@
 // steps of the program's pause component. Prints one key=value line per run.
 //
 //   bench_payout [payout runs] [pause runs]
+#include "geldflaechen.h"
 #include "geldtisch.h"
 #include "machpaus.h"
 #include "mainform.h"
@@ -42,7 +43,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (!loop_)
             return false;
-        const auto& liste = form_.Tisch->Register().BildListe;
+        const auto& liste = form_.Tisch->Flaechen()->Register().BildListe;
         if (e->type() == QEvent::Timer && watched == form_.AuszahlTimer && start_ < 0 &&
             form_.Uebung().AuszahlungFaellig) {
             start_ = NowMs();
@@ -97,7 +98,7 @@ int main(int argc, char* argv[]) {
         form.AuszahlTimer->start(); // the next tick comes one interval from now
         timeout.start(form.AuszahlTimer->interval() + 10000);
         loop.exec();
-        const std::size_t gelegt = form.Tisch->Register().BildListe.size();
+        const std::size_t gelegt = form.Tisch->Flaechen()->Register().BildListe.size();
         if (clock.elapsedMs() < 0 || gelegt != Pieces) {
             std::fprintf(stderr, "bench_payout: payout did not finish\n");
             return 1;

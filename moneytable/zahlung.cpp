@@ -1,52 +1,61 @@
-// The customer's payment laid out as pieces in the customer's area, one after
-// another with a short pause each, so the learner sees it build up.
+#include "zahlung.h"
+
 #include "auszahlung.h"
 #include "bild.h"
 #include "drehebild.h"
-#include "geldtisch.h"
+#include "geldflaechen.h"
 #include "machpaus.h"
+#include "nennwerte.h"
 #include "stueck.h"
+#include "tablett.h"
 #include "tablettplaetze.h"
+#include "traeger.h"
 #include "zufall.h"
 
-void TGeldtisch::ZahlungAuslegen(double betrag) {
-    zahlungAbbrechen();
-    FZahlungsfolge = Auszahlungsfolge(betrag);
-    FZahlungsPos = 0;
-    FZahlungAktiv = true;
-    naechstesZahlungsstueck();
+TZahlung::TZahlung(QObject* eltern, TTablett& tablett, TGeldflaechen& flaechen, TTraeger& traeger,
+                   Zufall& zufall)
+    : QObject(eltern), FTablett(tablett), FFlaechen(flaechen), FTraeger(traeger), FZufall(zufall),
+      FPause(new TMachPause(this)) {
+    setObjectName(QStringLiteral("Zahlung"));
 }
 
-void TGeldtisch::naechstesZahlungsstueck() {
-    if (FZahlungsPos < FZahlungsfolge.size()) {
-        ZahlungsstueckLegen(FZahlungsfolge[FZahlungsPos++], [this] { naechstesZahlungsstueck(); });
+TZahlung::~TZahlung() = default;
+
+void TZahlung::Auslegen(double betrag) {
+    Abbrechen();
+    FFolge = Auszahlungsfolge(betrag);
+    FPos = 0;
+    FAktiv = true;
+    naechstesStueck();
+}
+
+void TZahlung::naechstesStueck() {
+    if (FPos < FFolge.size()) {
+        stueckLegen(FFolge[FPos++]);
         return;
     }
-    FZahlungAktiv = false;
-    FDeinGeld->setVisible(true);
-    FGeldVomSchuldner->setVisible(true);
-    emit ZahlungGelegt();
+    FAktiv = false;
+    FFlaechen.Zeigen();
+    emit Gelegt();
 }
 
-void TGeldtisch::ZahlungsstueckLegen(int index, std::function<void()> danach) {
-    // One piece at a time: a piece asked for while another is being made ends that payout.
-    if (FZahlungsstueck)
-        zahlungAbbrechen();
+void TZahlung::stueckLegen(int index) {
     const Nennwert& n = Nennwerte[index];
     const Tablettplatz& platz = Tablettplaetze[index];
-    TBild* tablett = FTablett[index];
+    TBild* tablett = FTablett.Bild(index);
+    TBild* schieber = FTraeger.Geldschieber();
+    TBild* flaeche = FFlaechen.GeldVomSchuldner();
     Zahlungsstueck z;
     z.Index = index;
-    z.Danach = std::move(danach);
     const int r = [&] {
         if (!n.IstSchein) {
             // A coin keeps its tray picture. The proxy shows it for a moment at a fixed
             // place, unless a take from the tray under way keeps the proxy to itself.
             z.Bild = tablett->Bilder();
-            if (!FZug.SchieberAktiv) {
-                FGeldschieber->SetPicture(z.Bild);
-                FGeldschieber->move(FGeldVomSchuldner->x() + 100, FGeldVomSchuldner->y() + 100);
-                FGeldschieber->show();
+            if (!FTraeger.Traegt()) {
+                schieber->SetPicture(z.Bild);
+                schieber->move(flaeche->x() + 100, flaeche->y() + 100);
+                schieber->show();
             }
             return 10 + FZufall.Random(60);
         }
@@ -55,55 +64,51 @@ void TGeldtisch::ZahlungsstueckLegen(int index, std::function<void()> danach) {
         tablett->SetPicture(DreheBild(z.Aufrecht));
         const int zufall = 10 + FZufall.Random(60);
         z.Bild = tablett->Bilder();
-        if (!FZug.SchieberAktiv)
-            FGeldschieber->SetPicture(z.Bild);
+        if (!FTraeger.Traegt())
+            schieber->SetPicture(z.Bild);
         return zufall;
     }();
-    FZug.IstSchein = n.IstSchein;
-    FRegister.GeldKennung = Suffix(n);
-    z.Links = FGeldVomSchuldner->x() + platz.AuszahlLinks + r;
+    FTraeger.NennwertAusgelegt(index);
+    z.Links = flaeche->x() + platz.AuszahlLinks + r;
     z.Oben = platz.AuszahlOben < 0 ? r : platz.AuszahlOben;
     // The piece is named and keeps this copy of the picture now, whatever the proxy
     // shows later; it is shown once the table has repainted.
-    z.Stueck = neuesStueck(false);
-    FZahlungsstueck = std::move(z);
-    FZahlungPause->Pause(10, [this] { zahlungsstueckVollenden(); });
+    z.Stueck = FFlaechen.NeuesStueck(TStueck::Seite::Zahlung, index);
+    FStueck = std::move(z);
+    FPause->Pause(10, [this] { stueckVollenden(); });
 }
 
-void TGeldtisch::zahlungsstueckVollenden() {
-    Zahlungsstueck z = std::move(*FZahlungsstueck);
-    FZahlungsstueck.reset();
+void TZahlung::stueckVollenden() {
+    Zahlungsstueck z = std::move(*FStueck);
+    FStueck.reset();
     TStueck* stueck = z.Stueck;
     const bool istSchein = Nennwerte[z.Index].IstSchein;
     stueck->SetPicture(z.Bild);
-    stueck->move(z.Links, FGeldVomSchuldner->y() + z.Oben);
+    stueck->move(z.Links, FFlaechen.GeldVomSchuldner()->y() + z.Oben);
     stueck->SetTransparent(!istSchein);
-    stueck->raise();
-    stueck->show();
-    FRegister.BildListe.push_back(stueck->objectName().toStdString());
-    if (!istSchein && !FZug.SchieberAktiv)
-        FGeldschieber->hide();
-    setzeImHand(MitStueck(FImHand, z.Index));
+    FFlaechen.Hinlegen(stueck);
+    if (!istSchein && !FTraeger.Traegt())
+        FTraeger.Geldschieber()->hide();
+    FFlaechen.ImHandMit(z.Index);
     if (istSchein)
-        FTablett[z.Index]->SetPicture(z.Aufrecht);
-    if (z.Danach)
-        z.Danach();
+        FTablett.Bild(z.Index)->SetPicture(z.Aufrecht);
+    naechstesStueck();
 }
 
-void TGeldtisch::zahlungAbbrechen() {
-    FZahlungPause->Abbrechen();
-    FZahlungsfolge.clear();
-    FZahlungsPos = 0;
-    FZahlungAktiv = false;
-    if (!FZahlungsstueck)
+void TZahlung::Abbrechen() {
+    FPause->Abbrechen();
+    FFolge.clear();
+    FPos = 0;
+    FAktiv = false;
+    if (!FStueck)
         return;
     // The piece being made goes unshown, a turned note stands upright in the tray
     // again, and a coin's proxy goes.
-    Zahlungsstueck z = std::move(*FZahlungsstueck);
-    FZahlungsstueck.reset();
+    Zahlungsstueck z = std::move(*FStueck);
+    FStueck.reset();
     delete z.Stueck.data();
     if (Nennwerte[z.Index].IstSchein)
-        FTablett[z.Index]->SetPicture(z.Aufrecht);
-    else if (!FZug.SchieberAktiv)
-        FGeldschieber->hide();
+        FTablett.Bild(z.Index)->SetPicture(z.Aufrecht);
+    else if (!FTraeger.Traegt())
+        FTraeger.Geldschieber()->hide();
 }

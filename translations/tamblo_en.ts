@@ -896,7 +896,7 @@ Qt&apos;s general options apply as well, for example -style Fusion.
     </message>
 </context>
 <context>
-    <name>TGeldtisch</name>
+    <name>TGeldflaechen</name>
     <message>
         <source>Dein Geld</source>
         <translation>Your money</translation>

@@ -896,7 +896,7 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
     </message>
 </context>
 <context>
-    <name>TGeldtisch</name>
+    <name>TGeldflaechen</name>
     <message>
         <source>Dein Geld</source>
         <translation>Tu dinero</translation>

@@ -896,7 +896,7 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
     </message>
 </context>
 <context>
-    <name>TGeldtisch</name>
+    <name>TGeldflaechen</name>
     <message>
         <source>Dein Geld</source>
         <translation>Ton argent</translation>

@@ -896,7 +896,7 @@ Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
     </message>
 </context>
 <context>
-    <name>TGeldtisch</name>
+    <name>TGeldflaechen</name>
     <message>
         <source>Dein Geld</source>
         <translation>I tuoi soldi</translation>

@@ -896,7 +896,7 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
     </message>
 </context>
 <context>
-    <name>TGeldtisch</name>
+    <name>TGeldflaechen</name>
     <message>
         <source>Dein Geld</source>
         <translation>Jouw geld</translation>

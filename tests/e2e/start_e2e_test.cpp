@@ -1,7 +1,9 @@
 #include "../geldorakel.h"
 #include "../widgets/testfenster.h"
 #include "beschriftung.h"
+#include "geldflaechen.h"
 #include "xeingabe.h"
+#include "zahlung.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,8 +21,9 @@ namespace {
 // as the next exercise: a test scripts the next draws only once it is done.
 bool AuszahlungFertig(Testfenster& t) {
     return XEingabe::WarteBis([&] {
-        return !t.Uebung().AuszahlungFaellig && !t.Tisch()->ZahlungLaeuft() &&
-               Orakel::Cent(t.Tisch()->ImHand()) == Orakel::Cent(t.Uebung().KundeGibtBetrag);
+        return !t.Uebung().AuszahlungFaellig && !t.Tisch()->Zahlung()->Laeuft() &&
+               Orakel::Cent(t.Tisch()->Flaechen()->ImHand()) ==
+                   Orakel::Cent(t.Uebung().KundeGibtBetrag);
     });
 }
 } // namespace

@@ -2,8 +2,11 @@
 #include "../widgets/testfenster.h"
 #include "beschriftung.h"
 #include "bild.h"
+#include "geldflaechen.h"
 #include "tablettwahl.h"
+#include "traeger.h"
 #include "xeingabe.h"
+#include "zahlung.h"
 
 #include <QCursor>
 #include <QFile>
@@ -64,11 +67,11 @@ void TastaturE2eTest::legen(const char* name) {
         return t->Tisch()->Tablett()[t->Tisch()->Tablettwahl()->Index()]->objectName() ==
                QLatin1String(name);
     }));
-    const auto& liste = t->Tisch()->Register().BildListe;
+    const auto& liste = t->Tisch()->Flaechen()->Register().BildListe;
     const auto vorher = liste.size();
     tasten({QStringLiteral("Return")});
     QVERIFY(XEingabe::WarteBis(
-        [&] { return liste.size() == vorher + 1 && !t->Tisch()->Zug().SchieberAktiv; }));
+        [&] { return liste.size() == vorher + 1 && !t->Tisch()->Traeger()->Zug().SchieberAktiv; }));
     const int gewaehlt = t->Tisch()->Tablettwahl()->Index();
     QVERIFY(liste.back().ends_with(std::string("_") + Orakel::NennwertCode[gewaehlt]));
 }
@@ -88,8 +91,8 @@ void TastaturE2eTest::eineUebungNurMitTasten() {
     QVERIFY(XEingabe::WarteBis([&] { return !t->Uebung().ErsterStart; }));
     QCOMPARE(t->Haupt->KundeGibtBetragLabel->Caption(), QStringLiteral("  15 €  "));
     QVERIFY(XEingabe::WarteBis([&] {
-        return !t->Uebung().AuszahlungFaellig && !t->Tisch()->ZahlungLaeuft() &&
-               Orakel::AufDenCent(t->Tisch()->ImHand(), 1500);
+        return !t->Uebung().AuszahlungFaellig && !t->Tisch()->Zahlung()->Laeuft() &&
+               Orakel::AufDenCent(t->Tisch()->Flaechen()->ImHand(), 1500);
     }));
     QVERIFY(t->Zufall->SkriptLeer());
     t->Zufall->Frei();
@@ -112,12 +115,12 @@ void TastaturE2eTest::eineUebungNurMitTasten() {
     }
     const QStringList imFeld = [&] {
         QStringList namen;
-        for (const std::string& n : t->Tisch()->Register().BildListe) {
+        for (const std::string& n : t->Tisch()->Flaechen()->Register().BildListe) {
             TStueck* b = t->Stueck(n);
             if (b && b->IstRueckgeld() && b->isVisible()) {
                 namen << QString::fromStdString(n).section(QLatin1Char('_'), 1);
                 // Every piece lies in the learner's area.
-                if (!t->Tisch()->DeinGeld()->geometry().intersects(b->geometry()))
+                if (!t->Tisch()->Flaechen()->DeinGeld()->geometry().intersects(b->geometry()))
                     namen << QStringLiteral("outside");
             }
         }
@@ -134,7 +137,7 @@ void TastaturE2eTest::eineUebungNurMitTasten() {
     // A piece taken back is deleted once its own handling is done.
     const QPointer<TBild> schein = t->LetztesStueck();
     QVERIFY(schein && schein->objectName().endsWith(QStringLiteral("_500E")));
-    QVERIFY(t->Tisch()->DeinGeld()->geometry().intersects(schein->geometry()));
+    QVERIFY(t->Tisch()->Flaechen()->DeinGeld()->geometry().intersects(schein->geometry()));
     tasten({QStringLiteral("BackSpace")});
     pruefeSumme(gelegt);
     QVERIFY(!schein || schein->isHidden());

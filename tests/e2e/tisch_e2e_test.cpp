@@ -2,7 +2,10 @@
 #include "../widgets/testfenster.h"
 #include "beschriftung.h"
 #include "bild.h"
+#include "geldflaechen.h"
+#include "traeger.h"
 #include "xeingabe.h"
+#include "zahlung.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -73,7 +76,7 @@ void TischE2eTest::nehmen(int index) {
     const QPoint griff = t->Haupt->mapToGlobal(griffImFenster);
     letzterGriff = griffImFenster - tablett->pos();
     const QPoint ziel = t->Haupt->mapToGlobal(QPoint(150, 560));
-    const auto vorher = t->Tisch()->Register().BildListe.size();
+    const auto vorher = t->Tisch()->Flaechen()->Register().BildListe.size();
     // A hand takes a moment between pressing and moving; the program reads
     // the cursor when it handles the press.
     XEingabe::Und(XEingabe::Zeiger(griff) + QStringList{"mousedown", "1"});
@@ -83,12 +86,13 @@ void TischE2eTest::nehmen(int index) {
     XEingabe::Und(XEingabe::Zeiger(ziel));
     XEingabe::Warte(50);
     XEingabe::Und({"mouseup", "1"});
-    QVERIFY(
-        XEingabe::WarteBis([&] { return t->Tisch()->Register().BildListe.size() == vorher + 1; }));
+    QVERIFY(XEingabe::WarteBis(
+        [&] { return t->Tisch()->Flaechen()->Register().BildListe.size() == vorher + 1; }));
     // The cursor goes back to the grab point about a tenth of a second later.
     QVERIFY(XEingabe::WarteBis([&] { return QCursor::pos() == griff; }));
     genommen += Orakel::NennwertCent[index];
-    QCOMPARE(Orakel::CentVonName(QString::fromStdString(t->Tisch()->Register().BildListe.back())),
+    QCOMPARE(Orakel::CentVonName(
+                 QString::fromStdString(t->Tisch()->Flaechen()->Register().BildListe.back())),
              Orakel::NennwertCent[index]);
 }
 
@@ -98,8 +102,9 @@ namespace {
 // busy machine.
 bool zahlungLiegt(Testfenster& t) {
     return XEingabe::WarteBis([&] {
-        return !t.Uebung().AuszahlungFaellig && !t.Tisch()->ZahlungLaeuft() &&
-               Orakel::AufDenCent(t.Tisch()->ImHand(), Orakel::Cent(t.Uebung().KundeGibtBetrag));
+        return !t.Uebung().AuszahlungFaellig && !t.Tisch()->Zahlung()->Laeuft() &&
+               Orakel::AufDenCent(t.Tisch()->Flaechen()->ImHand(),
+                                  Orakel::Cent(t.Uebung().KundeGibtBetrag));
     });
 }
 } // namespace
@@ -116,7 +121,8 @@ void TischE2eTest::zahlungLiegtNachEinerSekunde() {
             const long long wert = Orakel::CentVonName(s->objectName());
             QVERIFY(wert > 0);
             summe += wert;
-            QVERIFY(t->Tisch()->GeldVomSchuldner()->geometry().intersects(s->geometry()));
+            QVERIFY(
+                t->Tisch()->Flaechen()->GeldVomSchuldner()->geometry().intersects(s->geometry()));
         }
         QCOMPARE(summe, zahlung);
         QCOMPARE(stuecke().size(), static_cast<qsizetype>(Orakel::Stueckelung(zahlung).size()));
@@ -145,7 +151,7 @@ void TischE2eTest::jedeMuenzeUndJederScheinVomTablett() {
 // drop height, the window's outer top plus the area's middle (which depends on
 // how high the window manager draws the title bar).
 void TischE2eTest::pruefeImBereich(const TBild* stueck) const {
-    const QRect bereich = t->Tisch()->DeinGeld()->geometry();
+    const QRect bereich = t->Tisch()->Flaechen()->DeinGeld()->geometry();
     const char* name = qPrintable(stueck->objectName());
     if (stueck->Transparent()) {
         QVERIFY2(bereich.contains(stueck->geometry()), name);
@@ -186,8 +192,8 @@ void TischE2eTest::stueckWirdZurueckgeschobenUndWeggeklickt() {
     QVERIFY(XEingabe::WarteBis([&] { return stueck->x() > 297 && stueck->y() < 427; }));
     XEingabe::Und({"mouseup", "1"});
     QVERIFY(XEingabe::WarteBis([&] {
-        return !t->Tisch()->Zug().StueckAktiv &&
-               t->Tisch()->DeinGeld()->geometry().contains(stueck->geometry());
+        return !t->Tisch()->Traeger()->Zug().StueckAktiv &&
+               t->Tisch()->Flaechen()->DeinGeld()->geometry().contains(stueck->geometry());
     }));
     // The pushes moved cursor and coin together: the grabbed point of the coin is still under
     // the cursor, to the pixel.

@@ -1,4 +1,6 @@
 #include "soakmodell.h"
+#include "geldflaechen.h"
+#include "traeger.h"
 
 #include "../geldorakel.h"
 
@@ -125,7 +127,8 @@ bool SoakModell::eventFilter(QObject* ziel, QEvent* e) {
                 FCent += Orakel::NennwertCent[i];
         }
         if (IstGelegt(bild) && m->button() == Qt::RightButton &&
-            !FFenster->Tisch->Zug().SchieberBewegt && !FEntfernt.contains(bild->objectName())) {
+            !FFenster->Tisch->Traeger()->Zug().SchieberBewegt &&
+            !FEntfernt.contains(bild->objectName())) {
             FEntfernt.insert(bild->objectName());
             FCent -= Orakel::CentVonName(bild->objectName());
         }
@@ -156,7 +159,7 @@ void SoakModell::tasteAufDerKasse(const QKeyEvent* k) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (mausFrei && !FFenster->Tisch->Zug().SchieberAktiv)
+        if (mausFrei && !FFenster->Tisch->Traeger()->Zug().SchieberAktiv)
             FCent += Orakel::NennwertCent[FFenster->Tisch->Tablettwahl()->Index()];
         break;
     case Qt::Key_Backspace:
@@ -166,9 +169,9 @@ void SoakModell::tasteAufDerKasse(const QKeyEvent* k) {
         // While a dropped piece is being made, neither listed nor shown, the key waits
         // for it; otherwise it presses the piece laid last, which ignores presses
         // while a take moves.
-        if (FFenster->Tisch->StueckEntsteht())
+        if (FFenster->Tisch->Traeger()->StueckEntsteht())
             ++FVorgemerkt;
-        else if (!FFenster->Tisch->Zug().SchieberBewegt)
+        else if (!FFenster->Tisch->Traeger()->Zug().SchieberBewegt)
             zuletztGelegtesZurueck();
         break;
     default:
@@ -177,7 +180,7 @@ void SoakModell::tasteAufDerKasse(const QKeyEvent* k) {
 }
 
 void SoakModell::zuletztGelegtesZurueck() {
-    const auto& liste = FFenster->Tisch->Register().BildListe;
+    const auto& liste = FFenster->Tisch->Flaechen()->Register().BildListe;
     for (auto n = liste.rbegin(); n != liste.rend(); ++n) {
         const QString name = QString::fromStdString(*n);
         const auto* b = FFenster->Tisch->findChild<TBild*>(name, Qt::FindDirectChildrenOnly);
@@ -265,7 +268,7 @@ QString SoakModell::PruefeAlles() const {
 }
 
 QString SoakModell::pruefeStuecke() const {
-    const auto& liste = FFenster->Tisch->Register().BildListe;
+    const auto& liste = FFenster->Tisch->Flaechen()->Register().BildListe;
     for (const TStueck* b : FFenster->Tisch->findChildren<TStueck*>(Qt::FindDirectChildrenOnly)) {
         const QString name = b->objectName();
         const bool gelistet =
@@ -303,10 +306,10 @@ QString SoakModell::pruefeAuszahlung() const {
     if (label != Orakel::SummenText(soll))
         return QStringLiteral("%1 the customer's label shows \"%2\", expected \"%3\"")
             .arg(wie, label, Orakel::SummenText(soll));
-    if (!Orakel::AufDenCent(FFenster->Tisch->ImHand(), soll))
+    if (!Orakel::AufDenCent(FFenster->Tisch->Flaechen()->ImHand(), soll))
         return QStringLiteral("%1 the customer's total is %2, expected %3 cents")
             .arg(wie)
-            .arg(FFenster->Tisch->ImHand(), 0, 'g', 17)
+            .arg(FFenster->Tisch->Flaechen()->ImHand(), 0, 'g', 17)
             .arg(soll);
     return {};
 }

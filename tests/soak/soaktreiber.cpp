@@ -1,4 +1,6 @@
 #include "soaktreiber.h"
+#include "geldflaechen.h"
+#include "traeger.h"
 
 #include "../geldorakel.h"
 
@@ -87,15 +89,15 @@ QPoint SoakTreiber::zielPunkt(QString* was) {
     }
     if (k < 70) {
         *was = QStringLiteral(" on MeineSeite");
-        return imWidget(FFenster->Tisch->DeinGeld());
+        return imWidget(FFenster->Tisch->Flaechen()->DeinGeld());
     }
     if (k < 75) {
         *was = QStringLiteral(" on MeineSeite2");
-        return imWidget(FFenster->Tisch->GeldVomSchuldner());
+        return imWidget(FFenster->Tisch->Flaechen()->GeldVomSchuldner());
     }
-    if (k < 82 && FFenster->Tisch->Geldschieber()->isVisible()) {
+    if (k < 82 && FFenster->Tisch->Traeger()->Geldschieber()->isVisible()) {
         *was = QStringLiteral(" on the proxy");
-        return imWidget(FFenster->Tisch->Geldschieber());
+        return imWidget(FFenster->Tisch->Traeger()->Geldschieber());
     }
     *was = QStringLiteral(" anywhere");
     return {FWuerfel->Bis(FFenster->width()), FWuerfel->Bis(FFenster->height())};
@@ -139,7 +141,7 @@ QString SoakTreiber::mausSchritt() {
             if (gehalten(Qt::RightButton) && FWuerfel->Chance(0.5))
                 b = Qt::RightButton;
             // A drop pauses before its piece shows: input may arrive meanwhile.
-            if (b == Qt::LeftButton && FFenster->Tisch->Zug().SchieberAktiv &&
+            if (b == Qt::LeftButton && FFenster->Tisch->Traeger()->Zug().SchieberAktiv &&
                 FWuerfel->Chance(0.25))
                 schubPlanen(130);
             return loslassen(p, b) + was;
@@ -196,10 +198,11 @@ QString SoakTreiber::knopfSchritt(QWidget* knopfWidget, const QString& name) {
                 .arg(FModell->Uebung() - uebungVorher)
                 .arg(erwartet)
                 .arg(griff ? griff->objectName() : QStringLiteral("none"))
-                .arg(FFenster->Tisch->Zug().SchieberAktiv ? QStringLiteral("yes")
-                                                          : QStringLiteral("no"))
-                .arg(FFenster->Tisch->Geldschieber()->isVisible() ? QStringLiteral("shown")
-                                                                  : QStringLiteral("hidden"))
+                .arg(FFenster->Tisch->Traeger()->Zug().SchieberAktiv ? QStringLiteral("yes")
+                                                                     : QStringLiteral("no"))
+                .arg(FFenster->Tisch->Traeger()->Geldschieber()->isVisible()
+                         ? QStringLiteral("shown")
+                         : QStringLiteral("hidden"))
                 .arg(FModell->LetzterDruck);
     }
     return QStringLiteral("click ") + name;

@@ -1,10 +1,12 @@
 #include "../geldorakel.h"
 #include "../plattformersatz.h"
 #include "bild.h"
+#include "geldflaechen.h"
 #include "geldtisch.h"
 #include "soakfenster.h"
 #include "stilleplattform.h"
 #include "stueck.h"
+#include "zahlung.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -63,10 +65,11 @@ void SpeicherTest::residentBleibtUeberVieleUebungen() {
             f.NeuBitBtnClick(f.NeuBitBtn);
             f.AuszahlTimerTimer(f.AuszahlTimer);
             // The payout lays its pieces one after another, each after a short pause.
-            while (f.Tisch->ZahlungLaeuft())
+            while (f.Tisch->Zahlung()->Laeuft())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             QVERIFY(!f.Uebung().AuszahlungFaellig);
-            QCOMPARE(Orakel::Cent(f.Tisch->ImHand()), Orakel::Cent(f.Uebung().KundeGibtBetrag));
+            QCOMPARE(Orakel::Cent(f.Tisch->Flaechen()->ImHand()),
+                     Orakel::Cent(f.Uebung().KundeGibtBetrag));
             if (i % 100 == 0) {
                 QCoreApplication::processEvents();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -77,7 +80,7 @@ void SpeicherTest::residentBleibtUeberVieleUebungen() {
         amEnde = resident();
         // Only the last payout's pieces are on the table.
         QCOMPARE(f.Tisch->findChildren<TStueck*>().size(),
-                 static_cast<qsizetype>(f.Tisch->Register().BildListe.size()));
+                 static_cast<qsizetype>(f.Tisch->Flaechen()->Register().BildListe.size()));
     }
     qInfo("resident size: %ld kB after %d exercises, %ld kB after %d (%+ld kB), %.1f s", nachBasis,
           basis, amEnde, anzahl, amEnde - nachBasis, uhr.elapsed() / 1000.0);

@@ -68,28 +68,28 @@ void AuszahlungTest::stueckeInDerRichtigenFolge() {
     QFETCH(double, betrag);
     QFETCH(QStringList, codes);
     QFETCH(QString, summe);
-    const int erste = t->Tisch()->Register().BildNummer +
-                      (t->Tisch()->Register().LetzterBildname.empty() ? 0 : 1);
+    const int erste = t->Tisch()->Flaechen()->Register().BildNummer +
+                      (t->Tisch()->Flaechen()->Register().LetzterBildname.empty() ? 0 : 1);
     auszahlen(betrag);
-    QCOMPARE(static_cast<int>(t->Tisch()->Register().BildListe.size()), codes.size());
+    QCOMPARE(static_cast<int>(t->Tisch()->Flaechen()->Register().BildListe.size()), codes.size());
     for (int i = 0; i < codes.size(); ++i) {
         const QString name = QStringLiteral("img%1_%2").arg(erste + i).arg(codes[i]);
-        QCOMPARE(QString::fromStdString(t->Tisch()->Register().BildListe[i]), name);
+        QCOMPARE(QString::fromStdString(t->Tisch()->Flaechen()->Register().BildListe[i]), name);
         auto* stueck = t->Tisch()->findChild<TStueck*>(name, Qt::FindDirectChildrenOnly);
         QVERIFY(stueck);
         QVERIFY(stueck->isVisible());
         const bool muenze = codes[i].endsWith('C') || codes[i] == "1E" || codes[i] == "2E";
         QCOMPARE(stueck->Transparent(), muenze);
     }
-    QCOMPARE(t->Tisch()->ImHand(), betrag);
+    QCOMPARE(t->Tisch()->Flaechen()->ImHand(), betrag);
     QCOMPARE(t->Haupt->BetragInHandLabel->Caption(), summe);
-    QVERIFY(t->Tisch()->Geldschieber()->isHidden());
+    QVERIFY(t->Tisch()->Traeger()->Geldschieber()->isHidden());
     QVERIFY(!t->Uebung().AuszahlungFaellig);
     // Later pieces lie above earlier ones, all of them above the pictures and
     // the proxy of the table (which lies beneath the memo and the buttons).
     const auto kinder = t->Tisch()->children();
-    int vorher = kinder.indexOf(t->Tisch()->Geldschieber());
-    for (const std::string& name : t->Tisch()->Register().BildListe) {
+    int vorher = kinder.indexOf(t->Tisch()->Traeger()->Geldschieber());
+    for (const std::string& name : t->Tisch()->Flaechen()->Register().BildListe) {
         const int hier = kinder.indexOf(t->Stueck(name));
         QVERIFY(hier > vorher);
         vorher = hier;
@@ -114,7 +114,7 @@ void AuszahlungTest::laufendeSummeNachJedemStueck() {
 }
 
 void AuszahlungTest::versatzGrenzen() {
-    QCOMPARE(t->Tisch()->GeldVomSchuldner()->pos(), QPoint(375, 477));
+    QCOMPARE(t->Tisch()->Flaechen()->GeldVomSchuldner()->pos(), QPoint(375, 477));
     for (int runde = 0; runde < 3; ++runde) {
         // One offset for each of the sixteen pieces, the extremes among them.
         t->Zufall->Skript({}, {0, 59, 17, 0, 59, 33, 5, 0, 59, 0, 59, 12, 0, 59, 47, 1});
@@ -156,7 +156,7 @@ void AuszahlungTest::zweiTicksLegenEinmal() {
     t->Haupt->AuszahlTimerTimer(t->Haupt->AuszahlTimer);
     t->Haupt->AuszahlTimerTimer(t->Haupt->AuszahlTimer);
     QCOMPARE(stuecke().size(), 2);
-    QCOMPARE(t->Tisch()->ImHand(), 70.0);
+    QCOMPARE(t->Tisch()->Flaechen()->ImHand(), 70.0);
 }
 
 void AuszahlungTest::drehtEinenScheinEineVierteldrehungNachLinks() {
@@ -198,7 +198,7 @@ void AuszahlungTest::tablettScheineStehenDanachWiederAufrecht() {
 
 void AuszahlungTest::auszahlungsStueckeReagierenNichtAufDieMaus() {
     auszahlen(2.1);
-    t->Tisch()->PerTasteLegen(3); // 10 cents of the learner's
+    t->Tisch()->Traeger()->PerTasteLegen(3); // 10 cents of the learner's
     t->AblageAbwarten();
     QList<TStueck*> gezahlt;
     for (TStueck* s : stuecke()) {
@@ -228,14 +228,14 @@ void AuszahlungTest::neueUebungBeendetEineLaufendeAuszahlung() {
     QVERIFY(geklickt);
     // Nothing of the old payment remains; the new one waits for its tick.
     QCOMPARE(stuecke().size(), 0);
-    QVERIFY(t->Tisch()->Register().BildListe.empty());
-    QCOMPARE(t->Tisch()->ImHand(), 0.0);
+    QVERIFY(t->Tisch()->Flaechen()->Register().BildListe.empty());
+    QCOMPARE(t->Tisch()->Flaechen()->ImHand(), 0.0);
     QCOMPARE(t->Haupt->BetragInHandLabel->Caption(), QStringLiteral("0 €"));
     QVERIFY(t->Uebung().AuszahlungFaellig);
     for (int i = 0; i < 15; ++i)
         QCOMPARE(t->Tisch()->Tablett()[i]->Picture(), tablett[i]);
     t->ZahlungAuslegen();
-    QCOMPARE(t->Tisch()->ImHand(), t->Uebung().KundeGibtBetrag);
+    QCOMPARE(t->Tisch()->Flaechen()->ImHand(), t->Uebung().KundeGibtBetrag);
     QVERIFY(!stuecke().isEmpty());
 }
 

@@ -79,8 +79,9 @@ void DichteTest::cleanup() {
 TBild* DichteTest::nehmen(int index) {
     TBild* tablett = t->Tisch()->Tablett()[index];
     QCursor::setPos(t->Haupt->mapToGlobal(tablett->geometry().center()));
-    t->Tisch()->TablettMouseDown(index, Qt::LeftButton);
-    t->Tisch()->GeldschieberMouseUp(t->Tisch()->Geldschieber(), Qt::LeftButton);
+    t->Tisch()->Traeger()->TablettMouseDown(index, Qt::LeftButton);
+    t->Tisch()->Traeger()->GeldschieberMouseUp(t->Tisch()->Traeger()->Geldschieber(),
+                                               Qt::LeftButton);
     t->AblageAbwarten();
     return t->LetztesStueck();
 }
@@ -133,11 +134,13 @@ void DichteTest::maltPixelGenauInDerDichteDesBildschirms() {
     const QImage cent50 = datei("cent50", "cent50.bmp");
     QCOMPARE(fensterBild(t->Tisch()->Tablett()[5]->geometry()), cent50);
     QCursor::setPos(t->Haupt->mapToGlobal(t->Tisch()->Tablett()[5]->geometry().center()));
-    t->Tisch()->TablettMouseDown(5, Qt::LeftButton);
-    QVERIFY(t->Tisch()->Geldschieber()->isVisible());
-    QCOMPARE(t->Tisch()->Geldschieber()->geometry(), t->Tisch()->Tablett()[5]->geometry());
-    QCOMPARE(fensterBild(t->Tisch()->Geldschieber()->geometry()), cent50);
-    t->Tisch()->GeldschieberMouseUp(t->Tisch()->Geldschieber(), Qt::LeftButton);
+    t->Tisch()->Traeger()->TablettMouseDown(5, Qt::LeftButton);
+    QVERIFY(t->Tisch()->Traeger()->Geldschieber()->isVisible());
+    QCOMPARE(t->Tisch()->Traeger()->Geldschieber()->geometry(),
+             t->Tisch()->Tablett()[5]->geometry());
+    QCOMPARE(fensterBild(t->Tisch()->Traeger()->Geldschieber()->geometry()), cent50);
+    t->Tisch()->Traeger()->GeldschieberMouseUp(t->Tisch()->Traeger()->Geldschieber(),
+                                               Qt::LeftButton);
     t->AblageAbwarten();
 
     // A button glyph, its magenta left out.
@@ -159,7 +162,7 @@ void DichteTest::maltPixelGenauInDerDichteDesBildschirms() {
     // A placed coin on the learner's area: the coin where it is not white, the area elsewhere.
     TBild* muenze = nehmen(6);
     QVERIFY(muenze);
-    QVERIFY(t->Tisch()->DeinGeld()->geometry().contains(muenze->geometry()));
+    QVERIFY(t->Tisch()->Flaechen()->DeinGeld()->geometry().contains(muenze->geometry()));
     const QImage euro1 = datei("euro1", "euro1.bmp");
     const QImage mit = fensterBild(muenze->geometry());
     muenze->hide();

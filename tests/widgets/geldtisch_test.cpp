@@ -50,14 +50,15 @@ void GeldtischTest::cleanup() {
 }
 
 TStueck* GeldtischTest::zuletzt() const {
-    const auto& liste = FTisch->Register().BildListe;
+    const auto& liste = FTisch->Flaechen()->Register().BildListe;
     return liste.empty() ? nullptr
                          : FTisch->findChild<TStueck*>(QString::fromStdString(liste.back()),
                                                        Qt::FindDirectChildrenOnly);
 }
 
 void GeldtischTest::warteAufRuhe() const {
-    QTRY_VERIFY_WITH_TIMEOUT(!FTisch->AblageLaeuft() && !FTisch->ZahlungLaeuft(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!FTisch->Traeger()->AblageLaeuft() && !FTisch->Zahlung()->Laeuft(),
+                             60000);
 }
 
 void GeldtischTest::legenUndZuruecknehmenMeldenStueckUndSumme() {
@@ -67,24 +68,24 @@ void GeldtischTest::legenUndZuruecknehmenMeldenStueckUndSumme() {
     QSignalSpy zurueck(FTisch, &TGeldtisch::StueckZurueckgenommen);
 
     // 2 euros by key: the total counts at the take, the piece lies a moment later.
-    FTisch->PerTasteLegen(7);
+    FTisch->Traeger()->PerTasteLegen(7);
     QCOMPARE(summe.size(), 1);
     QVERIFY(Orakel::AufDenCent(summe.last().at(0).toDouble(), 200));
     QCOMPARE(gelegt.size(), 0);
-    QVERIFY(FTisch->StueckEntsteht());
+    QVERIFY(FTisch->Traeger()->StueckEntsteht());
     warteAufRuhe();
     QCOMPARE(gelegt.size(), 1);
     QCOMPARE(gelegt.last().at(0).toInt(), 7);
     QVERIFY(gelegt.last().at(1).toBool());
     TStueck* euro2 = zuletzt();
     QVERIFY(euro2 && euro2->isVisible() && euro2->IstRueckgeld());
-    QVERIFY(FTisch->DeinGeld()->geometry().intersects(euro2->geometry()));
+    QVERIFY(FTisch->Flaechen()->DeinGeld()->geometry().intersects(euro2->geometry()));
 
     // 10 cents with the mouse: a press on the tray picture and a release where it lies.
     const QPoint griff = FTisch->Tablett()[3]->geometry().center();
     QCursor::setPos(FFlaeche->mapToGlobal(griff));
     QTest::mousePress(FFlaeche->windowHandle(), Qt::LeftButton, {}, griff);
-    QVERIFY(FTisch->Geldschieber()->isVisible());
+    QVERIFY(FTisch->Traeger()->Geldschieber()->isVisible());
     QTest::mouseRelease(FFlaeche->windowHandle(), Qt::LeftButton, {}, griff);
     warteAufRuhe();
     QCOMPARE(gelegt.size(), 2);
@@ -96,7 +97,7 @@ void GeldtischTest::legenUndZuruecknehmenMeldenStueckUndSumme() {
 
     // Taken back by key: the piece laid last goes, and the total follows.
     const QPointer<TStueck> zehnCent = zuletzt();
-    FTisch->PerTasteZuruecknehmen();
+    FTisch->Traeger()->PerTasteZuruecknehmen();
     QVERIFY(!zehnCent || zehnCent->isHidden());
     QCOMPARE(zurueck.size(), 1);
     QCOMPARE(zurueck.last().at(0).toInt(), 3);
@@ -119,7 +120,7 @@ void GeldtischTest::zahlungLegtStueckFuerStueckUndMeldetDasEnde() {
     // 17,35 €: 10, 5, 2 euros, 20, 10 and 5 cents, each at its own offset.
     FZufall.Skript({}, {0, 1, 2, 3, 4, 5});
     FTisch->ZahlungAuslegen(17.35);
-    QVERIFY(FTisch->ZahlungLaeuft());
+    QVERIFY(FTisch->Zahlung()->Laeuft());
     QCOMPARE(imHand.size(), 0); // the first piece comes after its pause
     QTRY_COMPARE_WITH_TIMEOUT(fertig.size(), 1, 60000);
     QStringList summen;
@@ -129,12 +130,12 @@ void GeldtischTest::zahlungLegtStueckFuerStueckUndMeldetDasEnde() {
     int zahlung = 0;
     for (TStueck* s : FTisch->findChildren<TStueck*>()) {
         QVERIFY(!s->IstRueckgeld());
-        QVERIFY(FTisch->GeldVomSchuldner()->geometry().intersects(s->geometry()));
+        QVERIFY(FTisch->Flaechen()->GeldVomSchuldner()->geometry().intersects(s->geometry()));
         ++zahlung;
     }
     QCOMPARE(zahlung, 6);
     QCOMPARE(FTisch->Rueckgeld(), 0.0);
-    QVERIFY(FTisch->Geldschieber()->isHidden());
+    QVERIFY(FTisch->Traeger()->Geldschieber()->isHidden());
 }
 
 // A new exercise in the middle of a payout and of a drop: the piece each was
@@ -146,28 +147,28 @@ void GeldtischTest::leerenBeendetZahlungUndAblageSauber() {
     FZufall.Skript({}, {7, 10, 20});
     FTisch->ZahlungAuslegen(5); // one 5 euro note: the tray shows it turned meanwhile
     QVERIFY(FTisch->Tablett()[8]->Picture() != fuenfAufrecht);
-    FTisch->PerTasteLegen(0); // 1 cent
-    QVERIFY(FTisch->StueckEntsteht());
+    FTisch->Traeger()->PerTasteLegen(0); // 1 cent
+    QVERIFY(FTisch->Traeger()->StueckEntsteht());
     QCOMPARE(FTisch->findChildren<TStueck*>().size(), 2); // both being made
-    FTisch->PerTasteZuruecknehmen(); // waits for the piece: forgotten with the table
+    FTisch->Traeger()->PerTasteZuruecknehmen(); // waits for the piece: forgotten with the table
 
     QSignalSpy gelegt(FTisch, &TGeldtisch::StueckGelegt);
     FTisch->Leeren();
-    QVERIFY(!FTisch->ZahlungLaeuft());
-    QVERIFY(!FTisch->StueckEntsteht());
-    QVERIFY(!FTisch->Zug().SchieberAktiv);
+    QVERIFY(!FTisch->Zahlung()->Laeuft());
+    QVERIFY(!FTisch->Traeger()->StueckEntsteht());
+    QVERIFY(!FTisch->Traeger()->Zug().SchieberAktiv);
     QCOMPARE(FTisch->Tablett()[8]->Picture(), fuenfAufrecht);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(FTisch->findChildren<TStueck*>().size(), 0);
     QCOMPARE(FTisch->Rueckgeld(), 0.0);
-    QCOMPARE(FTisch->ImHand(), 0.0);
+    QCOMPARE(FTisch->Flaechen()->ImHand(), 0.0);
     // Nothing waits to come later.
     for (const TMachPause* pause : FTisch->findChildren<TMachPause*>())
         QVERIFY(!pause->Wartet());
     QCOMPARE(gelegt.size(), 0);
 
     // The table goes on as new: a lay after it lies as usual.
-    FTisch->PerTasteLegen(6);
+    FTisch->Traeger()->PerTasteLegen(6);
     warteAufRuhe();
     QCOMPARE(gelegt.size(), 1);
     QVERIFY(Orakel::AufDenCent(FTisch->Rueckgeld(), 100));
@@ -179,14 +180,14 @@ void GeldtischTest::gelegteStueckeZaehlenNurDieDesLernenden() {
     FTisch->ZahlungAuslegen(2.5); // 2 euros and 50 cents of the customer's
     warteAufRuhe();
     for (int index : {5, 5, 7, 0}) {
-        FTisch->PerTasteLegen(index);
+        FTisch->Traeger()->PerTasteLegen(index);
         warteAufRuhe();
     }
-    FTisch->PerTasteZuruecknehmen(); // the 1 cent goes again
+    FTisch->Traeger()->PerTasteZuruecknehmen(); // the 1 cent goes again
     std::array<int, AnzahlNennwerte> erwartet{};
     erwartet[5] = 2;
     erwartet[7] = 1;
-    QCOMPARE(FTisch->GelegteStuecke(), erwartet);
+    QCOMPARE(FTisch->Flaechen()->GelegteStuecke(), erwartet);
 }
 
 // The list the start decodes ahead is the table's own: every picture a new table shows is one of

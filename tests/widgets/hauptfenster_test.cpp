@@ -97,7 +97,7 @@ void HauptfensterTest::layoutWieVorgegeben() {
     };
     const Platz plaetze[] = {
         {f.Tisch->findChild<TBild*>(QStringLiteral("Trennung1")), {2, 127, 720, 8}},
-        {f.Tisch->GeldVomSchuldner(), {375, 477, 367, 162}},
+        {f.Tisch->Flaechen()->GeldVomSchuldner(), {375, 477, 367, 162}},
         {f.Tisch->Tablett()[8], {376, 235, 102, 184}},
         {f.Tisch->Tablett()[9], {256, 235, 98, 184}},
         {f.Tisch->Tablett()[10], {136, 235, 101, 184}},
@@ -113,7 +113,7 @@ void HauptfensterTest::layoutWieVorgegeben() {
         {f.Tisch->Tablett()[5], {226, 144, 74, 75}},
         {f.Tisch->Tablett()[6], {124, 144, 75, 78}},
         {f.Tisch->Tablett()[7], {24, 142, 79, 82}},
-        {f.Tisch->DeinGeld(), {0, 477, 377, 162}},
+        {f.Tisch->Flaechen()->DeinGeld(), {0, 477, 377, 162}},
         {f.StatistikMemo, {-1, 682, 727, 25}},
         {f.PruefenBtn, {48, 642, 201, 33}},
         {f.Werkzeugleiste, {0, 0, 726, 33}},
@@ -133,7 +133,7 @@ void HauptfensterTest::layoutWieVorgegeben() {
     QCOMPARE(f.HilfeBtn->text(), QStringLiteral("  Hilfe       "));
     QCOMPARE(f.BeendenBtn->toolTip(), QStringLiteral("Beendet das Programm"));
     QVERIFY(!f.zuTrelmoBtn->toolTip().isEmpty());
-    QVERIFY(f.Tisch->Geldschieber()->isHidden());
+    QVERIFY(f.Tisch->Traeger()->Geldschieber()->isHidden());
     QVERIFY(f.LogoImage->isHidden());
     QVERIFY(f.HilfeText->isHidden());
     QCOMPARE(f.RechnungsbetragLabel->font().pixelSize(), 32);

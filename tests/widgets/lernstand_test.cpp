@@ -127,10 +127,11 @@ void LernstandTest::cleanup() {
 void LernstandTest::legen(const std::vector<int>& stuecke, bool perTaste) {
     for (int index : stuecke) {
         if (perTaste) {
-            t->Tisch()->PerTasteLegen(index);
+            t->Tisch()->Traeger()->PerTasteLegen(index);
         } else {
-            t->Tisch()->TablettMouseDown(index, Qt::LeftButton);
-            t->Tisch()->GeldschieberMouseUp(t->Tisch()->Geldschieber(), Qt::LeftButton);
+            t->Tisch()->Traeger()->TablettMouseDown(index, Qt::LeftButton);
+            t->Tisch()->Traeger()->GeldschieberMouseUp(t->Tisch()->Traeger()->Geldschieber(),
+                                                       Qt::LeftButton);
         }
         t->AblageAbwarten();
     }

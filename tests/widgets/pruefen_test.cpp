@@ -39,7 +39,7 @@ void PruefenTest::aufgabe(double rechnung, double zahlung, double gelegt) {
     t->Uebung().Rechnungsbetrag = rechnung;
     t->Uebung().KundeGibtBetrag = zahlung;
     for (int index : Orakel::Stueckelung(Orakel::Cent(gelegt))) {
-        t->Tisch()->PerTasteLegen(index);
+        t->Tisch()->Traeger()->PerTasteLegen(index);
         t->AblageAbwarten();
     }
     QVERIFY(Orakel::AufDenCent(t->Tisch()->Rueckgeld(), Orakel::Cent(gelegt)));

@@ -232,7 +232,7 @@ void TastaturTest::pfeileWandernUeberAlleFuenfzehn() {
     taste(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->Haupt->PruefenBtn));
     QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
-    QVERIFY(t->Tisch()->Register().BildListe.empty());
+    QVERIFY(t->Tisch()->Flaechen()->Register().BildListe.empty());
 }
 
 void TastaturTest::legenWieEinAbwurfInDieMitte() {
@@ -267,15 +267,15 @@ void TastaturTest::legenWieEinAbwurfInDieMitte() {
     QVERIFY(!schein->Transparent());
     QCOMPARE(schein->size(), t->Tisch()->Tablett()[10]->Picture().size());
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("22 €"));
-    QVERIFY(t->Tisch()->Geldschieber()->isHidden());
-    QVERIFY(!t->Tisch()->Zug().SchieberAktiv);
-    QVERIFY(!t->Tisch()->Zug().SchieberBewegt);
+    QVERIFY(t->Tisch()->Traeger()->Geldschieber()->isHidden());
+    QVERIFY(!t->Tisch()->Traeger()->Zug().SchieberAktiv);
+    QVERIFY(!t->Tisch()->Traeger()->Zug().SchieberBewegt);
     // The learner's pointer never moved.
     QCOMPARE(QCursor::pos(), zeiger);
 
     // A held key lays no further piece.
     gehalteneTaste(Qt::Key_Return);
-    QCOMPARE(static_cast<int>(t->Tisch()->Register().BildListe.size()), 2);
+    QCOMPARE(static_cast<int>(t->Tisch()->Flaechen()->Register().BildListe.size()), 2);
 
     // The coin is a piece like any other: the mouse pushes it and takes it away.
     const QPoint anfass = muenze->geometry().center();
@@ -347,7 +347,7 @@ public:
 
     ImAblegen(TGeldtisch* tisch, Phase phase, std::function<void(TStueck* neu)> schritt)
         : FTisch(tisch), FPhase(phase), FSchritt(std::move(schritt)) {
-        FVorher = FTisch->Register().BildListe.size();
+        FVorher = FTisch->Flaechen()->Register().BildListe.size();
         connect(&FTakt, &QTimer::timeout, this, &ImAblegen::nachsehen);
         FTakt.start(0);
     }
@@ -355,7 +355,7 @@ public:
 
 private:
     void nachsehen() {
-        const auto& liste = FTisch->Register().BildListe;
+        const auto& liste = FTisch->Flaechen()->Register().BildListe;
         for (TStueck* s : FTisch->findChildren<TStueck*>(Qt::FindDirectChildrenOnly)) {
             const std::string name = s->objectName().toStdString();
             const bool gelistet = std::find(liste.begin(), liste.end(), name) != liste.end();
@@ -526,7 +526,7 @@ void TastaturTest::legenMittenImAblegen() {
     QCOMPARE(f.RueckgeldBetragLabel->Caption(), zweites == QLatin1String("Bildschirmleser")
                                                     ? QStringLiteral("1,1 €")
                                                     : QStringLiteral("2 €"));
-    const auto stuecke = t->Tisch()->GelegteStuecke();
+    const auto stuecke = t->Tisch()->Flaechen()->GelegteStuecke();
     QCOMPARE(std::accumulate(stuecke.begin(), stuecke.end(), 0), 2);
 }
 
@@ -566,8 +566,8 @@ void TastaturTest::bildschirmleserLiestDieNamen() {
     QCOMPARE(name(f.Tisch->Tablett()[5]), QStringLiteral("50 Cent"));
     QCOMPARE(name(f.Tisch->Tablett()[10]), QStringLiteral("Schein 20 Euro"));
     QCOMPARE(zugang(f.Tisch->Tablett()[10])->role(), QAccessible::Graphic);
-    QCOMPARE(name(f.Tisch->DeinGeld()), QStringLiteral("Dein Geld"));
-    QCOMPARE(name(f.Tisch->GeldVomSchuldner()), QStringLiteral("Geld vom Schuldner"));
+    QCOMPARE(name(f.Tisch->Flaechen()->DeinGeld()), QStringLiteral("Dein Geld"));
+    QCOMPARE(name(f.Tisch->Flaechen()->GeldVomSchuldner()), QStringLiteral("Geld vom Schuldner"));
     QCOMPARE(name(f.HilfeBtn), QStringLiteral("Hilfe"));
     QCOMPARE(name(f.BeendenBtn), QStringLiteral("Beenden"));
     QCOMPARE(name(f.RueckgeldTitel), QStringLiteral("Rückgeld für Schuldner:"));
@@ -724,7 +724,7 @@ void TastaturTest::betraegeEinmalNachDerZahlung() {
     };
     t->Uebung().AuszahlungFaellig = true;
     t->ZahlungAuslegen();
-    QVERIFY(t->Tisch()->Register().BildListe.size() > 1);
+    QVERIFY(t->Tisch()->Flaechen()->Register().BildListe.size() > 1);
     QCOMPARE(gesagt.Saetze, QStringList{satz()});
     QVERIFY(satz().contains(QStringLiteral(" €. Schuldner gibt dir ")));
 

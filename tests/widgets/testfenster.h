@@ -2,12 +2,15 @@
 
 #include "../plattformersatz.h"
 #include "einstellp.h"
+#include "geldflaechen.h"
 #include "geldtisch.h"
 #include "machpaus.h"
 #include "mainform.h"
 #include "plattform.h"
 #include "stueck.h"
 #include "tamblo_version.h"
+#include "traeger.h"
+#include "zahlung.h"
 #include "zufall.h"
 
 #include <QAbstractButton>
@@ -155,12 +158,12 @@ struct Testfenster {
     // Lays the due payment out as a tick of the payout timer does, and waits for its last piece.
     void ZahlungAuslegen() {
         Haupt->AuszahlTimerTimer(Haupt->AuszahlTimer);
-        QTRY_VERIFY_WITH_TIMEOUT(!Tisch()->ZahlungLaeuft(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Tisch()->Zahlung()->Laeuft(), 60000);
     }
 
     // The piece made last, or nullptr.
     TStueck* LetztesStueck() const {
-        const auto& liste = Tisch()->Register().BildListe;
+        const auto& liste = Tisch()->Flaechen()->Register().BildListe;
         if (liste.empty())
             return nullptr;
         return Tisch()->findChild<TStueck*>(QString::fromStdString(liste.back()),
@@ -173,7 +176,7 @@ struct Testfenster {
     }
 
     // Waits until a drop has made its piece and the cursor has gone back.
-    void AblageAbwarten() { QTRY_VERIFY_WITH_TIMEOUT(!Tisch()->AblageLaeuft(), 60000); }
+    void AblageAbwarten() { QTRY_VERIFY_WITH_TIMEOUT(!Tisch()->Traeger()->AblageLaeuft(), 60000); }
 
     // Waits until every step that waits in a pause of the window or the table has run.
     void PausenAbwarten() {

@@ -82,21 +82,21 @@ void TischTest::klickOhneBewegungLegtEinStueck() {
         // The right edge: the fanned notes lie partly under one another.
         const QPoint griff(tablett->geometry().right() - 8, tablett->geometry().center().y());
         druecken(griff);
-        QVERIFY(t->Tisch()->Geldschieber()->isVisible());
-        QCOMPARE(t->Tisch()->Geldschieber()->pos(), tablett->pos());
-        QCOMPARE(t->Tisch()->Geldschieber()->size(), tablett->Picture().size());
+        QVERIFY(t->Tisch()->Traeger()->Geldschieber()->isVisible());
+        QCOMPARE(t->Tisch()->Traeger()->Geldschieber()->pos(), tablett->pos());
+        QCOMPARE(t->Tisch()->Traeger()->Geldschieber()->size(), tablett->Picture().size());
         // The change total counts the denomination at the press.
         genommen += Orakel::NennwertCent[i];
         QVERIFY(Orakel::AufDenCent(t->Tisch()->Rueckgeld(), genommen));
         loslassen(griff);
-        QVERIFY(t->Tisch()->Geldschieber()->isHidden());
+        QVERIFY(t->Tisch()->Traeger()->Geldschieber()->isHidden());
         TBild* stueck = letztesStueck();
         QVERIFY(stueck);
         QCOMPARE(Orakel::CentVonName(stueck->objectName()), Orakel::NennwertCent[i]);
         QCOMPARE(stueck->Transparent(), i < 8); // coins are see-through, notes opaque
         // The cursor is back where the press happened.
         QCOMPARE(QCursor::pos(), global(griff));
-        QVERIFY(!t->Tisch()->Zug().SchieberAktiv);
+        QVERIFY(!t->Tisch()->Traeger()->Zug().SchieberAktiv);
     }
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("888,88 €"));
 }
@@ -118,7 +118,7 @@ void TischTest::muenzeLandetLinks() {
     const QPoint griff = quelle->pos() + QPoint(20, 15);
     druecken(griff);
     ziehen(ziel);
-    const int schieberLinks = t->Tisch()->Geldschieber()->x();
+    const int schieberLinks = t->Tisch()->Traeger()->Geldschieber()->x();
     QCOMPARE(schieberLinks, quelle->x() + ziel.x() - griff.x());
     t->Zufall->Skript({}, {33});
     loslassen(ziel);
@@ -147,9 +147,9 @@ void TischTest::scheinBehaeltSeinenPlatzNurBis97() {
     druecken(griff);
     const QPoint ziel = griff + QPoint(zielLinks - quelle->x(), 150);
     ziehen(ziel);
-    QCOMPARE(t->Tisch()->Geldschieber()->x(), zielLinks);
+    QCOMPARE(t->Tisch()->Traeger()->Geldschieber()->x(), zielLinks);
     // With the window at the top the grab offset is small: the note goes down.
-    QVERIFY(t->Tisch()->Zug().VersatzY < 427);
+    QVERIFY(t->Tisch()->Traeger()->Zug().VersatzY < 427);
     // The second shift is drawn only when the second rule applies.
     t->Zufall->Skript({}, zielLinks > 97 ? std::deque<int>{5, 61} : std::deque<int>{5});
     loslassen(ziel);
@@ -171,9 +171,9 @@ void TischTest::scheinBehaeltSeinenPlatzNurBis97() {
 void TischTest::rechteTasteNimmtNurVomTablett() {
     druecken(t->Tisch()->Tablett()[2]->geometry().center(), Qt::RightButton);
     loslassen(t->Tisch()->Tablett()[2]->geometry().center(), Qt::RightButton);
-    QVERIFY(t->Tisch()->Geldschieber()->isHidden());
+    QVERIFY(t->Tisch()->Traeger()->Geldschieber()->isHidden());
     QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
-    QVERIFY(t->Tisch()->Register().BildListe.empty());
+    QVERIFY(t->Tisch()->Flaechen()->Register().BildListe.empty());
 }
 
 void TischTest::schiebeRegelnMitMuenzeZuletzt() {
@@ -182,7 +182,7 @@ void TischTest::schiebeRegelnMitMuenzeZuletzt() {
     loslassen(griff);
     TBild* stueck = letztesStueck();
     QVERIFY(stueck);
-    QVERIFY(!t->Tisch()->Zug().IstSchein);
+    QVERIFY(!t->Tisch()->Traeger()->Zug().IstSchein);
 
     // Released with its top above 427 and its left beyond 297: both coin rules apply.
     const QPoint anfass = stueck->pos() + QPoint(10, 10);
@@ -197,7 +197,7 @@ void TischTest::schiebeRegelnMitMuenzeZuletzt() {
     // The injected press and release come after the handler and change nothing more.
     QTest::qWait(20);
     QCOMPARE(stueck->pos(), QPoint(0, mitte() - global(QPoint(0, 10)).y()));
-    QVERIFY(!t->Tisch()->Zug().StueckAktiv);
+    QVERIFY(!t->Tisch()->Traeger()->Zug().StueckAktiv);
     // Brought to the front: above every other picture of the table.
     QCOMPARE(t->Tisch()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).last(),
              static_cast<QWidget*>(stueck));
@@ -212,7 +212,7 @@ void TischTest::schiebeRegelnMitScheinZuletzt() {
     const QPoint schein = t->Tisch()->Tablett()[9]->geometry().center();
     druecken(schein);
     loslassen(schein);
-    QVERIFY(t->Tisch()->Zug().IstSchein);
+    QVERIFY(t->Tisch()->Traeger()->Zug().IstSchein);
 
     const QPoint anfass = stueck->pos() + QPoint(5, 5);
     druecken(anfass);
@@ -243,9 +243,10 @@ void TischTest::rechtsklickEntferntZehnCent() {
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0,2 €"));
     loslassen(mitteStueck, Qt::RightButton);
     QTRY_VERIFY_WITH_TIMEOUT(!t->Tisch()->findChild<TStueck*>(name), 60000);
-    QVERIFY(!t->Tisch()->Zug().StueckAktiv);
-    QVERIFY(!t->Tisch()->Zug().EntfernenAngefordert);
-    QCOMPARE(static_cast<int>(t->Tisch()->Register().BildListe.size()), 3); // the name stays listed
+    QVERIFY(!t->Tisch()->Traeger()->Zug().StueckAktiv);
+    QVERIFY(!t->Tisch()->Traeger()->Zug().EntfernenAngefordert);
+    QCOMPARE(static_cast<int>(t->Tisch()->Flaechen()->Register().BildListe.size()),
+             3); // the name stays listed
 }
 
 void TischTest::doppelklickTutNichts() {
@@ -261,7 +262,7 @@ void TischTest::doppelklickTutNichts() {
     QVERIFY(stueck->isVisible());
     QCOMPARE(stueck->pos(), ort);
     QCOMPARE(t->Tisch()->Rueckgeld(), 0.5);
-    QCOMPARE(static_cast<int>(t->Tisch()->Register().BildListe.size()), 1);
+    QCOMPARE(static_cast<int>(t->Tisch()->Flaechen()->Register().BildListe.size()), 1);
 }
 
 void TischTest::neueUebungWaehrendDesAblegens() {
@@ -270,7 +271,7 @@ void TischTest::neueUebungWaehrendDesAblegens() {
     // "Neue Übung" arrives during the short pause in which the piece is made.
     QTimer::singleShot(2, [this] { t->Haupt->NeuBitBtn->click(); });
     loslassen(griff);
-    QVERIFY(t->Tisch()->Register().BildListe.empty());
+    QVERIFY(t->Tisch()->Flaechen()->Register().BildListe.empty());
     QCOMPARE(t->Tisch()->findChildren<TStueck*>().size(), 0);
     QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
 }
@@ -280,7 +281,7 @@ void TischTest::eigeneKlicksTreffenNurDasStueck() {
     druecken(schein);
     loslassen(schein);
     TBild* stueck = letztesStueck();
-    QVERIFY(t->Tisch()->Zug().IstSchein);
+    QVERIFY(t->Tisch()->Traeger()->Zug().IstSchein);
     // Grabbed deep inside and released high: the push moves the cursor 90
     // pixels down, onto "Dem Schuldner geben".
     const QPoint anfass = stueck->pos() + QPoint(10, 120);
@@ -310,12 +311,12 @@ void TischTest::entfernterNameWirdBeiNeuerUebungUebergangen() {
     loslassen(griff);
     druecken(griff);
     loslassen(griff);
-    TBild* erstes = t->Stueck(t->Tisch()->Register().BildListe[0]);
+    TBild* erstes = t->Stueck(t->Tisch()->Flaechen()->Register().BildListe[0]);
     druecken(erstes->geometry().center(), Qt::RightButton);
     loslassen(erstes->geometry().center(), Qt::RightButton);
     QTRY_COMPARE_WITH_TIMEOUT(t->Tisch()->findChildren<TStueck*>().size(), 1, 60000);
     t->Haupt->NeuBitBtn->click();
-    QVERIFY(t->Tisch()->Register().BildListe.empty());
+    QVERIFY(t->Tisch()->Flaechen()->Register().BildListe.empty());
     QCOMPARE(t->Tisch()->findChildren<TStueck*>().size(), 0);
     QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
 }
@@ -328,8 +329,8 @@ void TischTest::aufzahlungWaehrendDesZiehensAendertDasStueckNicht() {
     t->Uebung().KundeGibtBetrag = 5;
     t->Uebung().AuszahlungFaellig = true;
     t->ZahlungAuslegen();
-    QVERIFY(t->Tisch()->Zug().IstSchein);
-    QVERIFY(t->Tisch()->Geldschieber()->isVisible());
+    QVERIFY(t->Tisch()->Traeger()->Zug().IstSchein);
+    QVERIFY(t->Tisch()->Traeger()->Geldschieber()->isVisible());
     ziehen(QPoint(110, 530));
     loslassen(QPoint(110, 530));
     TBild* stueck = letztesStueck();
@@ -350,7 +351,7 @@ void TischTest::zweiterDruckAufDenSchieberBehaeltDenNennwert() {
     t->Uebung().KundeGibtBetrag = 5;
     t->Uebung().AuszahlungFaellig = true;
     t->ZahlungAuslegen();
-    QCOMPARE(t->Tisch()->Register().GeldKennung, std::string("_5E"));
+    QCOMPARE(t->Tisch()->Flaechen()->Register().GeldKennung, std::string("_5E"));
     druecken(QPoint(100, 520), Qt::RightButton);
     loslassen(QPoint(100, 520), Qt::RightButton);
     loslassen(QPoint(100, 520));
@@ -370,16 +371,16 @@ void TischTest::zweiterDruckAufDenSchieberBehaeltDenNennwert() {
 // moment. A press on it then takes nothing: no piece appears from money that
 // was never counted.
 void TischTest::schieberOhneNahmeGibtNichts() {
-    TBild* schieber = t->Tisch()->Geldschieber();
+    TBild* schieber = t->Tisch()->Traeger()->Geldschieber();
     schieber->SetPicture(t->Tisch()->Tablett()[7]->Bilder());
-    schieber->move(t->Tisch()->GeldVomSchuldner()->pos() + QPoint(100, 100));
+    schieber->move(t->Tisch()->Flaechen()->GeldVomSchuldner()->pos() + QPoint(100, 100));
     schieber->show();
     const QPoint mitteSchieber = schieber->geometry().center();
     druecken(mitteSchieber);
     ziehen(QPoint(100, 520));
     loslassen(QPoint(100, 520));
-    QVERIFY(!t->Tisch()->Zug().SchieberAktiv);
-    QVERIFY(t->Tisch()->Register().BildListe.empty());
+    QVERIFY(!t->Tisch()->Traeger()->Zug().SchieberAktiv);
+    QVERIFY(t->Tisch()->Flaechen()->Register().BildListe.empty());
     QCOMPARE(t->Tisch()->findChildren<TStueck*>().size(), 0);
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0 €"));
 }
@@ -398,14 +399,14 @@ void TischTest::nahmeWaehrendDerPauseDesGeneratorsLegtNichts() {
     t->Haupt->NeuBitBtnClick(t->Haupt->NeuBitBtn);
     QVERIFY(!t->Uebung().AuszahlungFaellig);
     druecken(griff);
-    QVERIFY(t->Tisch()->Zug().SchieberAktiv);
+    QVERIFY(t->Tisch()->Traeger()->Zug().SchieberAktiv);
     QCOMPARE(t->Tisch()->Rueckgeld(), 1.0);
     QTRY_VERIFY_WITH_TIMEOUT(t->Uebung().AuszahlungFaellig, 60000);
-    QVERIFY(!t->Tisch()->Zug().SchieberAktiv);
+    QVERIFY(!t->Tisch()->Traeger()->Zug().SchieberAktiv);
     QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
     loslassen(griff);
-    QVERIFY(!t->Tisch()->Zug().SchieberAktiv);
-    QVERIFY(t->Tisch()->Register().BildListe.empty());
+    QVERIFY(!t->Tisch()->Traeger()->Zug().SchieberAktiv);
+    QVERIFY(t->Tisch()->Flaechen()->Register().BildListe.empty());
     QCOMPARE(t->Tisch()->findChildren<TStueck*>().size(), 0);
     QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
     QCOMPARE(t->Haupt->RueckgeldBetragLabel->Caption(), QStringLiteral("0 €"));
@@ -420,42 +421,42 @@ void TischTest::standbildUnterDemGezogenenStueckAendertKeinPixel() {
         druecken(griff);
         loslassen(griff);
     }
-    TBild* mitte = t->Stueck(t->Tisch()->Register().BildListe[4]);
+    TBild* mitte = t->Stueck(t->Tisch()->Flaechen()->Register().BildListe[4]);
     QVERIFY(mitte);
     const QPoint anfass = mitte->geometry().center();
     // What the press takes is the piece on top at that point, with later pieces above it.
     auto* stueck = qobject_cast<TStueck*>(t->Haupt->childAt(anfass));
     QVERIFY(stueck);
-    QVERIFY(QString::fromStdString(t->Tisch()->Register().BildListe.back()) !=
+    QVERIFY(QString::fromStdString(t->Tisch()->Flaechen()->Register().BildListe.back()) !=
             stueck->objectName());
     druecken(anfass);
     // On a fractional scale it is not used; the layers beneath paint as ever.
     const qreal dichte = t->Haupt->devicePixelRatioF();
     if (dichte != qRound(dichte)) {
-        QVERIFY(!t->Tisch()->Standbild()->Aktiv());
+        QVERIFY(!t->Tisch()->Traeger()->Standbild()->Aktiv());
         loslassen(anfass);
         return;
     }
-    QVERIFY(t->Tisch()->Standbild()->Aktiv());
+    QVERIFY(t->Tisch()->Traeger()->Standbild()->Aktiv());
     for (const QPoint wohin : {anfass, anfass + QPoint(37, -21), QPoint(200, 300)}) {
         ziehen(wohin);
         const QImage mit = t->Haupt->grab().toImage();
-        t->Tisch()->Standbild()->hide();
+        t->Tisch()->Traeger()->Standbild()->hide();
         const QImage ohne = t->Haupt->grab().toImage();
-        t->Tisch()->Standbild()->show();
+        t->Tisch()->Traeger()->Standbild()->show();
         QVERIFY(mit == ohne);
     }
     // A piece above the dragged one stays above it.
     const auto kinder = t->Tisch()->children();
-    QVERIFY(kinder.indexOf(t->Tisch()->Standbild()) < kinder.indexOf(stueck));
+    QVERIFY(kinder.indexOf(t->Tisch()->Traeger()->Standbild()) < kinder.indexOf(stueck));
     loslassen(QPoint(200, 560));
-    QVERIFY(!t->Tisch()->Standbild()->Aktiv());
+    QVERIFY(!t->Tisch()->Traeger()->Standbild()->Aktiv());
 
     // Gone with the exercise as well, should the release never come.
     druecken(stueck->geometry().center());
-    QVERIFY(t->Tisch()->Standbild()->Aktiv());
+    QVERIFY(t->Tisch()->Traeger()->Standbild()->Aktiv());
     t->Haupt->NeuBitBtnClick(t->Haupt->NeuBitBtn);
-    QVERIFY(!t->Tisch()->Standbild()->Aktiv());
+    QVERIFY(!t->Tisch()->Traeger()->Standbild()->Aktiv());
 }
 
 QTEST_MAIN(TischTest)

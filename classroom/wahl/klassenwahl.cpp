@@ -6,10 +6,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,8 +71,11 @@ TKlassenwahl::TKlassenwahl(const QStringList& klassen, QWidget* parent) : QDialo
     auto* sucheText = new QLabel(tr("&Name:"), listenSeite);
     sucheText->setBuddy(FSuche);
 
-    FNamen = new QListWidget(listenSeite);
+    FNamenModell = new QStringListModel(this);
+    FNamen = new QListView(listenSeite);
     FNamen->setObjectName(QStringLiteral("Namen"));
+    FNamen->setModel(FNamenModell);
+    FNamen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FNamen->setFont(gross(font(), 1.5));
     FNamen->setAccessibleName(tr("Namen der Klasse"));
     FNamen->setMinimumHeight(FNamen->fontMetrics().height() * 8);
@@ -147,13 +152,15 @@ TKlassenwahl::TKlassenwahl(const QStringList& klassen, QWidget* parent) : QDialo
 
     connect(FKlassenwahl, &QComboBox::currentIndexChanged, this, [this] { fuelleNamen(true); });
     connect(FSuche, &QLineEdit::textChanged, this, [this] { fuelleNamen(true); });
-    connect(FNamen, &QListWidget::currentRowChanged, this, [this] {
+    connect(FNamen->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (FFuellt)
+            return;
         // Moved in the list itself, by a click or its own keys.
         if (FNamen->hasFocus() || FNamen->viewport()->underMouse())
             FVonHand = true;
         markierungGeaendert();
     });
-    connect(FNamen, &QListWidget::itemActivated, this, [this] { waehleAus(); });
+    connect(FNamen, &QListView::activated, this, [this] { waehleAus(); });
     connect(knoepfe, &QDialogButtonBox::accepted, this, [this] { waehleAus(); });
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     FSuche->setFocus();
@@ -195,17 +202,18 @@ void TKlassenwahl::fuelleNamen(bool ersterTreffer) {
         FVonHand = false;
     const QString klasse = FKlassenwahl->currentText();
     const QString getippt = FSuche->text().trimmed();
+    QStringList namen;
+    for (const Klassenmitglied& m : FMitglieder)
+        if (m.Klasse == klasse && NameBeginntMit(m.Name, getippt))
+            namen << m.Name;
     {
-        const QSignalBlocker still(FNamen);
-        FNamen->clear();
-        for (const Klassenmitglied& m : FMitglieder)
-            if (m.Klasse == klasse && NameBeginntMit(m.Name, getippt))
-                FNamen->addItem(m.Name);
-        const QList<QListWidgetItem*> gleich = FNamen->findItems(vonHand, Qt::MatchExactly);
-        if (!vonHand.isEmpty() && !gleich.isEmpty())
-            FNamen->setCurrentItem(gleich.first());
-        else if (FNamen->count() > 0)
-            FNamen->setCurrentRow(0);
+        const QScopedValueRollback fuellt(FFuellt, true);
+        FNamenModell->setStringList(namen);
+        const int gleich = vonHand.isEmpty() ? -1 : namen.indexOf(vonHand);
+        if (gleich >= 0)
+            FNamen->setCurrentIndex(FNamenModell->index(gleich));
+        else if (!namen.isEmpty())
+            FNamen->setCurrentIndex(FNamenModell->index(0));
         else
             FVonHand = false;
     }
@@ -215,8 +223,8 @@ void TKlassenwahl::fuelleNamen(bool ersterTreffer) {
 void TKlassenwahl::markierungGeaendert() {
     const QString name = Name();
     FUeben->setEnabled(!name.isEmpty());
-    if (FNamen->currentItem())
-        FNamen->scrollToItem(FNamen->currentItem());
+    if (FNamen->currentIndex().isValid())
+        FNamen->scrollTo(FNamen->currentIndex());
     const QString getippt = FSuche->text().trimmed();
     QString beschreibung = name;
     if (name.isEmpty() && FHatListe && !getippt.isEmpty()) {
@@ -293,8 +301,7 @@ QString TKlassenwahl::Klasse() const {
 QString TKlassenwahl::Name() const {
     if (!FGewaehlterName.isEmpty())
         return FGewaehlterName;
-    const QListWidgetItem* item = FNamen->currentItem();
-    return item ? item->text() : QString();
+    return FNamen->currentIndex().data().toString();
 }
 
 bool TKlassenwahl::eventFilter(QObject* objekt, QEvent* ereignis) {
@@ -302,10 +309,10 @@ bool TKlassenwahl::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == FSuche && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Down || taste == Qt::Key_Up) {
-            const int zeile = FNamen->currentRow() + (taste == Qt::Key_Down ? 1 : -1);
-            if (zeile >= 0 && zeile < FNamen->count()) {
+            const int zeile = FNamen->currentIndex().row() + (taste == Qt::Key_Down ? 1 : -1);
+            if (zeile >= 0 && zeile < FNamenModell->rowCount()) {
                 FVonHand = true;
-                FNamen->setCurrentRow(zeile);
+                FNamen->setCurrentIndex(FNamenModell->index(zeile));
             }
             return true;
         }

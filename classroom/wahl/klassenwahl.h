@@ -11,9 +11,10 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QStackedWidget;
+class QStringListModel;
 
 // "Wer übt?": a child chooses its class and its name before the trainer opens.
 // Names are large. Typing keeps the names that begin with the letters typed
@@ -71,7 +72,11 @@ private:
     QStackedWidget* FSeiten;
     QComboBox* FKlassenwahl;
     QLineEdit* FSuche;
-    QListWidget* FNamen;
+    // The names of the chosen class that begin with what was typed.
+    QStringListModel* FNamenModell;
+    QListView* FNamen;
+    // The list is being filled: its current row moves, but not by the child.
+    bool FFuellt = false;
     QLabel* FStand;
     QPushButton* FUeben;
     QLabel* FGrosserName;

@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -30,9 +30,11 @@ const std::vector<Klassenmitglied> Liste = {
     {"4a", "Ben"}, {"4a", "Mia"}, {"4a", "Mila"}, {"4b", "Emil"}, {"4b", "Lea"}, {"4b", "Zoë"},
 };
 
-QListWidgetItem* eintrag(QListWidget* namen, const QString& name) {
-    const QList<QListWidgetItem*> treffer = namen->findItems(name, Qt::MatchExactly);
-    return treffer.isEmpty() ? nullptr : treffer.front();
+// The row of the name in the chooser's list; invalid while it is not shown.
+QModelIndex eintrag(const QListView* namen, const QString& name) {
+    const QModelIndexList treffer = namen->model()->match(
+        namen->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+    return treffer.isEmpty() ? QModelIndex() : treffer.front();
 }
 
 // The one learner's page open, or nullptr.
@@ -55,7 +57,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w, 60000));
         auto* klasse = w.findChild<QComboBox*>(QStringLiteral("Klasse"));
-        auto* namen = w.findChild<QListWidget*>(QStringLiteral("Namen"));
+        auto* namen = w.findChild<QListView*>(QStringLiteral("Namen"));
 
         // The class from the combo's list, opened and chosen by clicks.
         XEingabe::Und(XEingabe::KlickMitte(klasse));
@@ -65,14 +67,13 @@ private slots:
         XEingabe::Und(XEingabe::Klick(liste->viewport(),
                                       liste->visualRect(liste->model()->index(1, 0)).center()));
         QVERIFY(XEingabe::WarteBis([&] { return klasse->currentText() == QStringLiteral("4b"); }));
-        QVERIFY(XEingabe::WarteBis([&] { return eintrag(namen, QStringLiteral("Lea")); }));
+        QVERIFY(
+            XEingabe::WarteBis([&] { return eintrag(namen, QStringLiteral("Lea")).isValid(); }));
 
-        XEingabe::Und(
-            XEingabe::Klick(namen->viewport(),
-                            namen->visualItemRect(eintrag(namen, QStringLiteral("Lea"))).center()));
-        QVERIFY(XEingabe::WarteBis([&] {
-            return namen->currentItem() && namen->currentItem()->text() == QStringLiteral("Lea");
-        }));
+        XEingabe::Und(XEingabe::Klick(
+            namen->viewport(), namen->visualRect(eintrag(namen, QStringLiteral("Lea"))).center()));
+        QVERIFY(XEingabe::WarteBis(
+            [&] { return namen->currentIndex().data().toString() == QStringLiteral("Lea"); }));
         XEingabe::Und(XEingabe::KlickMitte(w.findChild<QPushButton*>(QStringLiteral("Ueben"))));
         QVERIFY(XEingabe::WarteBis([&] { return !w.isVisible(); }));
         QCOMPARE(w.result(), int(QDialog::Accepted));
@@ -85,10 +86,9 @@ private slots:
         w.ZeigeListe(Liste, TKlassenwahl::Quelle::Server);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w, 60000));
-        auto* namen = w.findChild<QListWidget*>(QStringLiteral("Namen"));
-        QStringList klick =
-            XEingabe::Klick(namen->viewport(),
-                            namen->visualItemRect(eintrag(namen, QStringLiteral("Mila"))).center());
+        auto* namen = w.findChild<QListView*>(QStringLiteral("Namen"));
+        QStringList klick = XEingabe::Klick(
+            namen->viewport(), namen->visualRect(eintrag(namen, QStringLiteral("Mila"))).center());
         klick.insert(klick.size() - 1, QStringLiteral("--repeat"));
         klick.insert(klick.size() - 1, QStringLiteral("2"));
         XEingabe::Und(klick);

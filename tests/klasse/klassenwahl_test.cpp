@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,10 +20,10 @@ const std::vector<Klassenmitglied> Liste = {
 };
 
 QStringList sichtbareNamen(const TKlassenwahl& w) {
-    const auto* namen = w.findChild<QListWidget*>(QStringLiteral("Namen"));
+    const auto* namen = w.findChild<QListView*>(QStringLiteral("Namen"));
     QStringList alle;
-    for (int i = 0; i < namen->count(); ++i)
-        alle << namen->item(i)->text();
+    for (int i = 0; i < namen->model()->rowCount(); ++i)
+        alle << namen->model()->index(i, 0).data().toString();
     return alle;
 }
 
@@ -212,8 +212,8 @@ private slots:
         QTest::keyClick(klasse, Qt::Key_Down);
         QCOMPARE(w.Klasse(), QStringLiteral("4b"));
         QCOMPARE(sichtbareNamen(w), (QStringList{"Emil", "Lea"}));
-        auto* namen = w.findChild<QListWidget*>(QStringLiteral("Namen"));
-        const QRect lea = namen->visualItemRect(namen->item(1));
+        auto* namen = w.findChild<QListView*>(QStringLiteral("Namen"));
+        const QRect lea = namen->visualRect(namen->model()->index(1, 0));
         QTest::mouseClick(namen->viewport(), Qt::LeftButton, {}, lea.center());
         QCOMPARE(w.Name(), QStringLiteral("Lea"));
         QVERIFY(w.isVisible());

@@ -79,7 +79,13 @@ TStueck* TGeldflaechen::NeuesStueck(TStueck::Seite seite, int index) {
     return stueck;
 }
 
-void TGeldflaechen::Hinlegen(TStueck* stueck) {
+void TGeldflaechen::Hinlegen(const Werdendesstueck& w) {
+    TStueck* stueck = w.Stueck;
+    const TBild* flaeche = stueck->IstRueckgeld() ? FDeinGeld : FGeldVomSchuldner;
+    stueck->SetPicture(w.Bild);
+    stueck->move(w.Links, flaeche->y() + w.Oben);
+    // A coin's corners are see-through; a note fills its rectangle.
+    stueck->SetTransparent(!Nennwerte[w.Index].IstSchein);
     stueck->raise();
     stueck->show();
     FRegister.BildListe.push_back(stueck->objectName().toStdString());

@@ -1,16 +1,27 @@
 #pragma once
 
+#include "bildsatz.h"
 #include "nennwerte.h"
 #include "stueck.h"
 #include "uebungszustand.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
 
 class QWidget;
 class TBild;
+
+// A piece on its way into an area: named and given its picture and place
+// now, shown once the table has repainted.
+struct Werdendesstueck {
+    QPointer<TStueck> Stueck;
+    Bildsatz Bild;
+    int Index = -1;          // its denomination, an index into Nennwerte
+    int Links = 0, Oben = 0; // client pixels; Oben below the top of its area
+};
 
 // The table's two areas: "Geld vom Schuldner", where the customer's payment
 // lies, and "Dein Geld", where the learner lays the change, with the two lines
@@ -42,8 +53,8 @@ public:
     // A new piece of the denomination for one of the areas: named from the
     // register, hidden, sized to its picture and see-through until it lies.
     TStueck* NeuesStueck(TStueck::Seite seite, int index);
-    // The piece is shown now and joins the register's list.
-    void Hinlegen(TStueck* stueck);
+    // Shows the piece in its area, above every other, and lists it in the register.
+    void Hinlegen(const Werdendesstueck& w);
     const Stueckregister& Register() const { return FRegister; }
     // The learner's pieces lying in the area now, counted by denomination.
     std::array<int, AnzahlNennwerte> GelegteStuecke() const;

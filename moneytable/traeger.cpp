@@ -168,8 +168,6 @@ void TTraeger::ablageVollenden() {
     const Ablage a = *FAblage;
     FAblage.reset();
     TStueck* stueck = a.Stueck;
-    stueck->SetPicture(a.Bild);
-    stueck->move(a.Links, FFlaechen.DeinGeld()->y() + a.Oben);
     stueck->OnMouseDown = [this, stueck](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int,
                                          int) { StueckMouseDown(stueck, b); };
     stueck->OnMouseMove = [this, stueck](QObject*, Qt::KeyboardModifiers, int, int) {
@@ -177,8 +175,7 @@ void TTraeger::ablageVollenden() {
     };
     stueck->OnMouseUp = [this, stueck](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int,
                                        int) { StueckMouseUp(stueck, b); };
-    stueck->SetTransparent(!Nennwerte[a.Index].IstSchein);
-    FFlaechen.Hinlegen(stueck);
+    FFlaechen.Hinlegen(a);
     FZug.SchieberAktiv = false;
     FZug.SchieberBewegt = false;
     emit StueckGelegt(a.Index, a.PerTaste);

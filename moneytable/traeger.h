@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bildsatz.h"
+#include "geldflaechen.h"
 #include "ziehzustand.h"
 
 #include <QObject>
@@ -10,7 +10,6 @@
 
 class QWidget;
 class TBild;
-class TGeldflaechen;
 class TMachPause;
 class TStandbild;
 class TStueck;
@@ -83,11 +82,7 @@ signals:
     void StueckZurueckgenommen(int index);
 
 private:
-    struct Ablage {
-        QPointer<TStueck> Stueck;
-        Bildsatz Bild;
-        int Index = -1;
-        int Links = 0, Oben = 0;
+    struct Ablage : Werdendesstueck {
         bool PerTaste = false;
     };
 

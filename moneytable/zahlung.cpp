@@ -81,12 +81,8 @@ void TZahlung::stueckLegen(int index) {
 void TZahlung::stueckVollenden() {
     Zahlungsstueck z = std::move(*FStueck);
     FStueck.reset();
-    TStueck* stueck = z.Stueck;
     const bool istSchein = Nennwerte[z.Index].IstSchein;
-    stueck->SetPicture(z.Bild);
-    stueck->move(z.Links, FFlaechen.GeldVomSchuldner()->y() + z.Oben);
-    stueck->SetTransparent(!istSchein);
-    FFlaechen.Hinlegen(stueck);
+    FFlaechen.Hinlegen(z);
     if (!istSchein && !FTraeger.Traegt())
         FTraeger.Geldschieber()->hide();
     FFlaechen.ImHandMit(z.Index);

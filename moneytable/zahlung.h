@@ -1,15 +1,13 @@
 #pragma once
 
-#include "bildsatz.h"
+#include "geldflaechen.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 #include <optional>
 #include <vector>
 
-class TGeldflaechen;
 class TMachPause;
 class TStueck;
 class TTablett;
@@ -42,11 +40,7 @@ signals:
     void Gelegt();
 
 private:
-    struct Zahlungsstueck {
-        QPointer<TStueck> Stueck;
-        Bildsatz Bild;
-        int Index = -1;
-        int Links = 0, Oben = 0;
+    struct Zahlungsstueck : Werdendesstueck {
         Bildsatz Aufrecht; // a note's tray picture, turned while the piece is made
     };
 

@@ -59,7 +59,7 @@ log="$arbeit/orca.log"
 orca --replace --debug-file "$log" -u "$arbeit/orca" >"$arbeit/orca.out" 2>&1 &
 orca_pid=$!
 # Orca is ready once it has spoken its first sentence.
-for _ in $(seq 1 300); do
+for _ in $(seq 1 600); do
     grep -q "SPEECH OUTPUT: '" "$log" 2>/dev/null && break
     kill -0 "$orca_pid" 2>/dev/null || { cat "$arbeit/orca.out" >&2; fehlt "Orca ended at its start"; }
     sleep 0.1

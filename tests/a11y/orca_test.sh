@@ -23,7 +23,7 @@ cd "$arbeit" || fehlt "no working folder"
 "$programm" >"$arbeit/programm.log" 2>&1 &
 programm_pid=$!
 fenster=""
-for _ in $(seq 1 200); do
+for _ in $(seq 1 600); do
     fenster=$(xdotool search --onlyvisible --pid "$programm_pid" --name '^Tamblo V\.' 2>/dev/null | head -1)
     [ -n "$fenster" ] && break
     sleep 0.1

@@ -24,7 +24,7 @@ fenster=$(fenster_von "$programm_pid" '^Tamblo – Wer übt\?$') || fehlt "the c
 aktiv_abwarten "$fenster" || fehlt "the chooser did not take the focus"
 
 /usr/bin/python3 "$hier/orca_wahl_test.py" "$log" || programm_ende 1 Enter
-for _ in $(seq 1 100); do
+for _ in $(seq 1 1200); do
     kill -0 "$programm_pid" 2>/dev/null || break
     sleep 0.05
 done

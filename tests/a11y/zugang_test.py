@@ -100,7 +100,8 @@ def main():
     pruefe(knoepfe == WERKZEUGE, f"tool-bar buttons {knoepfe}")
     pruefen = [a for a in mit_rolle(pyatspi.ROLE_PUSH_BUTTON) if name(a) == "Dem Schuldner geben"]
     pruefe(len(pruefen) == 1, "no button 'Dem Schuldner geben'")
-    pruefe(hat(pruefen[0], pyatspi.STATE_FOCUSED), "'Dem Schuldner geben' has not the focus")
+    pruefe(warte(lambda: hat(pruefen[0], pyatspi.STATE_FOCUSED)),
+           "'Dem Schuldner geben' has not the focus")
 
     kasse = [a for a in mit_rolle(pyatspi.ROLE_LIST) if name(a) == "Kasse"]
     pruefe(len(kasse) == 1, "no list 'Kasse'")

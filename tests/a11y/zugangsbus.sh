@@ -34,7 +34,7 @@ zugangsbus_starten() {
     bus_pid=$DBUS_SESSION_BUS_PID
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$arbeit/launcher.log" 2>&1 &
     launcher_pid=$!
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 600); do
         adresse=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
             org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ')
         [ -n "$adresse" ] && break
@@ -50,7 +50,7 @@ zugangsbus_starten() {
 programm_ende() {
     local status="$1" knopf="$2" programm_status
     if [ "$status" -eq 0 ]; then
-        for _ in $(seq 1 50); do
+        for _ in $(seq 1 600); do
             kill -0 "$programm_pid" 2>/dev/null || break
             sleep 0.1
         done

@@ -60,8 +60,9 @@ def alle(wurzel):
         stapel.extend(a.getChildAtIndex(i) for i in range(n - 1, -1, -1))
 
 
-def warte(bedingung, sekunden=10.0, schritt=0.02):
-    """Lets the accessibility events in until the condition holds."""
+def warte(bedingung, sekunden=60.0, schritt=0.02):
+    """Lets the accessibility events in until the condition holds; gives up after a minute,
+    which only ends a run that would hang: on a busy machine an answer may take many seconds."""
     kontext = GLib.MainContext.default()
     ende = time.monotonic() + sekunden
     while True:
@@ -146,7 +147,7 @@ class Mitschrift:
             if treffer:
                 self.saetze.append(treffer.group(1))
 
-    def warte(self, muster, was, sekunden=30.0):
+    def warte(self, muster, was, sekunden=60.0):
         """The next sentence after the last match that matches the pattern."""
         ende = time.monotonic() + sekunden
         while True:

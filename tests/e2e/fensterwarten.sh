@@ -3,10 +3,12 @@
 # and finding the trainer's dialogs. Each wait gives up after a minute (1200 steps of 50 ms):
 # on a busy machine a window may take many seconds; the limit only ends a test that would hang.
 
-# Waits until the window has the focus, so that a typed key reaches it.
+# Waits until the window is the active one and holds the X input focus, so that a typed key
+# reaches it: the window manager marks a window active before it moves the input focus there.
 aktiv_abwarten() { # <window>
     for _ in $(seq 1 1200); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] &&
+            [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
         xdotool windowactivate "$1" 2>/dev/null
         sleep 0.05
     done

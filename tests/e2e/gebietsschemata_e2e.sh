@@ -20,7 +20,7 @@ lauf() {
         "$programm" 2>"$ordner/stderr" &
     local pid=$!
     local titel="" fenster=""
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 600); do
         fenster=$(xdotool search --name "^Tamblo V.$version" 2>/dev/null | head -1)
         [ -n "$fenster" ] && titel=$(xdotool getwindowname "$fenster" 2>/dev/null)
         [ "$titel" = "Tamblo V.$version - Level1 = bis 10 €" ] && break
@@ -31,10 +31,9 @@ lauf() {
         echo "$name: Titel \"$titel\""
         gut=0
     else
-        sleep 1.5 # the first payment is laid out within a second
         xdotool mousemove --window "$fenster" 80 16 click 1
     fi
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 600); do
         kill -0 $pid 2>/dev/null || break
         sleep 0.1
     done

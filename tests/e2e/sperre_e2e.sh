@@ -103,7 +103,7 @@ starten() { # <log>
     fi
     fenster=$(fenster_von "$trainer" '^Tamblo V') && [ -n "$fenster" ] || fehler "no trainer window"
     # Whose machine it is: the learner's name after the level's caption.
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 1200); do
         [[ "$(xdotool getwindowname "$fenster")" == *" – Mia" ]] && return 0
         sleep 0.05
     done

@@ -67,7 +67,7 @@ pid=$!
 
 # The name match of xdotool ignores case, and Qt's hidden group leader is called "tamblo":
 # only the visible window of this process counts (--all: every condition, not any of them).
-fenster=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Tamblo V' 2>/dev/null |
+fenster=$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Tamblo V' 2>/dev/null |
     head -1)
 pruefe "window appears" test -n "$fenster"
 if [ -z "$fenster" ]; then
@@ -88,7 +88,7 @@ pruefe "at 100 % bilder2x.rcc is not opened" test -z "$(grep bilder2x.rcc /proc/
 wmctrl -i -r "$fenster" -b add,maximized_vert,maximized_horz
 maximiert() {
     local zustand
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 600); do
         zustand=$(xprop -id "$fenster" _NET_WM_STATE 2>/dev/null)
         [[ $zustand == *MAXIMIZED_VERT* && $zustand == *MAXIMIZED_HORZ* ]] && return 0
         sleep 0.1
@@ -107,7 +107,7 @@ pruefe "no missing help file: nothing handed to xdg-open" test ! -e "$tmp/xdg-op
 lernstand="$XDG_DATA_HOME/tamblo/lernstand.sqlite"
 xdotool windowactivate --sync "$fenster" key Return
 gespeichert() {
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 600); do
         [ "$(sqlite3 -readonly "$lernstand" 'SELECT count(*) FROM uebungen' 2>/dev/null)" = 1 ] &&
             return 0
         sleep 0.1
@@ -119,12 +119,13 @@ pruefe "the store is loaded from the installed lib folder" \
     grep -q " $prefix/lib/.*tamblo/tamblo-lernstandspeicher\.so\$" "/proc/$pid/maps"
 pruefe "the record is the user's alone (0600)" test "$(stat -c %a "$lernstand")" = 600
 # The warning goes with Enter, once it shows.
-warnung=$(timeout 10 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Warnung$' 2>/dev/null | head -1)
+warnung=$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Warnung$' 2>/dev/null | head -1)
 pruefe "the warning shows" test -n "$warnung"
 # Keys typed go to the window with the focus, as a user's would, once the warning has it.
 aktiv() {
-    for _ in $(seq 1 50); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$warnung" ] && return 0
+    for _ in $(seq 1 600); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$warnung" ] &&
+            [ "$(xdotool getwindowfocus 2>/dev/null)" = "$warnung" ] && return 0
         sleep 0.1
     done
     return 1
@@ -132,7 +133,7 @@ aktiv() {
 pruefe "the warning has the focus" aktiv
 xdotool key Return
 weg() {
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 600); do
         xdotool search --all --onlyvisible --pid "$pid" --name '^Warnung$' >/dev/null 2>&1 || return 0
         sleep 0.1
     done
@@ -143,7 +144,7 @@ pruefe "the warning is gone" weg
 # Closing the window ends the program normally.
 wmctrl -i -c "$fenster"
 beendet() {
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 600); do
         kill -0 "$pid" 2>/dev/null || return 0
         sleep 0.1
     done
@@ -163,7 +164,7 @@ DESTDIR="$tmp/ziel" cmake --install "$build" --prefix /usr >"$tmp/destdir.log" 2
     cat "$tmp/destdir.log" >&2
 panel_text() {
     local fenster="$1" text
-    for _ in $(seq 1 30); do
+    for _ in $(seq 1 200); do
         xdotool mousemove --window "$fenster" 1000 300 click 1 sleep 0.1 key ctrl+a key ctrl+c
         text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null)
         [[ $text == "Tamblo – Hilfe"* ]] && break
@@ -179,7 +180,7 @@ aus_leerem_ordner_starten() { # <program> [VAR=value ...]
     leer=$(mktemp -d "$tmp/leer.XXXXXX")
     (cd "$leer" && export PATH="$tmp/werkzeug:$PATH" && exec env "$@" "$programm") >"$leer.log" 2>&1 &
     pid=$!
-    fenster=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Tamblo V' 2>/dev/null |
+    fenster=$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Tamblo V' 2>/dev/null |
         head -1)
 }
 # Ends the program aus_leerem_ordner_starten started, if it still runs.
@@ -215,7 +216,7 @@ doppelbilder_bei_200() { # <what> <program> <data folder>
     pruefe "$was at 200 %: window appears" test -n "$fenster"
     # Opened with the first paint, which may follow the window's mapping.
     geoeffnet() {
-        for _ in $(seq 1 50); do
+        for _ in $(seq 1 600); do
             grep -q " $(readlink -f "$daten")/bilder2x.rcc\$" "/proc/$pid/maps" && return 0
             sleep 0.1
         done

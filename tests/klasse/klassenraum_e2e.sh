@@ -97,7 +97,7 @@ pids+=("$c")
 w=$(fenster_von "$c" '^Tamblo – Wer übt\?$') && [ -n "$w" ] || fehler "c: no chooser"
 aktiv_abwarten "$w" || fehler "c: the chooser did not take the focus"
 xdotool key Escape
-for _ in $(seq 1 200); do kill -0 "$c" 2>/dev/null || break; sleep 0.05; done
+for _ in $(seq 1 1200); do kill -0 "$c" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$c" 2>/dev/null && fehler "Escape in the chooser did not end the program"
 wait "$c"
 status=$?
@@ -141,10 +141,9 @@ aktiv_abwarten "$w" || fehler "the class window did not take the focus"
 xdotool key alt+c
 d=$(fenster_von "$l" '^Klasse als CSV speichern$') && [ -n "$d" ] || fehler "no file dialog after Alt+C"
 aktiv_abwarten "$d" || fehler "the file dialog did not take the focus"
-sleep 0.3
 xdotool key Return
 csv="$tmp/lehrerin/Klasse 4a $(date +%F).csv"
-for _ in $(seq 1 600); do [ -s "$csv" ] && break; sleep 0.05; done
+for _ in $(seq 1 1200); do [ -s "$csv" ] && break; sleep 0.05; done
 [ -s "$csv" ] || fehler "the class's CSV was not written"
 [ "$(stat -c %a "$csv")" = 600 ] || fehler "the class's CSV is not the teacher's alone"
 zeilen=$(($(wc -l <"$csv") - 1))

@@ -24,7 +24,7 @@ from zugangshilfen import alle, name, pruefe, programm_finden, rolle  # noqa: E4
 zugangshilfen.TESTNAME = "zugang_lernstand"
 
 
-def warte(bedingung, sekunden=10.0):
+def warte(bedingung, sekunden=60.0):
     return zugangshilfen.warte(bedingung, sekunden, schritt=0.05)
 
 
@@ -165,7 +165,9 @@ def main():
     pruefe("Wirklich den ganzen Lernstand von Anna löschen?" in texte, f"the question reads {texte}")
     antworten = {name(a): a for a in alle(dialog[0]) if rolle(a) == pyatspi.ROLE_PUSH_BUTTON}
     pruefe(set(antworten) >= {"Ja", "Nein"}, f"the question's buttons {list(antworten)}")
-    pruefe(antworten["Nein"].getState().contains(pyatspi.STATE_FOCUSED), "Nein has not the focus")
+    # The dialog is in the tree as soon as it is shown; its button takes the focus right after.
+    pruefe(warte(lambda: antworten["Nein"].getState().contains(pyatspi.STATE_FOCUSED)),
+           "Nein has not the focus")
     antworten["Nein"].queryAction().doAction(0)
     pruefe(warte(lambda: not dialog_da()), "the question stays open after Nein")
     pruefe(lernende(datei) == ["Anna", "Ben"], f"after Nein the record holds {lernende(datei)}")

@@ -10,6 +10,8 @@
 set -uo pipefail
 programm="$1"
 dauer="${2:-120}"
+# shellcheck source=../e2e/fensterwarten.sh
+. "$(dirname "$0")/../e2e/fensterwarten.sh"
 saat="${SOAK_SEED:-20240611}"
 hier=$(cd "$(dirname "$0")" && pwd)
 version=$(bash "$hier/../../scripts/programmversion.sh")
@@ -31,9 +33,9 @@ export LSAN_OPTIONS="suppressions=$hier/lsan.supp:print_suppressions=0"
 pid=$!
 trap 'kill -9 $pid 2>/dev/null' EXIT
 
-fenster=$(timeout 30 xdotool search --sync --name "^Tamblo V.$version" | head -1)
+fenster=$(timeout 60 xdotool search --sync --name "^Tamblo V.$version" | head -1)
 [ -n "$fenster" ] || { echo "x_soak: no window"; cat "$arbeit/ausgabe"; exit 1; }
-sleep 1
+aktiv_abwarten "$fenster" || { echo "x_soak: the window did not take the focus"; exit 1; }
 
 RANDOM=$saat
 ereignisse=0
@@ -168,7 +170,10 @@ done
 xdotool mouseup 1 mouseup 3 >/dev/null 2>&1
 for _ in 1 2 3 4 5; do dialog_beantworten gruendlich || break; done
 wmctrl -i -r "$fenster" -b remove,maximized_vert,maximized_horz 2>/dev/null
-sleep 0.5
+for _ in $(seq 1 1200); do
+    [[ $(xprop -id "$fenster" _NET_WM_STATE 2>/dev/null) == *MAXIMIZED* ]] || break
+    sleep 0.05
+done
 for _ in 1 2 3 4 5; do dialog_beantworten gruendlich || break; done
 if kill -0 $pid 2>/dev/null; then
     xdotool mousemove --window "$fenster" 80 16 click 1 >/dev/null 2>&1

@@ -4,6 +4,7 @@
 #include "lernstandstart.h"
 
 int main(int argc, char* argv[]) {
-    return LernstandStarten(argc, argv, {},
-                            [](const QString& dienst) { return KlassenfensterStarten(dienst); });
+    return LernstandStarten(argc, argv, {}, [](const QString& dienst, bool csv) {
+        return csv ? KlassenCsvAusgeben(dienst) : KlassenfensterStarten(dienst);
+    });
 }

@@ -38,7 +38,7 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
-    return LernstandStarten(argc, argv, {}, [](const QString& dienst) {
+    return LernstandStarten(argc, argv, {}, [](const QString& dienst, bool) {
         return KlassenfensterStarten(dienst, [](TKlassenfenster& f) { new TErsteTabelle(f); });
     });
 }

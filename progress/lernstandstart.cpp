@@ -299,9 +299,6 @@ int LernstandStarten(int argc, char* argv[], const std::function<void(TLernstand
         parser.isSet(o.Datei) ? parser.value(o.Datei) : TLernstandSpeicher::StandardDatei();
     const bool einer = parser.isSet(o.Lernende);
     const QString lernender = einer ? parser.value(o.Lernende) : QString();
-    if (parser.isSet(o.Csv))
-        return csvAusgeben(datei, lernender, einer);
-
     if (parser.isSet(o.Klassen)) {
         if (!klassen) {
             //: On the terminal: this build of the program has no class window.
@@ -309,9 +306,13 @@ int LernstandStarten(int argc, char* argv[], const std::function<void(TLernstand
                                                   "Das Klassenfenster fehlt in diesem Programm."));
             return 1;
         }
+        if (parser.isSet(o.Csv))
+            return klassen(parser.value(o.Dienst), true);
         FensterprogrammEinrichten();
-        return klassen(parser.value(o.Dienst));
+        return klassen(parser.value(o.Dienst), false);
     }
+    if (parser.isSet(o.Csv))
+        return csvAusgeben(datei, lernender, einer);
 
     // The store checks the file on a thread of its own while the window is made.
     std::future<QString> geprueft = TLernstandFenster::PruefeImHintergrund(datei);

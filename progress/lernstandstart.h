@@ -7,8 +7,9 @@
 class TLernstandFenster;
 
 // With --klassen: opens the teacher's class window on the service named (empty: the
-// room's) and runs it; returns the exit status.
-using Klassenstart = std::function<int(const QString& dienst)>;
+// room's) and runs it, or with --csv writes the classes' CSV without a window; returns the
+// exit status.
+using Klassenstart = std::function<int(const QString& dienst, bool csv)>;
 
 // The program tamblo-lernstand from its command line to its end: help and
 // messages in the user's language (German as written), --lernende NAME, --datei PFAD, and --csv,

@@ -52,6 +52,13 @@ QString sekundenText(qint64 ms) {
 
 } // namespace
 
+QString TextZelle(const QString& text) {
+    static const QString formelAnfang = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formelAnfang.contains(text.front()))
+        return QLatin1Char('\'') + text;
+    return text;
+}
+
 QString CentText(qint64 cent) {
     const qint64 betrag = cent < 0 ? -cent : cent;
     return QStringLiteral("%1%2,%3")
@@ -95,7 +102,7 @@ QStringList LernstandCsvFelder(const Uebungseintrag& e) {
     return {
         e.Kennung.toString(QUuid::WithoutBraces),
         zeit.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
-        e.Lernender,
+        TextZelle(e.Lernender),
         QString::number(e.Level),
         CentText(e.RechnungCent),
         CentText(e.ZahlungCent),

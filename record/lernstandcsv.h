@@ -50,5 +50,10 @@ bool SchreibeCsvZeile(QIODevice& ziel, const QStringList& felder);
 // "1 × 10 €, 2 × 50 ct", largest first; empty for no pieces.
 QString StueckzahlenText(const Stueckzahlen& zahlen);
 
+// A cell of text from outside (a name, a class) as a spreadsheet shows it: one that
+// begins with "=", "+", "-", "@", a tab or a carriage return would be read as a formula,
+// so it gets a leading apostrophe and stays text.
+QString TextZelle(const QString& text);
+
 // "12,37", "0,05", "-1,00": whole cents with a decimal comma, always two decimals.
 QString CentText(qint64 cent);

@@ -107,12 +107,23 @@ const std::vector<Migrationsschritt>& Migrationsschritte() {
              " PRIMARY KEY (klasse, name)"
              ") STRICT, WITHOUT ROWID",
          }},
+        {4,
+         {
+             // The exercises the class server refused, with its reason: kept on the machine,
+             // never sent again.
+             "CREATE TABLE abgewiesen ("
+             " uebung_id INTEGER PRIMARY KEY REFERENCES uebungen (id) ON DELETE CASCADE,"
+             " klasse TEXT NOT NULL,"
+             " grund TEXT NOT NULL,"
+             " zeit_ms INTEGER NOT NULL"
+             ") STRICT",
+         }},
     };
     return schritte;
 }
 
 const std::vector<const char*>& LernstandTabellen() {
-    static const std::vector<const char*> tabellen = {"lernende", "uebungen", "tage", "ausgang",
-                                                      "klassenliste"};
+    static const std::vector<const char*> tabellen = {"lernende", "uebungen",     "tage",
+                                                      "ausgang",  "klassenliste", "abgewiesen"};
     return tabellen;
 }

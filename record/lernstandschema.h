@@ -51,12 +51,18 @@
 //             own transaction; a row goes once the server has the exercise.
 //   klassenliste  klasse, name: the learners of the room's classes as the
 //             server listed them last, for choosing a learner while it is away.
+//
+// Layout 4 adds what the class server refused:
+//   abgewiesen  uebung_id (an exercise the server refused as making no sense, or
+//             as not of a learner of the room's classes), klasse, grund (the
+//             server's reason), zeit_ms (when it refused). Moved there from
+//             ausgang in one transaction; never sent again.
 
 // "Tamb" in ASCII: the application id of every Tamblo record file.
 inline constexpr int LernstandAnwendung = 0x54616d62;
 
 // The layout this program writes and reads.
-inline constexpr int LernstandVersion = 3;
+inline constexpr int LernstandVersion = 4;
 
 // The step that takes a file from layout NachVersion - 1 to NachVersion. The
 // steps run in order inside one transaction, which also sets user_version.

@@ -17,6 +17,79 @@
     </message>
 </context>
 <context>
+    <name>Auskunftmaler</name>
+    <message>
+        <source>richtig, mit „Nein“ abgelehnt</source>
+        <extracomment>In the table of a child&apos;s data: a right answer declined with &quot;Nein&quot;.</extracomment>
+        <translation>right, declined with “No”</translation>
+    </message>
+    <message>
+        <source>Maus</source>
+        <translation>mouse</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>keys</translation>
+    </message>
+    <message>
+        <source>Maus und Tasten</source>
+        <translation>mouse and keys</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Daten von %1, Klasse %2</source>
+        <extracomment>The heading of a child&apos;s data for the parents; %1 is the child&apos;s name, %2 the class.</extracomment>
+        <translation>Data kept of %1, class %2</translation>
+    </message>
+    <message>
+        <source>Auf dem Server der Schule stehen zu %1 der Name und die Klasse %2, aber keine Übung.</source>
+        <extracomment>%1 the child&apos;s name, %2 the class.</extracomment>
+        <translation>The school&apos;s server keeps of %1 the name and the class %2, but no exercise.</translation>
+    </message>
+    <message>
+        <source>Auf dem Server der Schule stehen zu %1 der Name, die Klasse %2 und %3 Übungen vom %4 bis zum %5. Zu jeder Übung sind gespeichert: wann sie geprüft wurde, das Level, Rechnung und Zahlung, die gelegten Münzen und Scheine, das Ergebnis, wie lange sie dauerte und ob mit Maus oder Tasten gelegt wurde.</source>
+        <extracomment>%1 the child&apos;s name, %2 the class, %3 how many exercises, %4 and %5 the first and the last day.</extracomment>
+        <translation>The school&apos;s server keeps of %1 the name, the class %2 and %3 exercises from %4 to %5. Of each exercise it keeps: when it was checked, the level, invoice and payment, the coins and notes laid, the result, how long it took, and whether it was laid with the mouse or the keys.</translation>
+    </message>
+    <message>
+        <source>Dazu %1 Einträge, die sich nicht als Übung lesen lassen; sie fehlen in der Tabelle.</source>
+        <extracomment>%1 how many rows on the server could not be read as exercises.</extracomment>
+        <translation>Besides, %1 entries that cannot be read as exercises; they are left out of the table.</translation>
+    </message>
+    <message>
+        <source>Geprüft</source>
+        <extracomment>Columns of the table of a child&apos;s exercises.</extracomment>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Rechnung</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Zahlung</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Gelegt</source>
+        <translation>Laid</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Mit</source>
+        <translation>With</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>Aufruf: tamblo [--lernende NAME] [--sprache CODE]
@@ -146,9 +219,9 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
 <context>
     <name>Klassenabfrage</name>
     <message>
-        <source>Eine Übung auf dem Server ist unvollständig.</source>
-        <extracomment>An exercise read from the school&apos;s server lacks a part.</extracomment>
-        <translation>An exercise on the server is incomplete.</translation>
+        <source>%1 steht nicht (mehr) in der Klasse %2.</source>
+        <extracomment>%1 is the learner&apos;s name, %2 the class (&quot;4a&quot;).</extracomment>
+        <translation>%1 is not (or no longer) in class %2.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +234,14 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
     <message>
         <source>Die Klasse hat noch keine Lernenden.</source>
         <translation>The class has no learners yet.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassencsv</name>
+    <message>
+        <source>Klasse</source>
+        <extracomment>The first column of the class&apos;s CSV file: the school class (&quot;4a&quot;).</extracomment>
+        <translation>Class</translation>
     </message>
 </context>
 <context>
@@ -204,6 +285,19 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
         <source>%1: keine Übungen</source>
         <extracomment>A learner of the class&apos;s chart of the share right, read out: %1 is the name; the learner did no exercise.</extracomment>
         <translation>%1: no exercises</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenimportplan</name>
+    <message>
+        <source>Die Klasse %1 unterrichtet eine andere Lehrkraft; die Administration kann sie Ihnen zuordnen.</source>
+        <extracomment>%1 is the school class (&quot;4a&quot;).</extracomment>
+        <translation>Another teacher teaches class %1; the administration can assign it to you.</translation>
+    </message>
+    <message>
+        <source>„%1“ unterscheidet sich von „%3“, das schon in %2 steht, nur in Groß- und Kleinschreibung.</source>
+        <extracomment>%1 is the line&apos;s name, %2 the class (&quot;4a&quot;), %3 the name on the server.</extracomment>
+        <translation>“%1” differs from “%3”, already in %2, only in upper and lower case.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +345,97 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
         <extracomment>A name twice in a class list: %1 is the name, %2 the class (&quot;4a&quot;), %3 the number of the line it stood in first.</extracomment>
         <translation>“%1” in %2 is already on line %3.</translation>
     </message>
+    <message>
+        <source>„%1“ in %2 unterscheidet sich von „%3“ aus Zeile %4 nur in Groß- und Kleinschreibung.</source>
+        <extracomment>Two names of a class that differ only in upper and lower case: %1 is this line&apos;s, %2 the class (&quot;4a&quot;), %3 the other one, %4 its line.</extracomment>
+        <translation>“%1” in %2 differs from “%3” of line %4 only in upper and lower case.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenmeldungen</name>
+    <message>
+        <source>Der Server der Schule ist nicht erreichbar. Prüfen Sie, ob dieser Rechner im Netz der Schule ist; läuft der Server nicht, hilft die Administration.</source>
+        <translation>The school&apos;s server cannot be reached. Check that this computer is on the school&apos;s network; if the server is not running, the administration can help.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule weist sich mit einem Zertifikat aus, dem dieser Rechner nicht vertraut. Die Administration muss das Zertifikat der Schule eintragen (sslrootcert in pg_service.conf).</source>
+        <extracomment>sslrootcert and pg_service.conf are names of libpq&apos;s and stay as they are.</extracomment>
+        <translation>The school&apos;s server shows a certificate this computer does not trust. The administration must enter the school&apos;s certificate (sslrootcert in pg_service.conf).</translation>
+    </message>
+    <message>
+        <source>Das Zertifikat des Servers gilt nicht für den Namen, unter dem Tamblo ihn anspricht. Die Administration muss den Namen in pg_service.conf oder das Zertifikat berichtigen.</source>
+        <extracomment>pg_service.conf is a file name and stays as it is.</extracomment>
+        <translation>The server&apos;s certificate is not for the name Tamblo reaches it by. The administration must correct the name in pg_service.conf or the certificate.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule bietet keine verschlüsselte Verbindung an, und Tamblo verbindet sich nur verschlüsselt. Die Administration muss TLS auf dem Server einschalten.</source>
+        <translation>The school&apos;s server offers no encrypted connection, and Tamblo connects only encrypted. The administration must turn on TLS on the server.</translation>
+    </message>
+    <message>
+        <source>Für diese Anmeldung fehlt das Passwort: In ~/.pgpass steht keine passende Zeile. Die Administration kann sie eintragen.</source>
+        <extracomment>~/.pgpass is a file name and stays as it is.</extracomment>
+        <translation>The password for this login is missing: ~/.pgpass has no line for it. The administration can add it.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule nimmt das Passwort nicht an. Prüfen Sie die Zeile in ~/.pgpass, oder fragen Sie die Administration nach dem richtigen Passwort.</source>
+        <extracomment>~/.pgpass is a file name and stays as it is.</extracomment>
+        <translation>The school&apos;s server does not accept the password. Check the line in ~/.pgpass, or ask the administration for the right password.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule lässt diese Anmeldung nicht zu. Die Administration muss sie einrichten (tamblo-klassenraum-einrichten).</source>
+        <extracomment>tamblo-klassenraum-einrichten is a command and stays as it is.</extracomment>
+        <translation>The school&apos;s server does not allow this login. The administration must set it up (tamblo-klassenraum-einrichten).</translation>
+    </message>
+    <message>
+        <source>Diese Anmeldung darf das auf dem Server der Schule nicht. Die Administration kann ihr die Klasse zuordnen.</source>
+        <translation>This login may not do that on the school&apos;s server. The administration can assign the class to it.</translation>
+    </message>
+    <message>
+        <source>Das Klassen-Lernstandsbuch auf dem Server ist älter als dieses Programm. Die Administration bringt es mit „tamblo-klassenraum-einrichten“ auf den neuen Stand.</source>
+        <extracomment>„tamblo-klassenraum-einrichten“ is a command and stays as it is.</extracomment>
+        <translation>The class record on the server is older than this program. The administration brings it up to date with “tamblo-klassenraum-einrichten”.</translation>
+    </message>
+    <message>
+        <source>Das Klassen-Lernstandsbuch auf dem Server ist neuer als dieses Programm. Bitte installieren Sie die neue Version von Tamblo.</source>
+        <translation>The class record on the server is newer than this program. Please install the new version of Tamblo.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule hat die Frage nicht beantwortet.</source>
+        <translation>The school&apos;s server did not answer the question.</translation>
+    </message>
+    <message>
+        <source>ein Level, das es nicht gibt</source>
+        <translation>a level that does not exist</translation>
+    </message>
+    <message>
+        <source>Beträge, die kein Level hat</source>
+        <translation>amounts no level has</translation>
+    </message>
+    <message>
+        <source>eine Zeit vor 2020 oder in der Zukunft</source>
+        <translation>a time before 2020 or in the future</translation>
+    </message>
+    <message>
+        <source>eine unmögliche Dauer</source>
+        <translation>an impossible duration</translation>
+    </message>
+    <message>
+        <source>Münzen und Scheine, die sich nicht lesen lassen</source>
+        <translation>coins and notes that cannot be read</translation>
+    </message>
+    <message>
+        <source>ein Rückgeld, das nicht zu Rechnung und Zahlung passt</source>
+        <translation>change that does not fit invoice and payment</translation>
+    </message>
+    <message>
+        <source>ein Kind, das in keiner Klasse dieses Raums ist</source>
+        <translation>a child in none of this room&apos;s classes</translation>
+    </message>
+    <message>
+        <source>eine andere Regel (%1)</source>
+        <extracomment>%1 is the server&apos;s own word for the reason.</extracomment>
+        <translation>another rule (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Klassenraum</name>
@@ -282,6 +467,11 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
         <extracomment>„Klassen“ and [Raum] are a key and a section of the configuration file and stay as they are.</extracomment>
         <translation>“Klassen” under [Raum] names no class.</translation>
     </message>
+    <message>
+        <source>tamblo: Die Verbindung zum Server der Schule prüft das Zertifikat nicht ganz (TLS=%1 in %2); verify-full ist sicherer.</source>
+        <extracomment>In the program&apos;s log: %1 is the TLS mode the configuration names, %2 its file.</extracomment>
+        <translation>tamblo: the connection to the school&apos;s server does not fully check the certificate (TLS=%1 in %2); verify-full is safer.</translation>
+    </message>
 </context>
 <context>
     <name>Klassenraumstart</name>
@@ -296,6 +486,22 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
     <message>
         <source>Ein Teil von Tamblo (%1) gehört zu einer anderen Version (%2). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
         <translation>A part of Tamblo (%1) belongs to another version (%2). Tamblo saves the exercises on this computer only.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassensender</name>
+    <message>
+        <source>Der Server der Schule hat eine Übung abgewiesen, sie bleibt auf diesem Rechner: %1.</source>
+        <extracomment>%1 is the reason, as &quot;ein Level, das es nicht gibt&quot;.</extracomment>
+        <translation>The school&apos;s server refused an exercise; it stays on this computer: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenstart</name>
+    <message>
+        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <extracomment>On the terminal after the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
+        <translation>%1 entries on the server made no sense and are left out of the file.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +550,35 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
         <source>noch nie</source>
         <extracomment>In the column &quot;Zuletzt geübt&quot;: the learner has never practised.</extracomment>
         <translation>never</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A learner&apos;s name with the class after it, where several classes show at once.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Alle meine Klassen</source>
+        <extracomment>The choice of class that shows every class the teacher teaches at once.</extracomment>
+        <translation>All my classes</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <extracomment>A column of the class table: the school class (&quot;4a&quot;).</extracomment>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>1 Übung auf dem Server ergibt keinen Sinn und zählt nicht mit.</source>
+        <translation>1 exercise on the server makes no sense and is not counted.</translation>
+    </message>
+    <message>
+        <source>%1 Übungen auf dem Server ergeben keinen Sinn und zählen nicht mit.</source>
+        <extracomment>%1 is how many (2 or more).</extracomment>
+        <translation>%1 exercises on the server make no sense and are not counted.</translation>
+    </message>
+    <message>
+        <source>Der Rechner „%1“ (Raum %2) hat %3 Übungen geschickt, die der Server abwies: %4.</source>
+        <extracomment>One line about refused exercises: %1 the machine&apos;s name, %2 the room&apos;s login, %3 how many, %4 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
+        <translation>The computer “%1” (room %2) sent %3 exercises that the server refused: %4.</translation>
     </message>
 </context>
 <context>
@@ -907,6 +1142,85 @@ Qt&apos;s general options apply as well, for example -style Fusion.
     </message>
 </context>
 <context>
+    <name>TKindaktionen</name>
+    <message>
+        <source>%1 Einträge auf dem Server ergaben keinen Sinn und fehlen darin.</source>
+        <extracomment>After saving a child&apos;s data: %1 rows on the server made no sense and were left out.</extracomment>
+        <translation>%1 entries on the server made no sense and are left out.</translation>
+    </message>
+    <message>
+        <source>Daten von %1 %2.%3</source>
+        <extracomment>The file name offered for a child&apos;s data: %1 the child and class (&quot;Mia 4a&quot;), %2 today (2027-01-04), %3 the extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
+        <translation>Data of %1 %2.%3</translation>
+    </message>
+    <message>
+        <source>Daten von %1 als %2 speichern</source>
+        <extracomment>The save dialog&apos;s title; %1 is the child&apos;s name, %2 the file format (CSV, PDF).</extracomment>
+        <translation>Save the data of %1 as %2</translation>
+    </message>
+    <message>
+        <source>%1-Dateien (*.%2)</source>
+        <extracomment>The save dialog&apos;s filter: %1 the format (CSV, PDF), %2 its extension; &quot;(*.%2)&quot; stays.</extracomment>
+        <translation>%1 files (*.%2)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ließ sich nicht schreiben.</source>
+        <translation>The file “%1” could not be written.</translation>
+    </message>
+    <message>
+        <source>Tamblo fragt den Server der Schule …</source>
+        <extracomment>Shown while the window waits for the school&apos;s server.</extracomment>
+        <translation>Tamblo is asking the school&apos;s server …</translation>
+    </message>
+    <message>
+        <source>Daten von %1, Klasse %2</source>
+        <extracomment>The PDF&apos;s title; %1 the child&apos;s name, %2 the class.</extracomment>
+        <translation>Data of %1, class %2</translation>
+    </message>
+    <message>
+        <source>Die Daten von %1 stehen in „%2“.</source>
+        <translation>The data of %1 are in “%2”.</translation>
+    </message>
+    <message>
+        <source>Wie viele Übungen %1 hat, lässt sich nicht lesen.</source>
+        <extracomment>%1 is the child&apos;s name.</extracomment>
+        <translation>How many exercises %1 has cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1 aus der Klasse %2 mit der einen Übung vom Server der Schule löschen?</source>
+        <extracomment>The question before deleting a child: %1 its name, %2 the class (&quot;4a&quot;), %3 how many exercises go with it.</extracomment>
+        <translation>Delete %1 of class %2, with the one exercise, from the school&apos;s server?</translation>
+    </message>
+    <message>
+        <source>%1 aus der Klasse %2 mit allen %3 Übungen vom Server der Schule löschen?</source>
+        <translation>Delete %1 of class %2, with all %3 exercises, from the school&apos;s server?</translation>
+    </message>
+    <message>
+        <source>Kind löschen</source>
+        <translation>Delete child</translation>
+    </message>
+    <message>
+        <source>Das lässt sich nicht rückgängig machen. Die Rechner der Räume vergessen die Übungen, die sie noch nicht geschickt haben.</source>
+        <extracomment>Under the question: what deleting means.</extracomment>
+        <translation>This cannot be undone. The rooms&apos; computers forget the exercises they have not sent yet.</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <extracomment>The button that deletes the child.</extracomment>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht gelöscht: %2</source>
+        <extracomment>%1 is the child&apos;s name, %2 the reason.</extracomment>
+        <translation>%1 was not deleted: %2</translation>
+    </message>
+    <message>
+        <source>%1 ist mit %3 Übungen aus der Klasse %2 gelöscht.</source>
+        <extracomment>%1 the child&apos;s name, %2 the class, %3 how many exercises went.</extracomment>
+        <translation>%1 is deleted from class %2, with %3 exercises.</translation>
+    </message>
+</context>
+<context>
     <name>TKlassenfenster</name>
     <message>
         <source>Klassen-Lernstand – Tamblo</source>
@@ -963,6 +1277,7 @@ Qt&apos;s general options apply as well, for example -style Fusion.
     </message>
     <message>
         <source>Als &amp;CSV speichern…</source>
+        <extracomment>Saves the classes shown as a CSV file or a PDF report.</extracomment>
         <translation>Save as C&amp;SV…</translation>
     </message>
     <message>
@@ -983,7 +1298,7 @@ Qt&apos;s general options apply as well, for example -style Fusion.
 ----------
 %1 is the file&apos;s path.
 ----------
-%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+%1 is the reason.</extracomment>
         <translation>Import class list</translation>
     </message>
     <message>
@@ -992,23 +1307,13 @@ Qt&apos;s general options apply as well, for example -style Fusion.
         <translation>Class %1 %2.%3</translation>
     </message>
     <message>
-        <source>Der Server der Schule antwortet nicht: %1</source>
-        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
-        <translation>The school&apos;s server is not answering: %1</translation>
-    </message>
-    <message>
         <source>Die Klassen lassen sich nicht lesen: %1</source>
-        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
+        <extracomment>%1 is the reason.</extracomment>
         <translation>The classes cannot be read: %1</translation>
     </message>
     <message>
-        <source>Auf dem Server gibt es noch keine Klasse. „Klassenliste einlesen“ legt sie an.</source>
-        <extracomment>„Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
-        <translation>There is no class on the server yet. “Import class list” creates them.</translation>
-    </message>
-    <message>
         <source>Die Klasse lässt sich nicht lesen: %1</source>
-        <extracomment>%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+        <extracomment>%1 is the reason.</extracomment>
         <translation>The class cannot be read: %1</translation>
     </message>
     <message>
@@ -1065,14 +1370,59 @@ Qt&apos;s general options apply as well, for example -style Fusion.
         <translation>%1 new names added.</translation>
     </message>
     <message>
-        <source>Der Server der Schule antwortet nicht. Tamblo fragt ihn wieder, wenn Sie Klasse oder Zeitraum wechseln.</source>
-        <extracomment>The school&apos;s server gave no answer in time. „Klasse“ and „Zeitraum“ are the window&apos;s two choices.</extracomment>
-        <translation>The school&apos;s server does not answer. Tamblo asks it again when you change the class or the period.</translation>
-    </message>
-    <message>
         <source>Tamblo fragt den Server der Schule …</source>
         <extracomment>Shown while the window waits for the school&apos;s server.</extracomment>
         <translation>Tamblo is asking the school&apos;s server …</translation>
+    </message>
+    <message>
+        <source>Neu lesen</source>
+        <extracomment>Reads everything again from the school&apos;s server; F5 does the same.</extracomment>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>Liest alles neu vom Server der Schule (F5).</source>
+        <translation>Reads everything again from the school&apos;s server (F5).</translation>
+    </message>
+    <message>
+        <source>Daten des Ki&amp;ndes</source>
+        <translation>Chil&amp;d&apos;s data</translation>
+    </message>
+    <message>
+        <source>Alles, was der Server zu diesem Kind speichert, für die Eltern.</source>
+        <translation>Everything the server keeps of this child, for the parents.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern…</source>
+        <extracomment>In the menu of a child&apos;s data.</extracomment>
+        <translation>Save as CSV…</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Kind &amp;löschen…</source>
+        <extracomment>Deletes the chosen learner with every exercise of hers, after a question.</extracomment>
+        <translation>De&amp;lete child…</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule antwortet nicht. „Neu lesen“ (F5) fragt ihn wieder.</source>
+        <extracomment>The school&apos;s server gave no answer in time. „Neu lesen“ is the button of that name.</extracomment>
+        <translation>The school&apos;s server does not answer. “Read again” (F5) asks it again.</translation>
+    </message>
+    <message>
+        <source>Ihnen ist auf dem Server noch keine Klasse zugeordnet. Die Administration ordnet Ihnen Klassen zu, oder „Klassenliste einlesen“ legt eine an.</source>
+        <extracomment>The teacher teaches no class on the server yet. „Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
+        <translation>No class is assigned to you on the server yet. The administration assigns classes to you, or “Import class list” creates one.</translation>
+    </message>
+    <message>
+        <source>Im Lernstand von %1 fehlen %2 Einträge des Servers, die keinen Sinn ergeben.</source>
+        <translation>The progress of %1 leaves out %2 entries on the server that make no sense.</translation>
+    </message>
+    <message>
+        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <extracomment>After saving the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
+        <translation>%1 entries on the server made no sense and are left out of the file.</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1478,16 @@ Qt&apos;s general options apply as well, for example -style Fusion.
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 (neu)</source>
+        <extracomment>In the preview, after a class not yet on the server.</extracomment>
+        <translation>%1 (new)</translation>
+    </message>
+    <message>
+        <source>Die Klasse „%1“ gibt es noch nicht: anlegen</source>
+        <extracomment>A box in the preview: %1 is a class that is not on the school&apos;s server yet.</extracomment>
+        <translation>The class “%1” does not exist yet: create it</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,79 @@
     </message>
 </context>
 <context>
+    <name>Auskunftmaler</name>
+    <message>
+        <source>richtig, mit „Nein“ abgelehnt</source>
+        <extracomment>In the table of a child&apos;s data: a right answer declined with &quot;Nein&quot;.</extracomment>
+        <translation>correcto, rechazado con «No»</translation>
+    </message>
+    <message>
+        <source>Maus</source>
+        <translation>ratón</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>teclas</translation>
+    </message>
+    <message>
+        <source>Maus und Tasten</source>
+        <translation>ratón y teclas</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Daten von %1, Klasse %2</source>
+        <extracomment>The heading of a child&apos;s data for the parents; %1 is the child&apos;s name, %2 the class.</extracomment>
+        <translation>Datos guardados de %1, clase %2</translation>
+    </message>
+    <message>
+        <source>Auf dem Server der Schule stehen zu %1 der Name und die Klasse %2, aber keine Übung.</source>
+        <extracomment>%1 the child&apos;s name, %2 the class.</extracomment>
+        <translation>El servidor de la escuela guarda de %1 el nombre y la clase %2, pero ningún ejercicio.</translation>
+    </message>
+    <message>
+        <source>Auf dem Server der Schule stehen zu %1 der Name, die Klasse %2 und %3 Übungen vom %4 bis zum %5. Zu jeder Übung sind gespeichert: wann sie geprüft wurde, das Level, Rechnung und Zahlung, die gelegten Münzen und Scheine, das Ergebnis, wie lange sie dauerte und ob mit Maus oder Tasten gelegt wurde.</source>
+        <extracomment>%1 the child&apos;s name, %2 the class, %3 how many exercises, %4 and %5 the first and the last day.</extracomment>
+        <translation>El servidor de la escuela guarda de %1 el nombre, la clase %2 y %3 ejercicios del %4 al %5. De cada ejercicio guarda: cuándo se comprobó, el nivel, la cuenta y el pago, las monedas y billetes colocados, el resultado, cuánto duró y si se hizo con el ratón o con las teclas.</translation>
+    </message>
+    <message>
+        <source>Dazu %1 Einträge, die sich nicht als Übung lesen lassen; sie fehlen in der Tabelle.</source>
+        <extracomment>%1 how many rows on the server could not be read as exercises.</extracomment>
+        <translation>Además, %1 entradas que no se leen como ejercicios; faltan en la tabla.</translation>
+    </message>
+    <message>
+        <source>Geprüft</source>
+        <extracomment>Columns of the table of a child&apos;s exercises.</extracomment>
+        <translation>Comprobado</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Rechnung</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Zahlung</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Gelegt</source>
+        <translation>Colocado</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Mit</source>
+        <translation>Con</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>Aufruf: tamblo [--lernende NAME] [--sprache CODE]
@@ -146,9 +219,9 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
 <context>
     <name>Klassenabfrage</name>
     <message>
-        <source>Eine Übung auf dem Server ist unvollständig.</source>
-        <extracomment>An exercise read from the school&apos;s server lacks a part.</extracomment>
-        <translation>Un ejercicio del servidor está incompleto.</translation>
+        <source>%1 steht nicht (mehr) in der Klasse %2.</source>
+        <extracomment>%1 is the learner&apos;s name, %2 the class (&quot;4a&quot;).</extracomment>
+        <translation>%1 no está (o ya no está) en la clase %2.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +234,14 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
     <message>
         <source>Die Klasse hat noch keine Lernenden.</source>
         <translation>La clase todavía no tiene estudiantes.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassencsv</name>
+    <message>
+        <source>Klasse</source>
+        <extracomment>The first column of the class&apos;s CSV file: the school class (&quot;4a&quot;).</extracomment>
+        <translation>Clase</translation>
     </message>
 </context>
 <context>
@@ -204,6 +285,19 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
         <source>%1: keine Übungen</source>
         <extracomment>A learner of the class&apos;s chart of the share right, read out: %1 is the name; the learner did no exercise.</extracomment>
         <translation>%1: sin ejercicios</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenimportplan</name>
+    <message>
+        <source>Die Klasse %1 unterrichtet eine andere Lehrkraft; die Administration kann sie Ihnen zuordnen.</source>
+        <extracomment>%1 is the school class (&quot;4a&quot;).</extracomment>
+        <translation>La clase %1 la imparte otro docente; la administración puede asignársela.</translation>
+    </message>
+    <message>
+        <source>„%1“ unterscheidet sich von „%3“, das schon in %2 steht, nur in Groß- und Kleinschreibung.</source>
+        <extracomment>%1 is the line&apos;s name, %2 the class (&quot;4a&quot;), %3 the name on the server.</extracomment>
+        <translation>«%1» solo se distingue de «%3», que ya está en %2, en mayúsculas y minúsculas.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +345,97 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
         <extracomment>A name twice in a class list: %1 is the name, %2 the class (&quot;4a&quot;), %3 the number of the line it stood in first.</extracomment>
         <translation>«%1» de la clase %2 ya aparece en la línea %3.</translation>
     </message>
+    <message>
+        <source>„%1“ in %2 unterscheidet sich von „%3“ aus Zeile %4 nur in Groß- und Kleinschreibung.</source>
+        <extracomment>Two names of a class that differ only in upper and lower case: %1 is this line&apos;s, %2 the class (&quot;4a&quot;), %3 the other one, %4 its line.</extracomment>
+        <translation>«%1» en %2 solo se distingue de «%3» de la línea %4 en mayúsculas y minúsculas.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenmeldungen</name>
+    <message>
+        <source>Der Server der Schule ist nicht erreichbar. Prüfen Sie, ob dieser Rechner im Netz der Schule ist; läuft der Server nicht, hilft die Administration.</source>
+        <translation>No se puede llegar al servidor de la escuela. Compruebe que este ordenador está en la red de la escuela; si el servidor no funciona, la administración puede ayudar.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule weist sich mit einem Zertifikat aus, dem dieser Rechner nicht vertraut. Die Administration muss das Zertifikat der Schule eintragen (sslrootcert in pg_service.conf).</source>
+        <extracomment>sslrootcert and pg_service.conf are names of libpq&apos;s and stay as they are.</extracomment>
+        <translation>El servidor de la escuela presenta un certificado en el que este ordenador no confía. La administración debe indicar el certificado de la escuela (sslrootcert en pg_service.conf).</translation>
+    </message>
+    <message>
+        <source>Das Zertifikat des Servers gilt nicht für den Namen, unter dem Tamblo ihn anspricht. Die Administration muss den Namen in pg_service.conf oder das Zertifikat berichtigen.</source>
+        <extracomment>pg_service.conf is a file name and stays as it is.</extracomment>
+        <translation>El certificado del servidor no vale para el nombre con el que Tamblo se dirige a él. La administración debe corregir el nombre en pg_service.conf o el certificado.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule bietet keine verschlüsselte Verbindung an, und Tamblo verbindet sich nur verschlüsselt. Die Administration muss TLS auf dem Server einschalten.</source>
+        <translation>El servidor de la escuela no ofrece conexión cifrada, y Tamblo solo se conecta cifrado. La administración debe activar TLS en el servidor.</translation>
+    </message>
+    <message>
+        <source>Für diese Anmeldung fehlt das Passwort: In ~/.pgpass steht keine passende Zeile. Die Administration kann sie eintragen.</source>
+        <extracomment>~/.pgpass is a file name and stays as it is.</extracomment>
+        <translation>Falta la contraseña de este acceso: en ~/.pgpass no hay una línea adecuada. La administración puede añadirla.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule nimmt das Passwort nicht an. Prüfen Sie die Zeile in ~/.pgpass, oder fragen Sie die Administration nach dem richtigen Passwort.</source>
+        <extracomment>~/.pgpass is a file name and stays as it is.</extracomment>
+        <translation>El servidor de la escuela no acepta la contraseña. Compruebe la línea de ~/.pgpass o pida a la administración la contraseña correcta.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule lässt diese Anmeldung nicht zu. Die Administration muss sie einrichten (tamblo-klassenraum-einrichten).</source>
+        <extracomment>tamblo-klassenraum-einrichten is a command and stays as it is.</extracomment>
+        <translation>El servidor de la escuela no permite este acceso. La administración debe configurarlo (tamblo-klassenraum-einrichten).</translation>
+    </message>
+    <message>
+        <source>Diese Anmeldung darf das auf dem Server der Schule nicht. Die Administration kann ihr die Klasse zuordnen.</source>
+        <translation>Este acceso no puede hacerlo en el servidor de la escuela. La administración puede asignarle la clase.</translation>
+    </message>
+    <message>
+        <source>Das Klassen-Lernstandsbuch auf dem Server ist älter als dieses Programm. Die Administration bringt es mit „tamblo-klassenraum-einrichten“ auf den neuen Stand.</source>
+        <extracomment>„tamblo-klassenraum-einrichten“ is a command and stays as it is.</extracomment>
+        <translation>El registro de la clase en el servidor es más antiguo que este programa. La administración lo actualiza con «tamblo-klassenraum-einrichten».</translation>
+    </message>
+    <message>
+        <source>Das Klassen-Lernstandsbuch auf dem Server ist neuer als dieses Programm. Bitte installieren Sie die neue Version von Tamblo.</source>
+        <translation>El registro de la clase en el servidor es más reciente que este programa. Instale la nueva versión de Tamblo.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule hat die Frage nicht beantwortet.</source>
+        <translation>El servidor de la escuela no respondió a la consulta.</translation>
+    </message>
+    <message>
+        <source>ein Level, das es nicht gibt</source>
+        <translation>un nivel que no existe</translation>
+    </message>
+    <message>
+        <source>Beträge, die kein Level hat</source>
+        <translation>importes que ningún nivel tiene</translation>
+    </message>
+    <message>
+        <source>eine Zeit vor 2020 oder in der Zukunft</source>
+        <translation>una hora anterior a 2020 o en el futuro</translation>
+    </message>
+    <message>
+        <source>eine unmögliche Dauer</source>
+        <translation>una duración imposible</translation>
+    </message>
+    <message>
+        <source>Münzen und Scheine, die sich nicht lesen lassen</source>
+        <translation>monedas y billetes que no se pueden leer</translation>
+    </message>
+    <message>
+        <source>ein Rückgeld, das nicht zu Rechnung und Zahlung passt</source>
+        <translation>un cambio que no cuadra con la cuenta y el pago</translation>
+    </message>
+    <message>
+        <source>ein Kind, das in keiner Klasse dieses Raums ist</source>
+        <translation>un niño que no está en ninguna clase de esta aula</translation>
+    </message>
+    <message>
+        <source>eine andere Regel (%1)</source>
+        <extracomment>%1 is the server&apos;s own word for the reason.</extracomment>
+        <translation>otra regla (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Klassenraum</name>
@@ -282,6 +467,11 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
         <extracomment>„Klassen“ and [Raum] are a key and a section of the configuration file and stay as they are.</extracomment>
         <translation>«Klassen» en [Raum] no nombra ninguna clase.</translation>
     </message>
+    <message>
+        <source>tamblo: Die Verbindung zum Server der Schule prüft das Zertifikat nicht ganz (TLS=%1 in %2); verify-full ist sicherer.</source>
+        <extracomment>In the program&apos;s log: %1 is the TLS mode the configuration names, %2 its file.</extracomment>
+        <translation>tamblo: la conexión con el servidor de la escuela no comprueba del todo el certificado (TLS=%1 en %2); verify-full es más seguro.</translation>
+    </message>
 </context>
 <context>
     <name>Klassenraumstart</name>
@@ -296,6 +486,22 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
     <message>
         <source>Ein Teil von Tamblo (%1) gehört zu einer anderen Version (%2). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
         <translation>Una parte de Tamblo (%1) pertenece a otra versión (%2). Tamblo guarda los ejercicios solo en este ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassensender</name>
+    <message>
+        <source>Der Server der Schule hat eine Übung abgewiesen, sie bleibt auf diesem Rechner: %1.</source>
+        <extracomment>%1 is the reason, as &quot;ein Level, das es nicht gibt&quot;.</extracomment>
+        <translation>El servidor de la escuela rechazó un ejercicio; se queda en este ordenador: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenstart</name>
+    <message>
+        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <extracomment>On the terminal after the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
+        <translation>%1 entradas del servidor no tenían sentido y faltan en el archivo.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +550,35 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
         <source>noch nie</source>
         <extracomment>In the column &quot;Zuletzt geübt&quot;: the learner has never practised.</extracomment>
         <translation>nunca</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A learner&apos;s name with the class after it, where several classes show at once.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Alle meine Klassen</source>
+        <extracomment>The choice of class that shows every class the teacher teaches at once.</extracomment>
+        <translation>Todas mis clases</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <extracomment>A column of the class table: the school class (&quot;4a&quot;).</extracomment>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>1 Übung auf dem Server ergibt keinen Sinn und zählt nicht mit.</source>
+        <translation>1 ejercicio del servidor no tiene sentido y no se cuenta.</translation>
+    </message>
+    <message>
+        <source>%1 Übungen auf dem Server ergeben keinen Sinn und zählen nicht mit.</source>
+        <extracomment>%1 is how many (2 or more).</extracomment>
+        <translation>%1 ejercicios del servidor no tienen sentido y no se cuentan.</translation>
+    </message>
+    <message>
+        <source>Der Rechner „%1“ (Raum %2) hat %3 Übungen geschickt, die der Server abwies: %4.</source>
+        <extracomment>One line about refused exercises: %1 the machine&apos;s name, %2 the room&apos;s login, %3 how many, %4 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
+        <translation>El ordenador «%1» (aula %2) envió %3 ejercicios que el servidor rechazó: %4.</translation>
     </message>
 </context>
 <context>
@@ -907,6 +1142,85 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
     </message>
 </context>
 <context>
+    <name>TKindaktionen</name>
+    <message>
+        <source>%1 Einträge auf dem Server ergaben keinen Sinn und fehlen darin.</source>
+        <extracomment>After saving a child&apos;s data: %1 rows on the server made no sense and were left out.</extracomment>
+        <translation>%1 entradas del servidor no tenían sentido y faltan.</translation>
+    </message>
+    <message>
+        <source>Daten von %1 %2.%3</source>
+        <extracomment>The file name offered for a child&apos;s data: %1 the child and class (&quot;Mia 4a&quot;), %2 today (2027-01-04), %3 the extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
+        <translation>Datos de %1 %2.%3</translation>
+    </message>
+    <message>
+        <source>Daten von %1 als %2 speichern</source>
+        <extracomment>The save dialog&apos;s title; %1 is the child&apos;s name, %2 the file format (CSV, PDF).</extracomment>
+        <translation>Guardar los datos de %1 como %2</translation>
+    </message>
+    <message>
+        <source>%1-Dateien (*.%2)</source>
+        <extracomment>The save dialog&apos;s filter: %1 the format (CSV, PDF), %2 its extension; &quot;(*.%2)&quot; stays.</extracomment>
+        <translation>Archivos %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ließ sich nicht schreiben.</source>
+        <translation>No se pudo escribir el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>Tamblo fragt den Server der Schule …</source>
+        <extracomment>Shown while the window waits for the school&apos;s server.</extracomment>
+        <translation>Tamblo está preguntando al servidor de la escuela…</translation>
+    </message>
+    <message>
+        <source>Daten von %1, Klasse %2</source>
+        <extracomment>The PDF&apos;s title; %1 the child&apos;s name, %2 the class.</extracomment>
+        <translation>Datos de %1, clase %2</translation>
+    </message>
+    <message>
+        <source>Die Daten von %1 stehen in „%2“.</source>
+        <translation>Los datos de %1 están en «%2».</translation>
+    </message>
+    <message>
+        <source>Wie viele Übungen %1 hat, lässt sich nicht lesen.</source>
+        <extracomment>%1 is the child&apos;s name.</extracomment>
+        <translation>No se puede leer cuántos ejercicios tiene %1.</translation>
+    </message>
+    <message>
+        <source>%1 aus der Klasse %2 mit der einen Übung vom Server der Schule löschen?</source>
+        <extracomment>The question before deleting a child: %1 its name, %2 the class (&quot;4a&quot;), %3 how many exercises go with it.</extracomment>
+        <translation>¿Eliminar a %1 de la clase %2, con su único ejercicio, del servidor de la escuela?</translation>
+    </message>
+    <message>
+        <source>%1 aus der Klasse %2 mit allen %3 Übungen vom Server der Schule löschen?</source>
+        <translation>¿Eliminar a %1 de la clase %2, con sus %3 ejercicios, del servidor de la escuela?</translation>
+    </message>
+    <message>
+        <source>Kind löschen</source>
+        <translation>Eliminar niño</translation>
+    </message>
+    <message>
+        <source>Das lässt sich nicht rückgängig machen. Die Rechner der Räume vergessen die Übungen, die sie noch nicht geschickt haben.</source>
+        <extracomment>Under the question: what deleting means.</extracomment>
+        <translation>No se puede deshacer. Los ordenadores de las aulas olvidan los ejercicios que aún no han enviado.</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <extracomment>The button that deletes the child.</extracomment>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht gelöscht: %2</source>
+        <extracomment>%1 is the child&apos;s name, %2 the reason.</extracomment>
+        <translation>%1 no se ha eliminado: %2</translation>
+    </message>
+    <message>
+        <source>%1 ist mit %3 Übungen aus der Klasse %2 gelöscht.</source>
+        <extracomment>%1 the child&apos;s name, %2 the class, %3 how many exercises went.</extracomment>
+        <translation>%1 se ha eliminado de la clase %2, con %3 ejercicios.</translation>
+    </message>
+</context>
+<context>
     <name>TKlassenfenster</name>
     <message>
         <source>Klassen-Lernstand – Tamblo</source>
@@ -963,6 +1277,7 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
     </message>
     <message>
         <source>Als &amp;CSV speichern…</source>
+        <extracomment>Saves the classes shown as a CSV file or a PDF report.</extracomment>
         <translation>Guardar como C&amp;SV…</translation>
     </message>
     <message>
@@ -983,7 +1298,7 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
 ----------
 %1 is the file&apos;s path.
 ----------
-%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+%1 is the reason.</extracomment>
         <translation>Importar lista de clase</translation>
     </message>
     <message>
@@ -992,23 +1307,13 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
         <translation>Clase %1 %2.%3</translation>
     </message>
     <message>
-        <source>Der Server der Schule antwortet nicht: %1</source>
-        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
-        <translation>El servidor del colegio no responde: %1</translation>
-    </message>
-    <message>
         <source>Die Klassen lassen sich nicht lesen: %1</source>
-        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
+        <extracomment>%1 is the reason.</extracomment>
         <translation>No se pueden leer las clases: %1</translation>
     </message>
     <message>
-        <source>Auf dem Server gibt es noch keine Klasse. „Klassenliste einlesen“ legt sie an.</source>
-        <extracomment>„Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
-        <translation>En el servidor todavía no hay ninguna clase. «Importar lista de clase» las crea.</translation>
-    </message>
-    <message>
         <source>Die Klasse lässt sich nicht lesen: %1</source>
-        <extracomment>%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+        <extracomment>%1 is the reason.</extracomment>
         <translation>No se puede leer la clase: %1</translation>
     </message>
     <message>
@@ -1065,14 +1370,59 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
         <translation>Se han añadido %1 nombres nuevos.</translation>
     </message>
     <message>
-        <source>Der Server der Schule antwortet nicht. Tamblo fragt ihn wieder, wenn Sie Klasse oder Zeitraum wechseln.</source>
-        <extracomment>The school&apos;s server gave no answer in time. „Klasse“ and „Zeitraum“ are the window&apos;s two choices.</extracomment>
-        <translation>El servidor del colegio no responde. Tamblo vuelve a preguntarle cuando cambie la clase o el periodo.</translation>
-    </message>
-    <message>
         <source>Tamblo fragt den Server der Schule …</source>
         <extracomment>Shown while the window waits for the school&apos;s server.</extracomment>
         <translation>Tamblo está preguntando al servidor del colegio …</translation>
+    </message>
+    <message>
+        <source>Neu lesen</source>
+        <extracomment>Reads everything again from the school&apos;s server; F5 does the same.</extracomment>
+        <translation>Volver a leer</translation>
+    </message>
+    <message>
+        <source>Liest alles neu vom Server der Schule (F5).</source>
+        <translation>Vuelve a leerlo todo del servidor de la escuela (F5).</translation>
+    </message>
+    <message>
+        <source>Daten des Ki&amp;ndes</source>
+        <translation>Datos del &amp;niño</translation>
+    </message>
+    <message>
+        <source>Alles, was der Server zu diesem Kind speichert, für die Eltern.</source>
+        <translation>Todo lo que el servidor guarda de este niño, para los padres.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern…</source>
+        <extracomment>In the menu of a child&apos;s data.</extracomment>
+        <translation>Guardar como CSV…</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern…</source>
+        <translation>Guardar como PDF…</translation>
+    </message>
+    <message>
+        <source>Kind &amp;löschen…</source>
+        <extracomment>Deletes the chosen learner with every exercise of hers, after a question.</extracomment>
+        <translation>&amp;Eliminar niño…</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule antwortet nicht. „Neu lesen“ (F5) fragt ihn wieder.</source>
+        <extracomment>The school&apos;s server gave no answer in time. „Neu lesen“ is the button of that name.</extracomment>
+        <translation>El servidor de la escuela no responde. «Volver a leer» (F5) le pregunta de nuevo.</translation>
+    </message>
+    <message>
+        <source>Ihnen ist auf dem Server noch keine Klasse zugeordnet. Die Administration ordnet Ihnen Klassen zu, oder „Klassenliste einlesen“ legt eine an.</source>
+        <extracomment>The teacher teaches no class on the server yet. „Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
+        <translation>En el servidor aún no tiene asignada ninguna clase. La administración le asigna clases, o «Importar lista de clase» crea una.</translation>
+    </message>
+    <message>
+        <source>Im Lernstand von %1 fehlen %2 Einträge des Servers, die keinen Sinn ergeben.</source>
+        <translation>En el progreso de %1 faltan %2 entradas del servidor que no tienen sentido.</translation>
+    </message>
+    <message>
+        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <extracomment>After saving the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
+        <translation>%1 entradas del servidor no tenían sentido y faltan en el archivo.</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1478,16 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 (neu)</source>
+        <extracomment>In the preview, after a class not yet on the server.</extracomment>
+        <translation>%1 (nueva)</translation>
+    </message>
+    <message>
+        <source>Die Klasse „%1“ gibt es noch nicht: anlegen</source>
+        <extracomment>A box in the preview: %1 is a class that is not on the school&apos;s server yet.</extracomment>
+        <translation>La clase «%1» aún no existe: crearla</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,79 @@
     </message>
 </context>
 <context>
+    <name>Auskunftmaler</name>
+    <message>
+        <source>richtig, mit „Nein“ abgelehnt</source>
+        <extracomment>In the table of a child&apos;s data: a right answer declined with &quot;Nein&quot;.</extracomment>
+        <translation>juste, refusé avec « Non »</translation>
+    </message>
+    <message>
+        <source>Maus</source>
+        <translation>souris</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>touches</translation>
+    </message>
+    <message>
+        <source>Maus und Tasten</source>
+        <translation>souris et touches</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Daten von %1, Klasse %2</source>
+        <extracomment>The heading of a child&apos;s data for the parents; %1 is the child&apos;s name, %2 the class.</extracomment>
+        <translation>Données enregistrées de %1, classe %2</translation>
+    </message>
+    <message>
+        <source>Auf dem Server der Schule stehen zu %1 der Name und die Klasse %2, aber keine Übung.</source>
+        <extracomment>%1 the child&apos;s name, %2 the class.</extracomment>
+        <translation>Le serveur de l&apos;école garde de %1 le nom et la classe %2, mais aucun exercice.</translation>
+    </message>
+    <message>
+        <source>Auf dem Server der Schule stehen zu %1 der Name, die Klasse %2 und %3 Übungen vom %4 bis zum %5. Zu jeder Übung sind gespeichert: wann sie geprüft wurde, das Level, Rechnung und Zahlung, die gelegten Münzen und Scheine, das Ergebnis, wie lange sie dauerte und ob mit Maus oder Tasten gelegt wurde.</source>
+        <extracomment>%1 the child&apos;s name, %2 the class, %3 how many exercises, %4 and %5 the first and the last day.</extracomment>
+        <translation>Le serveur de l&apos;école garde de %1 le nom, la classe %2 et %3 exercices du %4 au %5. Pour chaque exercice sont enregistrés : quand il a été vérifié, le niveau, la facture et le paiement, les pièces et billets posés, le résultat, sa durée et s&apos;il a été fait à la souris ou au clavier.</translation>
+    </message>
+    <message>
+        <source>Dazu %1 Einträge, die sich nicht als Übung lesen lassen; sie fehlen in der Tabelle.</source>
+        <extracomment>%1 how many rows on the server could not be read as exercises.</extracomment>
+        <translation>En outre, %1 entrées qui ne se lisent pas comme des exercices ; elles manquent dans le tableau.</translation>
+    </message>
+    <message>
+        <source>Geprüft</source>
+        <extracomment>Columns of the table of a child&apos;s exercises.</extracomment>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Rechnung</source>
+        <translation>Facture</translation>
+    </message>
+    <message>
+        <source>Zahlung</source>
+        <translation>Paiement</translation>
+    </message>
+    <message>
+        <source>Gelegt</source>
+        <translation>Posé</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Mit</source>
+        <translation>Avec</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>Aufruf: tamblo [--lernende NAME] [--sprache CODE]
@@ -146,9 +219,9 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
 <context>
     <name>Klassenabfrage</name>
     <message>
-        <source>Eine Übung auf dem Server ist unvollständig.</source>
-        <extracomment>An exercise read from the school&apos;s server lacks a part.</extracomment>
-        <translation>Un exercice sur le serveur est incomplet.</translation>
+        <source>%1 steht nicht (mehr) in der Klasse %2.</source>
+        <extracomment>%1 is the learner&apos;s name, %2 the class (&quot;4a&quot;).</extracomment>
+        <translation>%1 n&apos;est pas (ou plus) dans la classe %2.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +234,14 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
     <message>
         <source>Die Klasse hat noch keine Lernenden.</source>
         <translation>La classe n&apos;a pas encore d&apos;élèves.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassencsv</name>
+    <message>
+        <source>Klasse</source>
+        <extracomment>The first column of the class&apos;s CSV file: the school class (&quot;4a&quot;).</extracomment>
+        <translation>Classe</translation>
     </message>
 </context>
 <context>
@@ -204,6 +285,19 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
         <source>%1: keine Übungen</source>
         <extracomment>A learner of the class&apos;s chart of the share right, read out: %1 is the name; the learner did no exercise.</extracomment>
         <translation>%1 : aucun exercice</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenimportplan</name>
+    <message>
+        <source>Die Klasse %1 unterrichtet eine andere Lehrkraft; die Administration kann sie Ihnen zuordnen.</source>
+        <extracomment>%1 is the school class (&quot;4a&quot;).</extracomment>
+        <translation>La classe %1 est enseignée par un autre enseignant ; l&apos;administration peut vous l&apos;attribuer.</translation>
+    </message>
+    <message>
+        <source>„%1“ unterscheidet sich von „%3“, das schon in %2 steht, nur in Groß- und Kleinschreibung.</source>
+        <extracomment>%1 is the line&apos;s name, %2 the class (&quot;4a&quot;), %3 the name on the server.</extracomment>
+        <translation>« %1 » ne diffère de « %3 », déjà dans %2, que par les majuscules et minuscules.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +345,97 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
         <extracomment>A name twice in a class list: %1 is the name, %2 the class (&quot;4a&quot;), %3 the number of the line it stood in first.</extracomment>
         <translation>« %1 » (classe %2) figure déjà à la ligne %3.</translation>
     </message>
+    <message>
+        <source>„%1“ in %2 unterscheidet sich von „%3“ aus Zeile %4 nur in Groß- und Kleinschreibung.</source>
+        <extracomment>Two names of a class that differ only in upper and lower case: %1 is this line&apos;s, %2 the class (&quot;4a&quot;), %3 the other one, %4 its line.</extracomment>
+        <translation>« %1 » dans %2 ne diffère de « %3 » de la ligne %4 que par les majuscules et minuscules.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenmeldungen</name>
+    <message>
+        <source>Der Server der Schule ist nicht erreichbar. Prüfen Sie, ob dieser Rechner im Netz der Schule ist; läuft der Server nicht, hilft die Administration.</source>
+        <translation>Le serveur de l&apos;école est injoignable. Vérifiez que cet ordinateur est sur le réseau de l&apos;école ; si le serveur ne fonctionne pas, l&apos;administration peut aider.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule weist sich mit einem Zertifikat aus, dem dieser Rechner nicht vertraut. Die Administration muss das Zertifikat der Schule eintragen (sslrootcert in pg_service.conf).</source>
+        <extracomment>sslrootcert and pg_service.conf are names of libpq&apos;s and stay as they are.</extracomment>
+        <translation>Le serveur de l&apos;école présente un certificat auquel cet ordinateur ne fait pas confiance. L&apos;administration doit indiquer le certificat de l&apos;école (sslrootcert dans pg_service.conf).</translation>
+    </message>
+    <message>
+        <source>Das Zertifikat des Servers gilt nicht für den Namen, unter dem Tamblo ihn anspricht. Die Administration muss den Namen in pg_service.conf oder das Zertifikat berichtigen.</source>
+        <extracomment>pg_service.conf is a file name and stays as it is.</extracomment>
+        <translation>Le certificat du serveur ne vaut pas pour le nom sous lequel Tamblo le joint. L&apos;administration doit corriger le nom dans pg_service.conf ou le certificat.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule bietet keine verschlüsselte Verbindung an, und Tamblo verbindet sich nur verschlüsselt. Die Administration muss TLS auf dem Server einschalten.</source>
+        <translation>Le serveur de l&apos;école n&apos;offre pas de connexion chiffrée, et Tamblo ne se connecte qu&apos;en chiffré. L&apos;administration doit activer TLS sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Für diese Anmeldung fehlt das Passwort: In ~/.pgpass steht keine passende Zeile. Die Administration kann sie eintragen.</source>
+        <extracomment>~/.pgpass is a file name and stays as it is.</extracomment>
+        <translation>Le mot de passe de cette connexion manque : ~/.pgpass n&apos;a pas de ligne correspondante. L&apos;administration peut l&apos;ajouter.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule nimmt das Passwort nicht an. Prüfen Sie die Zeile in ~/.pgpass, oder fragen Sie die Administration nach dem richtigen Passwort.</source>
+        <extracomment>~/.pgpass is a file name and stays as it is.</extracomment>
+        <translation>Le serveur de l&apos;école n&apos;accepte pas le mot de passe. Vérifiez la ligne dans ~/.pgpass, ou demandez le bon mot de passe à l&apos;administration.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule lässt diese Anmeldung nicht zu. Die Administration muss sie einrichten (tamblo-klassenraum-einrichten).</source>
+        <extracomment>tamblo-klassenraum-einrichten is a command and stays as it is.</extracomment>
+        <translation>Le serveur de l&apos;école n&apos;autorise pas cette connexion. L&apos;administration doit la créer (tamblo-klassenraum-einrichten).</translation>
+    </message>
+    <message>
+        <source>Diese Anmeldung darf das auf dem Server der Schule nicht. Die Administration kann ihr die Klasse zuordnen.</source>
+        <translation>Cette connexion n&apos;en a pas le droit sur le serveur de l&apos;école. L&apos;administration peut lui attribuer la classe.</translation>
+    </message>
+    <message>
+        <source>Das Klassen-Lernstandsbuch auf dem Server ist älter als dieses Programm. Die Administration bringt es mit „tamblo-klassenraum-einrichten“ auf den neuen Stand.</source>
+        <extracomment>„tamblo-klassenraum-einrichten“ is a command and stays as it is.</extracomment>
+        <translation>Le registre de la classe sur le serveur est plus ancien que ce programme. L&apos;administration le met à jour avec « tamblo-klassenraum-einrichten ».</translation>
+    </message>
+    <message>
+        <source>Das Klassen-Lernstandsbuch auf dem Server ist neuer als dieses Programm. Bitte installieren Sie die neue Version von Tamblo.</source>
+        <translation>Le registre de la classe sur le serveur est plus récent que ce programme. Veuillez installer la nouvelle version de Tamblo.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule hat die Frage nicht beantwortet.</source>
+        <translation>Le serveur de l&apos;école n&apos;a pas répondu à la demande.</translation>
+    </message>
+    <message>
+        <source>ein Level, das es nicht gibt</source>
+        <translation>un niveau qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Beträge, die kein Level hat</source>
+        <translation>des montants qu&apos;aucun niveau n&apos;a</translation>
+    </message>
+    <message>
+        <source>eine Zeit vor 2020 oder in der Zukunft</source>
+        <translation>une heure avant 2020 ou dans le futur</translation>
+    </message>
+    <message>
+        <source>eine unmögliche Dauer</source>
+        <translation>une durée impossible</translation>
+    </message>
+    <message>
+        <source>Münzen und Scheine, die sich nicht lesen lassen</source>
+        <translation>des pièces et billets illisibles</translation>
+    </message>
+    <message>
+        <source>ein Rückgeld, das nicht zu Rechnung und Zahlung passt</source>
+        <translation>une monnaie rendue qui ne correspond pas à la facture et au paiement</translation>
+    </message>
+    <message>
+        <source>ein Kind, das in keiner Klasse dieses Raums ist</source>
+        <translation>un enfant qui n&apos;est dans aucune classe de cette salle</translation>
+    </message>
+    <message>
+        <source>eine andere Regel (%1)</source>
+        <extracomment>%1 is the server&apos;s own word for the reason.</extracomment>
+        <translation>une autre règle (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Klassenraum</name>
@@ -282,6 +467,11 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
         <extracomment>„Klassen“ and [Raum] are a key and a section of the configuration file and stay as they are.</extracomment>
         <translation>« Klassen » sous [Raum] ne nomme aucune classe.</translation>
     </message>
+    <message>
+        <source>tamblo: Die Verbindung zum Server der Schule prüft das Zertifikat nicht ganz (TLS=%1 in %2); verify-full ist sicherer.</source>
+        <extracomment>In the program&apos;s log: %1 is the TLS mode the configuration names, %2 its file.</extracomment>
+        <translation>tamblo : la connexion au serveur de l&apos;école ne vérifie pas entièrement le certificat (TLS=%1 dans %2) ; verify-full est plus sûr.</translation>
+    </message>
 </context>
 <context>
     <name>Klassenraumstart</name>
@@ -296,6 +486,22 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
     <message>
         <source>Ein Teil von Tamblo (%1) gehört zu einer anderen Version (%2). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
         <translation>Une partie de Tamblo (%1) appartient à une autre version (%2). Tamblo enregistre les exercices uniquement sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassensender</name>
+    <message>
+        <source>Der Server der Schule hat eine Übung abgewiesen, sie bleibt auf diesem Rechner: %1.</source>
+        <extracomment>%1 is the reason, as &quot;ein Level, das es nicht gibt&quot;.</extracomment>
+        <translation>Le serveur de l&apos;école a refusé un exercice ; il reste sur cet ordinateur : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenstart</name>
+    <message>
+        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <extracomment>On the terminal after the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
+        <translation>%1 entrées du serveur n&apos;avaient pas de sens et manquent dans le fichier.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +550,35 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
         <source>noch nie</source>
         <extracomment>In the column &quot;Zuletzt geübt&quot;: the learner has never practised.</extracomment>
         <translation>jamais</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A learner&apos;s name with the class after it, where several classes show at once.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Alle meine Klassen</source>
+        <extracomment>The choice of class that shows every class the teacher teaches at once.</extracomment>
+        <translation>Toutes mes classes</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <extracomment>A column of the class table: the school class (&quot;4a&quot;).</extracomment>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>1 Übung auf dem Server ergibt keinen Sinn und zählt nicht mit.</source>
+        <translation>1 exercice du serveur n&apos;a pas de sens et n&apos;est pas compté.</translation>
+    </message>
+    <message>
+        <source>%1 Übungen auf dem Server ergeben keinen Sinn und zählen nicht mit.</source>
+        <extracomment>%1 is how many (2 or more).</extracomment>
+        <translation>%1 exercices du serveur n&apos;ont pas de sens et ne sont pas comptés.</translation>
+    </message>
+    <message>
+        <source>Der Rechner „%1“ (Raum %2) hat %3 Übungen geschickt, die der Server abwies: %4.</source>
+        <extracomment>One line about refused exercises: %1 the machine&apos;s name, %2 the room&apos;s login, %3 how many, %4 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
+        <translation>L&apos;ordinateur « %1 » (salle %2) a envoyé %3 exercices que le serveur a refusés : %4.</translation>
     </message>
 </context>
 <context>
@@ -907,6 +1142,85 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
     </message>
 </context>
 <context>
+    <name>TKindaktionen</name>
+    <message>
+        <source>%1 Einträge auf dem Server ergaben keinen Sinn und fehlen darin.</source>
+        <extracomment>After saving a child&apos;s data: %1 rows on the server made no sense and were left out.</extracomment>
+        <translation>%1 entrées du serveur n&apos;avaient pas de sens et n&apos;y figurent pas.</translation>
+    </message>
+    <message>
+        <source>Daten von %1 %2.%3</source>
+        <extracomment>The file name offered for a child&apos;s data: %1 the child and class (&quot;Mia 4a&quot;), %2 today (2027-01-04), %3 the extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
+        <translation>Données de %1 %2.%3</translation>
+    </message>
+    <message>
+        <source>Daten von %1 als %2 speichern</source>
+        <extracomment>The save dialog&apos;s title; %1 is the child&apos;s name, %2 the file format (CSV, PDF).</extracomment>
+        <translation>Enregistrer les données de %1 en %2</translation>
+    </message>
+    <message>
+        <source>%1-Dateien (*.%2)</source>
+        <extracomment>The save dialog&apos;s filter: %1 the format (CSV, PDF), %2 its extension; &quot;(*.%2)&quot; stays.</extracomment>
+        <translation>Fichiers %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ließ sich nicht schreiben.</source>
+        <translation>Le fichier « %1 » n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Tamblo fragt den Server der Schule …</source>
+        <extracomment>Shown while the window waits for the school&apos;s server.</extracomment>
+        <translation>Tamblo interroge le serveur de l&apos;école…</translation>
+    </message>
+    <message>
+        <source>Daten von %1, Klasse %2</source>
+        <extracomment>The PDF&apos;s title; %1 the child&apos;s name, %2 the class.</extracomment>
+        <translation>Données de %1, classe %2</translation>
+    </message>
+    <message>
+        <source>Die Daten von %1 stehen in „%2“.</source>
+        <translation>Les données de %1 sont dans « %2 ».</translation>
+    </message>
+    <message>
+        <source>Wie viele Übungen %1 hat, lässt sich nicht lesen.</source>
+        <extracomment>%1 is the child&apos;s name.</extracomment>
+        <translation>Impossible de lire combien d&apos;exercices %1 a faits.</translation>
+    </message>
+    <message>
+        <source>%1 aus der Klasse %2 mit der einen Übung vom Server der Schule löschen?</source>
+        <extracomment>The question before deleting a child: %1 its name, %2 the class (&quot;4a&quot;), %3 how many exercises go with it.</extracomment>
+        <translation>Supprimer %1 de la classe %2, avec son seul exercice, du serveur de l&apos;école ?</translation>
+    </message>
+    <message>
+        <source>%1 aus der Klasse %2 mit allen %3 Übungen vom Server der Schule löschen?</source>
+        <translation>Supprimer %1 de la classe %2, avec ses %3 exercices, du serveur de l&apos;école ?</translation>
+    </message>
+    <message>
+        <source>Kind löschen</source>
+        <translation>Supprimer l&apos;enfant</translation>
+    </message>
+    <message>
+        <source>Das lässt sich nicht rückgängig machen. Die Rechner der Räume vergessen die Übungen, die sie noch nicht geschickt haben.</source>
+        <extracomment>Under the question: what deleting means.</extracomment>
+        <translation>Cette action est irréversible. Les ordinateurs des salles oublient les exercices qu&apos;ils n&apos;ont pas encore envoyés.</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <extracomment>The button that deletes the child.</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht gelöscht: %2</source>
+        <extracomment>%1 is the child&apos;s name, %2 the reason.</extracomment>
+        <translation>%1 n&apos;a pas été supprimé : %2</translation>
+    </message>
+    <message>
+        <source>%1 ist mit %3 Übungen aus der Klasse %2 gelöscht.</source>
+        <extracomment>%1 the child&apos;s name, %2 the class, %3 how many exercises went.</extracomment>
+        <translation>%1 est supprimé de la classe %2, avec %3 exercices.</translation>
+    </message>
+</context>
+<context>
     <name>TKlassenfenster</name>
     <message>
         <source>Klassen-Lernstand – Tamblo</source>
@@ -963,6 +1277,7 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
     </message>
     <message>
         <source>Als &amp;CSV speichern…</source>
+        <extracomment>Saves the classes shown as a CSV file or a PDF report.</extracomment>
         <translation>Enregistrer en C&amp;SV…</translation>
     </message>
     <message>
@@ -983,7 +1298,7 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
 ----------
 %1 is the file&apos;s path.
 ----------
-%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+%1 is the reason.</extracomment>
         <translation>Importer une liste de classe</translation>
     </message>
     <message>
@@ -992,23 +1307,13 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
         <translation>Classe %1 %2.%3</translation>
     </message>
     <message>
-        <source>Der Server der Schule antwortet nicht: %1</source>
-        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
-        <translation>Le serveur de l&apos;école ne répond pas : %1</translation>
-    </message>
-    <message>
         <source>Die Klassen lassen sich nicht lesen: %1</source>
-        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
+        <extracomment>%1 is the reason.</extracomment>
         <translation>Impossible de lire les classes : %1</translation>
     </message>
     <message>
-        <source>Auf dem Server gibt es noch keine Klasse. „Klassenliste einlesen“ legt sie an.</source>
-        <extracomment>„Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
-        <translation>Il n&apos;y a encore aucune classe sur le serveur. « Importer une liste de classe » les crée.</translation>
-    </message>
-    <message>
         <source>Die Klasse lässt sich nicht lesen: %1</source>
-        <extracomment>%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+        <extracomment>%1 is the reason.</extracomment>
         <translation>Impossible de lire la classe : %1</translation>
     </message>
     <message>
@@ -1065,14 +1370,59 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
         <translation>%1 nouveaux noms ajoutés.</translation>
     </message>
     <message>
-        <source>Der Server der Schule antwortet nicht. Tamblo fragt ihn wieder, wenn Sie Klasse oder Zeitraum wechseln.</source>
-        <extracomment>The school&apos;s server gave no answer in time. „Klasse“ and „Zeitraum“ are the window&apos;s two choices.</extracomment>
-        <translation>Le serveur de l&apos;école ne répond pas. Tamblo l&apos;interroge de nouveau quand vous changez de classe ou de période.</translation>
-    </message>
-    <message>
         <source>Tamblo fragt den Server der Schule …</source>
         <extracomment>Shown while the window waits for the school&apos;s server.</extracomment>
         <translation>Tamblo interroge le serveur de l&apos;école …</translation>
+    </message>
+    <message>
+        <source>Neu lesen</source>
+        <extracomment>Reads everything again from the school&apos;s server; F5 does the same.</extracomment>
+        <translation>Relire</translation>
+    </message>
+    <message>
+        <source>Liest alles neu vom Server der Schule (F5).</source>
+        <translation>Relit tout sur le serveur de l&apos;école (F5).</translation>
+    </message>
+    <message>
+        <source>Daten des Ki&amp;ndes</source>
+        <translation>Données de l&apos;&amp;enfant</translation>
+    </message>
+    <message>
+        <source>Alles, was der Server zu diesem Kind speichert, für die Eltern.</source>
+        <translation>Tout ce que le serveur garde de cet enfant, pour les parents.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern…</source>
+        <extracomment>In the menu of a child&apos;s data.</extracomment>
+        <translation>Enregistrer en CSV…</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern…</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <source>Kind &amp;löschen…</source>
+        <extracomment>Deletes the chosen learner with every exercise of hers, after a question.</extracomment>
+        <translation>Supp&amp;rimer l&apos;enfant…</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule antwortet nicht. „Neu lesen“ (F5) fragt ihn wieder.</source>
+        <extracomment>The school&apos;s server gave no answer in time. „Neu lesen“ is the button of that name.</extracomment>
+        <translation>Le serveur de l&apos;école ne répond pas. « Relire » (F5) l&apos;interroge à nouveau.</translation>
+    </message>
+    <message>
+        <source>Ihnen ist auf dem Server noch keine Klasse zugeordnet. Die Administration ordnet Ihnen Klassen zu, oder „Klassenliste einlesen“ legt eine an.</source>
+        <extracomment>The teacher teaches no class on the server yet. „Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
+        <translation>Aucune classe ne vous est encore attribuée sur le serveur. L&apos;administration vous attribue des classes, ou « Importer une liste de classe » en crée une.</translation>
+    </message>
+    <message>
+        <source>Im Lernstand von %1 fehlen %2 Einträge des Servers, die keinen Sinn ergeben.</source>
+        <translation>Les progrès de %1 omettent %2 entrées du serveur qui n&apos;ont pas de sens.</translation>
+    </message>
+    <message>
+        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <extracomment>After saving the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
+        <translation>%1 entrées du serveur n&apos;avaient pas de sens et manquent dans le fichier.</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1478,16 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 (neu)</source>
+        <extracomment>In the preview, after a class not yet on the server.</extracomment>
+        <translation>%1 (nouvelle)</translation>
+    </message>
+    <message>
+        <source>Die Klasse „%1“ gibt es noch nicht: anlegen</source>
+        <extracomment>A box in the preview: %1 is a class that is not on the school&apos;s server yet.</extracomment>
+        <translation>La classe « %1 » n&apos;existe pas encore : la créer</translation>
     </message>
 </context>
 <context>

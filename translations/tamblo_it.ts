@@ -17,6 +17,79 @@
     </message>
 </context>
 <context>
+    <name>Auskunftmaler</name>
+    <message>
+        <source>richtig, mit „Nein“ abgelehnt</source>
+        <extracomment>In the table of a child&apos;s data: a right answer declined with &quot;Nein&quot;.</extracomment>
+        <translation>giusto, rifiutato con «No»</translation>
+    </message>
+    <message>
+        <source>Maus</source>
+        <translation>mouse</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>tasti</translation>
+    </message>
+    <message>
+        <source>Maus und Tasten</source>
+        <translation>mouse e tasti</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Daten von %1, Klasse %2</source>
+        <extracomment>The heading of a child&apos;s data for the parents; %1 is the child&apos;s name, %2 the class.</extracomment>
+        <translation>Dati conservati di %1, classe %2</translation>
+    </message>
+    <message>
+        <source>Auf dem Server der Schule stehen zu %1 der Name und die Klasse %2, aber keine Übung.</source>
+        <extracomment>%1 the child&apos;s name, %2 the class.</extracomment>
+        <translation>Il server della scuola conserva di %1 il nome e la classe %2, ma nessun esercizio.</translation>
+    </message>
+    <message>
+        <source>Auf dem Server der Schule stehen zu %1 der Name, die Klasse %2 und %3 Übungen vom %4 bis zum %5. Zu jeder Übung sind gespeichert: wann sie geprüft wurde, das Level, Rechnung und Zahlung, die gelegten Münzen und Scheine, das Ergebnis, wie lange sie dauerte und ob mit Maus oder Tasten gelegt wurde.</source>
+        <extracomment>%1 the child&apos;s name, %2 the class, %3 how many exercises, %4 and %5 the first and the last day.</extracomment>
+        <translation>Il server della scuola conserva di %1 il nome, la classe %2 e %3 esercizi dal %4 al %5. Di ogni esercizio conserva: quando è stato controllato, il livello, conto e pagamento, le monete e banconote posate, il risultato, quanto è durato e se è stato fatto con il mouse o con i tasti.</translation>
+    </message>
+    <message>
+        <source>Dazu %1 Einträge, die sich nicht als Übung lesen lassen; sie fehlen in der Tabelle.</source>
+        <extracomment>%1 how many rows on the server could not be read as exercises.</extracomment>
+        <translation>Inoltre %1 voci che non si leggono come esercizi; mancano nella tabella.</translation>
+    </message>
+    <message>
+        <source>Geprüft</source>
+        <extracomment>Columns of the table of a child&apos;s exercises.</extracomment>
+        <translation>Controllato</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Rechnung</source>
+        <translation>Conto</translation>
+    </message>
+    <message>
+        <source>Zahlung</source>
+        <translation>Pagamento</translation>
+    </message>
+    <message>
+        <source>Gelegt</source>
+        <translation>Posato</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Mit</source>
+        <translation>Con</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>Aufruf: tamblo [--lernende NAME] [--sprache CODE]
@@ -146,9 +219,9 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
 <context>
     <name>Klassenabfrage</name>
     <message>
-        <source>Eine Übung auf dem Server ist unvollständig.</source>
-        <extracomment>An exercise read from the school&apos;s server lacks a part.</extracomment>
-        <translation>Un esercizio sul server è incompleto.</translation>
+        <source>%1 steht nicht (mehr) in der Klasse %2.</source>
+        <extracomment>%1 is the learner&apos;s name, %2 the class (&quot;4a&quot;).</extracomment>
+        <translation>%1 non è (più) nella classe %2.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +234,14 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
     <message>
         <source>Die Klasse hat noch keine Lernenden.</source>
         <translation>La classe non ha ancora alunni.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassencsv</name>
+    <message>
+        <source>Klasse</source>
+        <extracomment>The first column of the class&apos;s CSV file: the school class (&quot;4a&quot;).</extracomment>
+        <translation>Classe</translation>
     </message>
 </context>
 <context>
@@ -204,6 +285,19 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
         <source>%1: keine Übungen</source>
         <extracomment>A learner of the class&apos;s chart of the share right, read out: %1 is the name; the learner did no exercise.</extracomment>
         <translation>%1: nessun esercizio</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenimportplan</name>
+    <message>
+        <source>Die Klasse %1 unterrichtet eine andere Lehrkraft; die Administration kann sie Ihnen zuordnen.</source>
+        <extracomment>%1 is the school class (&quot;4a&quot;).</extracomment>
+        <translation>La classe %1 è di un altro insegnante; l&apos;amministrazione può assegnargliela.</translation>
+    </message>
+    <message>
+        <source>„%1“ unterscheidet sich von „%3“, das schon in %2 steht, nur in Groß- und Kleinschreibung.</source>
+        <extracomment>%1 is the line&apos;s name, %2 the class (&quot;4a&quot;), %3 the name on the server.</extracomment>
+        <translation>«%1» differisce da «%3», già in %2, solo per maiuscole e minuscole.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +345,97 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
         <extracomment>A name twice in a class list: %1 is the name, %2 the class (&quot;4a&quot;), %3 the number of the line it stood in first.</extracomment>
         <translation>«%1» in %2 compare già alla riga %3.</translation>
     </message>
+    <message>
+        <source>„%1“ in %2 unterscheidet sich von „%3“ aus Zeile %4 nur in Groß- und Kleinschreibung.</source>
+        <extracomment>Two names of a class that differ only in upper and lower case: %1 is this line&apos;s, %2 the class (&quot;4a&quot;), %3 the other one, %4 its line.</extracomment>
+        <translation>«%1» in %2 differisce da «%3» della riga %4 solo per maiuscole e minuscole.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenmeldungen</name>
+    <message>
+        <source>Der Server der Schule ist nicht erreichbar. Prüfen Sie, ob dieser Rechner im Netz der Schule ist; läuft der Server nicht, hilft die Administration.</source>
+        <translation>Il server della scuola non è raggiungibile. Controlli che questo computer sia nella rete della scuola; se il server non funziona, l&apos;amministrazione può aiutare.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule weist sich mit einem Zertifikat aus, dem dieser Rechner nicht vertraut. Die Administration muss das Zertifikat der Schule eintragen (sslrootcert in pg_service.conf).</source>
+        <extracomment>sslrootcert and pg_service.conf are names of libpq&apos;s and stay as they are.</extracomment>
+        <translation>Il server della scuola presenta un certificato di cui questo computer non si fida. L&apos;amministrazione deve inserire il certificato della scuola (sslrootcert in pg_service.conf).</translation>
+    </message>
+    <message>
+        <source>Das Zertifikat des Servers gilt nicht für den Namen, unter dem Tamblo ihn anspricht. Die Administration muss den Namen in pg_service.conf oder das Zertifikat berichtigen.</source>
+        <extracomment>pg_service.conf is a file name and stays as it is.</extracomment>
+        <translation>Il certificato del server non vale per il nome con cui Tamblo lo raggiunge. L&apos;amministrazione deve correggere il nome in pg_service.conf o il certificato.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule bietet keine verschlüsselte Verbindung an, und Tamblo verbindet sich nur verschlüsselt. Die Administration muss TLS auf dem Server einschalten.</source>
+        <translation>Il server della scuola non offre una connessione cifrata, e Tamblo si connette solo in modo cifrato. L&apos;amministrazione deve attivare TLS sul server.</translation>
+    </message>
+    <message>
+        <source>Für diese Anmeldung fehlt das Passwort: In ~/.pgpass steht keine passende Zeile. Die Administration kann sie eintragen.</source>
+        <extracomment>~/.pgpass is a file name and stays as it is.</extracomment>
+        <translation>Manca la password di questo accesso: in ~/.pgpass non c&apos;è una riga adatta. L&apos;amministrazione può aggiungerla.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule nimmt das Passwort nicht an. Prüfen Sie die Zeile in ~/.pgpass, oder fragen Sie die Administration nach dem richtigen Passwort.</source>
+        <extracomment>~/.pgpass is a file name and stays as it is.</extracomment>
+        <translation>Il server della scuola non accetta la password. Controlli la riga in ~/.pgpass, o chieda all&apos;amministrazione la password giusta.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule lässt diese Anmeldung nicht zu. Die Administration muss sie einrichten (tamblo-klassenraum-einrichten).</source>
+        <extracomment>tamblo-klassenraum-einrichten is a command and stays as it is.</extracomment>
+        <translation>Il server della scuola non permette questo accesso. L&apos;amministrazione deve configurarlo (tamblo-klassenraum-einrichten).</translation>
+    </message>
+    <message>
+        <source>Diese Anmeldung darf das auf dem Server der Schule nicht. Die Administration kann ihr die Klasse zuordnen.</source>
+        <translation>Questo accesso non può farlo sul server della scuola. L&apos;amministrazione può assegnargli la classe.</translation>
+    </message>
+    <message>
+        <source>Das Klassen-Lernstandsbuch auf dem Server ist älter als dieses Programm. Die Administration bringt es mit „tamblo-klassenraum-einrichten“ auf den neuen Stand.</source>
+        <extracomment>„tamblo-klassenraum-einrichten“ is a command and stays as it is.</extracomment>
+        <translation>Il registro della classe sul server è più vecchio di questo programma. L&apos;amministrazione lo aggiorna con «tamblo-klassenraum-einrichten».</translation>
+    </message>
+    <message>
+        <source>Das Klassen-Lernstandsbuch auf dem Server ist neuer als dieses Programm. Bitte installieren Sie die neue Version von Tamblo.</source>
+        <translation>Il registro della classe sul server è più recente di questo programma. Installi la nuova versione di Tamblo.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule hat die Frage nicht beantwortet.</source>
+        <translation>Il server della scuola non ha risposto alla richiesta.</translation>
+    </message>
+    <message>
+        <source>ein Level, das es nicht gibt</source>
+        <translation>un livello che non esiste</translation>
+    </message>
+    <message>
+        <source>Beträge, die kein Level hat</source>
+        <translation>importi che nessun livello ha</translation>
+    </message>
+    <message>
+        <source>eine Zeit vor 2020 oder in der Zukunft</source>
+        <translation>un&apos;ora prima del 2020 o nel futuro</translation>
+    </message>
+    <message>
+        <source>eine unmögliche Dauer</source>
+        <translation>una durata impossibile</translation>
+    </message>
+    <message>
+        <source>Münzen und Scheine, die sich nicht lesen lassen</source>
+        <translation>monete e banconote illeggibili</translation>
+    </message>
+    <message>
+        <source>ein Rückgeld, das nicht zu Rechnung und Zahlung passt</source>
+        <translation>un resto che non corrisponde a conto e pagamento</translation>
+    </message>
+    <message>
+        <source>ein Kind, das in keiner Klasse dieses Raums ist</source>
+        <translation>un bambino che non è in nessuna classe di quest&apos;aula</translation>
+    </message>
+    <message>
+        <source>eine andere Regel (%1)</source>
+        <extracomment>%1 is the server&apos;s own word for the reason.</extracomment>
+        <translation>un&apos;altra regola (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Klassenraum</name>
@@ -282,6 +467,11 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
         <extracomment>„Klassen“ and [Raum] are a key and a section of the configuration file and stay as they are.</extracomment>
         <translation>«Klassen» in [Raum] non indica nessuna classe.</translation>
     </message>
+    <message>
+        <source>tamblo: Die Verbindung zum Server der Schule prüft das Zertifikat nicht ganz (TLS=%1 in %2); verify-full ist sicherer.</source>
+        <extracomment>In the program&apos;s log: %1 is the TLS mode the configuration names, %2 its file.</extracomment>
+        <translation>tamblo: la connessione al server della scuola non verifica del tutto il certificato (TLS=%1 in %2); verify-full è più sicuro.</translation>
+    </message>
 </context>
 <context>
     <name>Klassenraumstart</name>
@@ -296,6 +486,22 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
     <message>
         <source>Ein Teil von Tamblo (%1) gehört zu einer anderen Version (%2). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
         <translation>Una parte di Tamblo (%1) appartiene a un&apos;altra versione (%2). Tamblo salva gli esercizi solo su questo computer.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassensender</name>
+    <message>
+        <source>Der Server der Schule hat eine Übung abgewiesen, sie bleibt auf diesem Rechner: %1.</source>
+        <extracomment>%1 is the reason, as &quot;ein Level, das es nicht gibt&quot;.</extracomment>
+        <translation>Il server della scuola ha rifiutato un esercizio; resta su questo computer: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenstart</name>
+    <message>
+        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <extracomment>On the terminal after the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
+        <translation>%1 voci del server non avevano senso e mancano nel file.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +550,35 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
         <source>noch nie</source>
         <extracomment>In the column &quot;Zuletzt geübt&quot;: the learner has never practised.</extracomment>
         <translation>mai</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A learner&apos;s name with the class after it, where several classes show at once.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Alle meine Klassen</source>
+        <extracomment>The choice of class that shows every class the teacher teaches at once.</extracomment>
+        <translation>Tutte le mie classi</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <extracomment>A column of the class table: the school class (&quot;4a&quot;).</extracomment>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>1 Übung auf dem Server ergibt keinen Sinn und zählt nicht mit.</source>
+        <translation>1 esercizio sul server non ha senso e non viene contato.</translation>
+    </message>
+    <message>
+        <source>%1 Übungen auf dem Server ergeben keinen Sinn und zählen nicht mit.</source>
+        <extracomment>%1 is how many (2 or more).</extracomment>
+        <translation>%1 esercizi sul server non hanno senso e non vengono contati.</translation>
+    </message>
+    <message>
+        <source>Der Rechner „%1“ (Raum %2) hat %3 Übungen geschickt, die der Server abwies: %4.</source>
+        <extracomment>One line about refused exercises: %1 the machine&apos;s name, %2 the room&apos;s login, %3 how many, %4 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
+        <translation>Il computer «%1» (aula %2) ha inviato %3 esercizi che il server ha rifiutato: %4.</translation>
     </message>
 </context>
 <context>
@@ -907,6 +1142,85 @@ Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
     </message>
 </context>
 <context>
+    <name>TKindaktionen</name>
+    <message>
+        <source>%1 Einträge auf dem Server ergaben keinen Sinn und fehlen darin.</source>
+        <extracomment>After saving a child&apos;s data: %1 rows on the server made no sense and were left out.</extracomment>
+        <translation>%1 voci del server non avevano senso e mancano.</translation>
+    </message>
+    <message>
+        <source>Daten von %1 %2.%3</source>
+        <extracomment>The file name offered for a child&apos;s data: %1 the child and class (&quot;Mia 4a&quot;), %2 today (2027-01-04), %3 the extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
+        <translation>Dati di %1 %2.%3</translation>
+    </message>
+    <message>
+        <source>Daten von %1 als %2 speichern</source>
+        <extracomment>The save dialog&apos;s title; %1 is the child&apos;s name, %2 the file format (CSV, PDF).</extracomment>
+        <translation>Salva i dati di %1 come %2</translation>
+    </message>
+    <message>
+        <source>%1-Dateien (*.%2)</source>
+        <extracomment>The save dialog&apos;s filter: %1 the format (CSV, PDF), %2 its extension; &quot;(*.%2)&quot; stays.</extracomment>
+        <translation>File %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ließ sich nicht schreiben.</source>
+        <translation>Non è stato possibile scrivere il file «%1».</translation>
+    </message>
+    <message>
+        <source>Tamblo fragt den Server der Schule …</source>
+        <extracomment>Shown while the window waits for the school&apos;s server.</extracomment>
+        <translation>Tamblo sta chiedendo al server della scuola…</translation>
+    </message>
+    <message>
+        <source>Daten von %1, Klasse %2</source>
+        <extracomment>The PDF&apos;s title; %1 the child&apos;s name, %2 the class.</extracomment>
+        <translation>Dati di %1, classe %2</translation>
+    </message>
+    <message>
+        <source>Die Daten von %1 stehen in „%2“.</source>
+        <translation>I dati di %1 sono in «%2».</translation>
+    </message>
+    <message>
+        <source>Wie viele Übungen %1 hat, lässt sich nicht lesen.</source>
+        <extracomment>%1 is the child&apos;s name.</extracomment>
+        <translation>Non si riesce a leggere quanti esercizi ha %1.</translation>
+    </message>
+    <message>
+        <source>%1 aus der Klasse %2 mit der einen Übung vom Server der Schule löschen?</source>
+        <extracomment>The question before deleting a child: %1 its name, %2 the class (&quot;4a&quot;), %3 how many exercises go with it.</extracomment>
+        <translation>Eliminare %1 della classe %2, con il suo unico esercizio, dal server della scuola?</translation>
+    </message>
+    <message>
+        <source>%1 aus der Klasse %2 mit allen %3 Übungen vom Server der Schule löschen?</source>
+        <translation>Eliminare %1 della classe %2, con tutti i %3 esercizi, dal server della scuola?</translation>
+    </message>
+    <message>
+        <source>Kind löschen</source>
+        <translation>Elimina bambino</translation>
+    </message>
+    <message>
+        <source>Das lässt sich nicht rückgängig machen. Die Rechner der Räume vergessen die Übungen, die sie noch nicht geschickt haben.</source>
+        <extracomment>Under the question: what deleting means.</extracomment>
+        <translation>L&apos;operazione non si può annullare. I computer delle aule dimenticano gli esercizi che non hanno ancora inviato.</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <extracomment>The button that deletes the child.</extracomment>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht gelöscht: %2</source>
+        <extracomment>%1 is the child&apos;s name, %2 the reason.</extracomment>
+        <translation>%1 non è stato eliminato: %2</translation>
+    </message>
+    <message>
+        <source>%1 ist mit %3 Übungen aus der Klasse %2 gelöscht.</source>
+        <extracomment>%1 the child&apos;s name, %2 the class, %3 how many exercises went.</extracomment>
+        <translation>%1 è stato eliminato dalla classe %2, con %3 esercizi.</translation>
+    </message>
+</context>
+<context>
     <name>TKlassenfenster</name>
     <message>
         <source>Klassen-Lernstand – Tamblo</source>
@@ -963,6 +1277,7 @@ Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
     </message>
     <message>
         <source>Als &amp;CSV speichern…</source>
+        <extracomment>Saves the classes shown as a CSV file or a PDF report.</extracomment>
         <translation>Salva come &amp;CSV…</translation>
     </message>
     <message>
@@ -983,7 +1298,7 @@ Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
 ----------
 %1 is the file&apos;s path.
 ----------
-%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+%1 is the reason.</extracomment>
         <translation>Importa elenco classe</translation>
     </message>
     <message>
@@ -992,23 +1307,13 @@ Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
         <translation>Classe %1 %2.%3</translation>
     </message>
     <message>
-        <source>Der Server der Schule antwortet nicht: %1</source>
-        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
-        <translation>Il server della scuola non risponde: %1</translation>
-    </message>
-    <message>
         <source>Die Klassen lassen sich nicht lesen: %1</source>
-        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
+        <extracomment>%1 is the reason.</extracomment>
         <translation>Non è possibile leggere le classi: %1</translation>
     </message>
     <message>
-        <source>Auf dem Server gibt es noch keine Klasse. „Klassenliste einlesen“ legt sie an.</source>
-        <extracomment>„Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
-        <translation>Sul server non c&apos;è ancora nessuna classe. «Importa elenco classe» le crea.</translation>
-    </message>
-    <message>
         <source>Die Klasse lässt sich nicht lesen: %1</source>
-        <extracomment>%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+        <extracomment>%1 is the reason.</extracomment>
         <translation>Non è possibile leggere la classe: %1</translation>
     </message>
     <message>
@@ -1065,14 +1370,59 @@ Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
         <translation>%1 nomi nuovi inseriti.</translation>
     </message>
     <message>
-        <source>Der Server der Schule antwortet nicht. Tamblo fragt ihn wieder, wenn Sie Klasse oder Zeitraum wechseln.</source>
-        <extracomment>The school&apos;s server gave no answer in time. „Klasse“ and „Zeitraum“ are the window&apos;s two choices.</extracomment>
-        <translation>Il server della scuola non risponde. Tamblo lo interroga di nuovo quando cambia la classe o il periodo.</translation>
-    </message>
-    <message>
         <source>Tamblo fragt den Server der Schule …</source>
         <extracomment>Shown while the window waits for the school&apos;s server.</extracomment>
         <translation>Tamblo sta interrogando il server della scuola …</translation>
+    </message>
+    <message>
+        <source>Neu lesen</source>
+        <extracomment>Reads everything again from the school&apos;s server; F5 does the same.</extracomment>
+        <translation>Rileggi</translation>
+    </message>
+    <message>
+        <source>Liest alles neu vom Server der Schule (F5).</source>
+        <translation>Rilegge tutto dal server della scuola (F5).</translation>
+    </message>
+    <message>
+        <source>Daten des Ki&amp;ndes</source>
+        <translation>&amp;Dati del bambino</translation>
+    </message>
+    <message>
+        <source>Alles, was der Server zu diesem Kind speichert, für die Eltern.</source>
+        <translation>Tutto ciò che il server conserva di questo bambino, per i genitori.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern…</source>
+        <extracomment>In the menu of a child&apos;s data.</extracomment>
+        <translation>Salva come CSV…</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern…</source>
+        <translation>Salva come PDF…</translation>
+    </message>
+    <message>
+        <source>Kind &amp;löschen…</source>
+        <extracomment>Deletes the chosen learner with every exercise of hers, after a question.</extracomment>
+        <translation>&amp;Elimina bambino…</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule antwortet nicht. „Neu lesen“ (F5) fragt ihn wieder.</source>
+        <extracomment>The school&apos;s server gave no answer in time. „Neu lesen“ is the button of that name.</extracomment>
+        <translation>Il server della scuola non risponde. «Rileggi» (F5) lo interroga di nuovo.</translation>
+    </message>
+    <message>
+        <source>Ihnen ist auf dem Server noch keine Klasse zugeordnet. Die Administration ordnet Ihnen Klassen zu, oder „Klassenliste einlesen“ legt eine an.</source>
+        <extracomment>The teacher teaches no class on the server yet. „Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
+        <translation>Sul server non le è ancora assegnata nessuna classe. L&apos;amministrazione le assegna le classi, oppure «Importa elenco classe» ne crea una.</translation>
+    </message>
+    <message>
+        <source>Im Lernstand von %1 fehlen %2 Einträge des Servers, die keinen Sinn ergeben.</source>
+        <translation>Nei progressi di %1 mancano %2 voci del server che non hanno senso.</translation>
+    </message>
+    <message>
+        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <extracomment>After saving the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
+        <translation>%1 voci del server non avevano senso e mancano nel file.</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1478,16 @@ Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
     <message>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1 (neu)</source>
+        <extracomment>In the preview, after a class not yet on the server.</extracomment>
+        <translation>%1 (nuova)</translation>
+    </message>
+    <message>
+        <source>Die Klasse „%1“ gibt es noch nicht: anlegen</source>
+        <extracomment>A box in the preview: %1 is a class that is not on the school&apos;s server yet.</extracomment>
+        <translation>La classe «%1» non esiste ancora: creala</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,79 @@
     </message>
 </context>
 <context>
+    <name>Auskunftmaler</name>
+    <message>
+        <source>richtig, mit „Nein“ abgelehnt</source>
+        <extracomment>In the table of a child&apos;s data: a right answer declined with &quot;Nein&quot;.</extracomment>
+        <translation>goed, geweigerd met „Nee”</translation>
+    </message>
+    <message>
+        <source>Maus</source>
+        <translation>muis</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>toetsen</translation>
+    </message>
+    <message>
+        <source>Maus und Tasten</source>
+        <translation>muis en toetsen</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Daten von %1, Klasse %2</source>
+        <extracomment>The heading of a child&apos;s data for the parents; %1 is the child&apos;s name, %2 the class.</extracomment>
+        <translation>Opgeslagen gegevens van %1, klas %2</translation>
+    </message>
+    <message>
+        <source>Auf dem Server der Schule stehen zu %1 der Name und die Klasse %2, aber keine Übung.</source>
+        <extracomment>%1 the child&apos;s name, %2 the class.</extracomment>
+        <translation>De server van de school bewaart van %1 de naam en klas %2, maar geen oefening.</translation>
+    </message>
+    <message>
+        <source>Auf dem Server der Schule stehen zu %1 der Name, die Klasse %2 und %3 Übungen vom %4 bis zum %5. Zu jeder Übung sind gespeichert: wann sie geprüft wurde, das Level, Rechnung und Zahlung, die gelegten Münzen und Scheine, das Ergebnis, wie lange sie dauerte und ob mit Maus oder Tasten gelegt wurde.</source>
+        <extracomment>%1 the child&apos;s name, %2 the class, %3 how many exercises, %4 and %5 the first and the last day.</extracomment>
+        <translation>De server van de school bewaart van %1 de naam, klas %2 en %3 oefeningen van %4 tot %5. Van elke oefening wordt bewaard: wanneer ze werd gecontroleerd, het level, rekening en betaling, de neergelegde munten en biljetten, het resultaat, hoe lang ze duurde en of ze met muis of toetsen werd gelegd.</translation>
+    </message>
+    <message>
+        <source>Dazu %1 Einträge, die sich nicht als Übung lesen lassen; sie fehlen in der Tabelle.</source>
+        <extracomment>%1 how many rows on the server could not be read as exercises.</extracomment>
+        <translation>Daarnaast %1 regels die niet als oefening te lezen zijn; ze ontbreken in de tabel.</translation>
+    </message>
+    <message>
+        <source>Geprüft</source>
+        <extracomment>Columns of the table of a child&apos;s exercises.</extracomment>
+        <translation>Gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Rechnung</source>
+        <translation>Rekening</translation>
+    </message>
+    <message>
+        <source>Zahlung</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Gelegt</source>
+        <translation>Gelegd</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Mit</source>
+        <translation>Met</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>Aufruf: tamblo [--lernende NAME] [--sprache CODE]
@@ -146,9 +219,9 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
 <context>
     <name>Klassenabfrage</name>
     <message>
-        <source>Eine Übung auf dem Server ist unvollständig.</source>
-        <extracomment>An exercise read from the school&apos;s server lacks a part.</extracomment>
-        <translation>Een som op de server is onvolledig.</translation>
+        <source>%1 steht nicht (mehr) in der Klasse %2.</source>
+        <extracomment>%1 is the learner&apos;s name, %2 the class (&quot;4a&quot;).</extracomment>
+        <translation>%1 staat niet (meer) in klas %2.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +234,14 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
     <message>
         <source>Die Klasse hat noch keine Lernenden.</source>
         <translation>De klas heeft nog geen leerlingen.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassencsv</name>
+    <message>
+        <source>Klasse</source>
+        <extracomment>The first column of the class&apos;s CSV file: the school class (&quot;4a&quot;).</extracomment>
+        <translation>Klas</translation>
     </message>
 </context>
 <context>
@@ -204,6 +285,19 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
         <source>%1: keine Übungen</source>
         <extracomment>A learner of the class&apos;s chart of the share right, read out: %1 is the name; the learner did no exercise.</extracomment>
         <translation>%1: geen sommen</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenimportplan</name>
+    <message>
+        <source>Die Klasse %1 unterrichtet eine andere Lehrkraft; die Administration kann sie Ihnen zuordnen.</source>
+        <extracomment>%1 is the school class (&quot;4a&quot;).</extracomment>
+        <translation>Klas %1 heeft een andere leerkracht; de administratie kan haar aan u toewijzen.</translation>
+    </message>
+    <message>
+        <source>„%1“ unterscheidet sich von „%3“, das schon in %2 steht, nur in Groß- und Kleinschreibung.</source>
+        <extracomment>%1 is the line&apos;s name, %2 the class (&quot;4a&quot;), %3 the name on the server.</extracomment>
+        <translation>„%1” verschilt alleen in hoofd- en kleine letters van „%3”, dat al in %2 staat.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +345,97 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
         <extracomment>A name twice in a class list: %1 is the name, %2 the class (&quot;4a&quot;), %3 the number of the line it stood in first.</extracomment>
         <translation>“%1” in %2 staat al in regel %3.</translation>
     </message>
+    <message>
+        <source>„%1“ in %2 unterscheidet sich von „%3“ aus Zeile %4 nur in Groß- und Kleinschreibung.</source>
+        <extracomment>Two names of a class that differ only in upper and lower case: %1 is this line&apos;s, %2 the class (&quot;4a&quot;), %3 the other one, %4 its line.</extracomment>
+        <translation>„%1” in %2 verschilt alleen in hoofd- en kleine letters van „%3” uit regel %4.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenmeldungen</name>
+    <message>
+        <source>Der Server der Schule ist nicht erreichbar. Prüfen Sie, ob dieser Rechner im Netz der Schule ist; läuft der Server nicht, hilft die Administration.</source>
+        <translation>De server van de school is niet bereikbaar. Controleer of deze computer op het netwerk van de school zit; draait de server niet, dan helpt de administratie.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule weist sich mit einem Zertifikat aus, dem dieser Rechner nicht vertraut. Die Administration muss das Zertifikat der Schule eintragen (sslrootcert in pg_service.conf).</source>
+        <extracomment>sslrootcert and pg_service.conf are names of libpq&apos;s and stay as they are.</extracomment>
+        <translation>De server van de school toont een certificaat dat deze computer niet vertrouwt. De administratie moet het certificaat van de school invullen (sslrootcert in pg_service.conf).</translation>
+    </message>
+    <message>
+        <source>Das Zertifikat des Servers gilt nicht für den Namen, unter dem Tamblo ihn anspricht. Die Administration muss den Namen in pg_service.conf oder das Zertifikat berichtigen.</source>
+        <extracomment>pg_service.conf is a file name and stays as it is.</extracomment>
+        <translation>Het certificaat van de server geldt niet voor de naam waarmee Tamblo hem aanspreekt. De administratie moet de naam in pg_service.conf of het certificaat verbeteren.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule bietet keine verschlüsselte Verbindung an, und Tamblo verbindet sich nur verschlüsselt. Die Administration muss TLS auf dem Server einschalten.</source>
+        <translation>De server van de school biedt geen versleutelde verbinding, en Tamblo maakt alleen versleuteld verbinding. De administratie moet TLS op de server inschakelen.</translation>
+    </message>
+    <message>
+        <source>Für diese Anmeldung fehlt das Passwort: In ~/.pgpass steht keine passende Zeile. Die Administration kann sie eintragen.</source>
+        <extracomment>~/.pgpass is a file name and stays as it is.</extracomment>
+        <translation>Het wachtwoord voor deze aanmelding ontbreekt: in ~/.pgpass staat geen passende regel. De administratie kan die toevoegen.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule nimmt das Passwort nicht an. Prüfen Sie die Zeile in ~/.pgpass, oder fragen Sie die Administration nach dem richtigen Passwort.</source>
+        <extracomment>~/.pgpass is a file name and stays as it is.</extracomment>
+        <translation>De server van de school aanvaardt het wachtwoord niet. Controleer de regel in ~/.pgpass, of vraag de administratie om het juiste wachtwoord.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule lässt diese Anmeldung nicht zu. Die Administration muss sie einrichten (tamblo-klassenraum-einrichten).</source>
+        <extracomment>tamblo-klassenraum-einrichten is a command and stays as it is.</extracomment>
+        <translation>De server van de school laat deze aanmelding niet toe. De administratie moet haar inrichten (tamblo-klassenraum-einrichten).</translation>
+    </message>
+    <message>
+        <source>Diese Anmeldung darf das auf dem Server der Schule nicht. Die Administration kann ihr die Klasse zuordnen.</source>
+        <translation>Deze aanmelding mag dat niet op de server van de school. De administratie kan haar de klas toewijzen.</translation>
+    </message>
+    <message>
+        <source>Das Klassen-Lernstandsbuch auf dem Server ist älter als dieses Programm. Die Administration bringt es mit „tamblo-klassenraum-einrichten“ auf den neuen Stand.</source>
+        <extracomment>„tamblo-klassenraum-einrichten“ is a command and stays as it is.</extracomment>
+        <translation>Het klassenregister op de server is ouder dan dit programma. De administratie werkt het bij met „tamblo-klassenraum-einrichten”.</translation>
+    </message>
+    <message>
+        <source>Das Klassen-Lernstandsbuch auf dem Server ist neuer als dieses Programm. Bitte installieren Sie die neue Version von Tamblo.</source>
+        <translation>Het klassenregister op de server is nieuwer dan dit programma. Installeer de nieuwe versie van Tamblo.</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule hat die Frage nicht beantwortet.</source>
+        <translation>De server van de school heeft de vraag niet beantwoord.</translation>
+    </message>
+    <message>
+        <source>ein Level, das es nicht gibt</source>
+        <translation>een level dat niet bestaat</translation>
+    </message>
+    <message>
+        <source>Beträge, die kein Level hat</source>
+        <translation>bedragen die geen level heeft</translation>
+    </message>
+    <message>
+        <source>eine Zeit vor 2020 oder in der Zukunft</source>
+        <translation>een tijd vóór 2020 of in de toekomst</translation>
+    </message>
+    <message>
+        <source>eine unmögliche Dauer</source>
+        <translation>een onmogelijke duur</translation>
+    </message>
+    <message>
+        <source>Münzen und Scheine, die sich nicht lesen lassen</source>
+        <translation>munten en biljetten die niet te lezen zijn</translation>
+    </message>
+    <message>
+        <source>ein Rückgeld, das nicht zu Rechnung und Zahlung passt</source>
+        <translation>wisselgeld dat niet bij rekening en betaling past</translation>
+    </message>
+    <message>
+        <source>ein Kind, das in keiner Klasse dieses Raums ist</source>
+        <translation>een kind dat in geen enkele klas van dit lokaal zit</translation>
+    </message>
+    <message>
+        <source>eine andere Regel (%1)</source>
+        <extracomment>%1 is the server&apos;s own word for the reason.</extracomment>
+        <translation>een andere regel (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Klassenraum</name>
@@ -282,6 +467,11 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
         <extracomment>„Klassen“ and [Raum] are a key and a section of the configuration file and stay as they are.</extracomment>
         <translation>“Klassen” onder [Raum] noemt geen klas.</translation>
     </message>
+    <message>
+        <source>tamblo: Die Verbindung zum Server der Schule prüft das Zertifikat nicht ganz (TLS=%1 in %2); verify-full ist sicherer.</source>
+        <extracomment>In the program&apos;s log: %1 is the TLS mode the configuration names, %2 its file.</extracomment>
+        <translation>tamblo: de verbinding met de server van de school controleert het certificaat niet volledig (TLS=%1 in %2); verify-full is veiliger.</translation>
+    </message>
 </context>
 <context>
     <name>Klassenraumstart</name>
@@ -296,6 +486,22 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
     <message>
         <source>Ein Teil von Tamblo (%1) gehört zu einer anderen Version (%2). Tamblo speichert die Übungen nur auf diesem Rechner.</source>
         <translation>Een deel van Tamblo (%1) hoort bij een andere versie (%2). Tamblo slaat de sommen alleen op deze computer op.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassensender</name>
+    <message>
+        <source>Der Server der Schule hat eine Übung abgewiesen, sie bleibt auf diesem Rechner: %1.</source>
+        <extracomment>%1 is the reason, as &quot;ein Level, das es nicht gibt&quot;.</extracomment>
+        <translation>De server van de school heeft een oefening geweigerd; ze blijft op deze computer: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenstart</name>
+    <message>
+        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <extracomment>On the terminal after the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
+        <translation>%1 regels op de server hadden geen zin en ontbreken in het bestand.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +550,35 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
         <source>noch nie</source>
         <extracomment>In the column &quot;Zuletzt geübt&quot;: the learner has never practised.</extracomment>
         <translation>nog nooit</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A learner&apos;s name with the class after it, where several classes show at once.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Alle meine Klassen</source>
+        <extracomment>The choice of class that shows every class the teacher teaches at once.</extracomment>
+        <translation>Al mijn klassen</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <extracomment>A column of the class table: the school class (&quot;4a&quot;).</extracomment>
+        <translation>Klas</translation>
+    </message>
+    <message>
+        <source>1 Übung auf dem Server ergibt keinen Sinn und zählt nicht mit.</source>
+        <translation>1 oefening op de server heeft geen zin en telt niet mee.</translation>
+    </message>
+    <message>
+        <source>%1 Übungen auf dem Server ergeben keinen Sinn und zählen nicht mit.</source>
+        <extracomment>%1 is how many (2 or more).</extracomment>
+        <translation>%1 oefeningen op de server hebben geen zin en tellen niet mee.</translation>
+    </message>
+    <message>
+        <source>Der Rechner „%1“ (Raum %2) hat %3 Übungen geschickt, die der Server abwies: %4.</source>
+        <extracomment>One line about refused exercises: %1 the machine&apos;s name, %2 the room&apos;s login, %3 how many, %4 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
+        <translation>De computer „%1” (lokaal %2) stuurde %3 oefeningen die de server weigerde: %4.</translation>
     </message>
 </context>
 <context>
@@ -907,6 +1142,85 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
     </message>
 </context>
 <context>
+    <name>TKindaktionen</name>
+    <message>
+        <source>%1 Einträge auf dem Server ergaben keinen Sinn und fehlen darin.</source>
+        <extracomment>After saving a child&apos;s data: %1 rows on the server made no sense and were left out.</extracomment>
+        <translation>%1 regels op de server hadden geen zin en ontbreken erin.</translation>
+    </message>
+    <message>
+        <source>Daten von %1 %2.%3</source>
+        <extracomment>The file name offered for a child&apos;s data: %1 the child and class (&quot;Mia 4a&quot;), %2 today (2027-01-04), %3 the extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
+        <translation>Gegevens van %1 %2.%3</translation>
+    </message>
+    <message>
+        <source>Daten von %1 als %2 speichern</source>
+        <extracomment>The save dialog&apos;s title; %1 is the child&apos;s name, %2 the file format (CSV, PDF).</extracomment>
+        <translation>Gegevens van %1 opslaan als %2</translation>
+    </message>
+    <message>
+        <source>%1-Dateien (*.%2)</source>
+        <extracomment>The save dialog&apos;s filter: %1 the format (CSV, PDF), %2 its extension; &quot;(*.%2)&quot; stays.</extracomment>
+        <translation>%1-bestanden (*.%2)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ließ sich nicht schreiben.</source>
+        <translation>Het bestand „%1” kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Tamblo fragt den Server der Schule …</source>
+        <extracomment>Shown while the window waits for the school&apos;s server.</extracomment>
+        <translation>Tamblo vraagt het de server van de school …</translation>
+    </message>
+    <message>
+        <source>Daten von %1, Klasse %2</source>
+        <extracomment>The PDF&apos;s title; %1 the child&apos;s name, %2 the class.</extracomment>
+        <translation>Gegevens van %1, klas %2</translation>
+    </message>
+    <message>
+        <source>Die Daten von %1 stehen in „%2“.</source>
+        <translation>De gegevens van %1 staan in „%2”.</translation>
+    </message>
+    <message>
+        <source>Wie viele Übungen %1 hat, lässt sich nicht lesen.</source>
+        <extracomment>%1 is the child&apos;s name.</extracomment>
+        <translation>Hoeveel oefeningen %1 heeft, kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 aus der Klasse %2 mit der einen Übung vom Server der Schule löschen?</source>
+        <extracomment>The question before deleting a child: %1 its name, %2 the class (&quot;4a&quot;), %3 how many exercises go with it.</extracomment>
+        <translation>%1 uit klas %2 met die ene oefening van de server van de school verwijderen?</translation>
+    </message>
+    <message>
+        <source>%1 aus der Klasse %2 mit allen %3 Übungen vom Server der Schule löschen?</source>
+        <translation>%1 uit klas %2 met alle %3 oefeningen van de server van de school verwijderen?</translation>
+    </message>
+    <message>
+        <source>Kind löschen</source>
+        <translation>Kind verwijderen</translation>
+    </message>
+    <message>
+        <source>Das lässt sich nicht rückgängig machen. Die Rechner der Räume vergessen die Übungen, die sie noch nicht geschickt haben.</source>
+        <extracomment>Under the question: what deleting means.</extracomment>
+        <translation>Dit kan niet ongedaan worden gemaakt. De computers van de lokalen vergeten de oefeningen die ze nog niet hebben verstuurd.</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <extracomment>The button that deletes the child.</extracomment>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht gelöscht: %2</source>
+        <extracomment>%1 is the child&apos;s name, %2 the reason.</extracomment>
+        <translation>%1 is niet verwijderd: %2</translation>
+    </message>
+    <message>
+        <source>%1 ist mit %3 Übungen aus der Klasse %2 gelöscht.</source>
+        <extracomment>%1 the child&apos;s name, %2 the class, %3 how many exercises went.</extracomment>
+        <translation>%1 is met %3 oefeningen uit klas %2 verwijderd.</translation>
+    </message>
+</context>
+<context>
     <name>TKlassenfenster</name>
     <message>
         <source>Klassen-Lernstand – Tamblo</source>
@@ -963,6 +1277,7 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
     </message>
     <message>
         <source>Als &amp;CSV speichern…</source>
+        <extracomment>Saves the classes shown as a CSV file or a PDF report.</extracomment>
         <translation>Opslaan als &amp;CSV…</translation>
     </message>
     <message>
@@ -983,7 +1298,7 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
 ----------
 %1 is the file&apos;s path.
 ----------
-%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+%1 is the reason.</extracomment>
         <translation>Klassenlijst inlezen</translation>
     </message>
     <message>
@@ -992,23 +1307,13 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
         <translation>Klas %1 %2.%3</translation>
     </message>
     <message>
-        <source>Der Server der Schule antwortet nicht: %1</source>
-        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
-        <translation>De server van de school antwoordt niet: %1</translation>
-    </message>
-    <message>
         <source>Die Klassen lassen sich nicht lesen: %1</source>
-        <extracomment>%1 is the server&apos;s own message (often in English).</extracomment>
+        <extracomment>%1 is the reason.</extracomment>
         <translation>De klassen kunnen niet worden gelezen: %1</translation>
     </message>
     <message>
-        <source>Auf dem Server gibt es noch keine Klasse. „Klassenliste einlesen“ legt sie an.</source>
-        <extracomment>„Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
-        <translation>Op de server is er nog geen klas. “Klassenlijst inlezen” maakt de klassen aan.</translation>
-    </message>
-    <message>
         <source>Die Klasse lässt sich nicht lesen: %1</source>
-        <extracomment>%1 is the reason, often the server&apos;s own message (in English).</extracomment>
+        <extracomment>%1 is the reason.</extracomment>
         <translation>De klas kan niet worden gelezen: %1</translation>
     </message>
     <message>
@@ -1065,14 +1370,59 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
         <translation>%1 nieuwe namen toegevoegd.</translation>
     </message>
     <message>
-        <source>Der Server der Schule antwortet nicht. Tamblo fragt ihn wieder, wenn Sie Klasse oder Zeitraum wechseln.</source>
-        <extracomment>The school&apos;s server gave no answer in time. „Klasse“ and „Zeitraum“ are the window&apos;s two choices.</extracomment>
-        <translation>De server van de school antwoordt niet. Tamblo vraagt het opnieuw als u een andere klas of periode kiest.</translation>
-    </message>
-    <message>
         <source>Tamblo fragt den Server der Schule …</source>
         <extracomment>Shown while the window waits for the school&apos;s server.</extracomment>
         <translation>Tamblo vraagt de server van de school …</translation>
+    </message>
+    <message>
+        <source>Neu lesen</source>
+        <extracomment>Reads everything again from the school&apos;s server; F5 does the same.</extracomment>
+        <translation>Opnieuw lezen</translation>
+    </message>
+    <message>
+        <source>Liest alles neu vom Server der Schule (F5).</source>
+        <translation>Leest alles opnieuw van de server van de school (F5).</translation>
+    </message>
+    <message>
+        <source>Daten des Ki&amp;ndes</source>
+        <translation>Gegevens van het ki&amp;nd</translation>
+    </message>
+    <message>
+        <source>Alles, was der Server zu diesem Kind speichert, für die Eltern.</source>
+        <translation>Alles wat de server van dit kind bewaart, voor de ouders.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern…</source>
+        <extracomment>In the menu of a child&apos;s data.</extracomment>
+        <translation>Opslaan als CSV…</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern…</source>
+        <translation>Opslaan als PDF…</translation>
+    </message>
+    <message>
+        <source>Kind &amp;löschen…</source>
+        <extracomment>Deletes the chosen learner with every exercise of hers, after a question.</extracomment>
+        <translation>Kind &amp;verwijderen…</translation>
+    </message>
+    <message>
+        <source>Der Server der Schule antwortet nicht. „Neu lesen“ (F5) fragt ihn wieder.</source>
+        <extracomment>The school&apos;s server gave no answer in time. „Neu lesen“ is the button of that name.</extracomment>
+        <translation>De server van de school antwoordt niet. „Opnieuw lezen” (F5) vraagt het nog eens.</translation>
+    </message>
+    <message>
+        <source>Ihnen ist auf dem Server noch keine Klasse zugeordnet. Die Administration ordnet Ihnen Klassen zu, oder „Klassenliste einlesen“ legt eine an.</source>
+        <extracomment>The teacher teaches no class on the server yet. „Klassenliste einlesen“ must read as the button &quot;Klassenliste &amp;einlesen…&quot;.</extracomment>
+        <translation>Op de server is u nog geen klas toegewezen. De administratie wijst u klassen toe, of „Klassenlijst inlezen” maakt er een aan.</translation>
+    </message>
+    <message>
+        <source>Im Lernstand von %1 fehlen %2 Einträge des Servers, die keinen Sinn ergeben.</source>
+        <translation>In de voortgang van %1 ontbreken %2 regels van de server die geen zin hebben.</translation>
+    </message>
+    <message>
+        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <extracomment>After saving the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
+        <translation>%1 regels op de server hadden geen zin en ontbreken in het bestand.</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1478,16 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
     <message>
         <source>Abbrechen</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>%1 (neu)</source>
+        <extracomment>In the preview, after a class not yet on the server.</extracomment>
+        <translation>%1 (nieuw)</translation>
+    </message>
+    <message>
+        <source>Die Klasse „%1“ gibt es noch nicht: anlegen</source>
+        <extracomment>A box in the preview: %1 is a class that is not on the school&apos;s server yet.</extracomment>
+        <translation>Klas „%1” bestaat nog niet: aanmaken</translation>
     </message>
 </context>
 <context>

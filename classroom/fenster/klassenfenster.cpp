@@ -3,10 +3,13 @@
 #include "dateiausgabe.h"
 #include "diagrammansicht.h"
 #include "diagrammbau.h"
+#include "kindaktionen.h"
 #include "klassenbericht.h"
 #include "klassencsv.h"
 #include "klassendiagramme.h"
 #include "klassenimport.h"
+#include "klassenmeldungen.h"
+#include "klassenschema.h"
 #include "klassentexte.h"
 #include "lernstandfenster.h"
 #include "lernstandtexte.h"
@@ -23,14 +26,20 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// The model's columns: the class, then the table's own (klassentexte.h).
+constexpr int SpalteDerKlasse = 0;
+constexpr int Versatz = 1;
 
 // A cell that shows `text` and sorts by `wert`.
 QStandardItem* zelle(const QString& text, const QVariant& wert) {
@@ -40,13 +49,28 @@ QStandardItem* zelle(const QString& text, const QVariant& wert) {
     return z;
 }
 
+QString ohneKuerzel(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
 QPushButton* knopf(const QString& text, const char* name, QWidget* eltern) {
     auto* k = new QPushButton(text, eltern);
     k->setObjectName(QLatin1String(name));
-    QString ohneKuerzel = text;
-    ohneKuerzel.remove(QLatin1Char('&'));
-    k->setAccessibleName(ohneKuerzel);
+    k->setAccessibleName(ohneKuerzel(text));
     return k;
+}
+
+// What the server said when the window asked for the teacher's classes.
+struct Klassenstand {
+    QStringList Klassen;
+    std::vector<Abweisungszeile> Abweisungen;
+    QString Meldung;
+};
+
+// The sentence for what failed, from the connection's cause.
+QString grund(const TPgVerbindung& server, const QString& roh) {
+    return server.LetzteArt() == Serverfehler::Sonstiges ? roh
+                                                         : ServerMeldung(server.LetzteArt(), roh);
 }
 
 } // namespace
@@ -56,6 +80,7 @@ TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* paren
     setObjectName(QStringLiteral("Klassenfenster"));
     //: The title of the teacher's window of a class's progress.
     setWindowTitle(tr("Klassen-Lernstand – Tamblo"));
+    FKind = new TKindaktionen(FServer, this, [this](const QString& text) { melde(text); });
 
     FKlassen = new QComboBox(this);
     FKlassen->setObjectName(QStringLiteral("Klasse"));
@@ -71,6 +96,9 @@ TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* paren
         FZeitraum->addItem(ZeitraumName(static_cast<Zeitraum>(i)));
     auto* zeitraumText = new QLabel(tr("&Zeitraum:"), this);
     zeitraumText->setBuddy(FZeitraum);
+    //: Reads everything again from the school's server; F5 does the same.
+    auto* neu = knopf(tr("Neu lesen"), "NeuLesen", this);
+    neu->setToolTip(tr("Liest alles neu vom Server der Schule (F5)."));
     //: Reads a list of names and classes from a CSV file onto the school's server.
     auto* einlesen = knopf(tr("Klassenliste &einlesen…"), "ListeEinlesen", this);
 
@@ -81,10 +109,11 @@ TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* paren
     zeile->addWidget(zeitraumText);
     zeile->addWidget(FZeitraum, 1);
     zeile->addStretch();
+    zeile->addWidget(neu);
     zeile->addWidget(einlesen);
 
-    FModell = new QStandardItemModel(0, Klassenspalten, this);
-    FModell->setHorizontalHeaderLabels(KlassenSpaltennamen());
+    FModell = new QStandardItemModel(0, Versatz + Klassenspalten, this);
+    FModell->setHorizontalHeaderLabels(QStringList{KlassenspalteText()} + KlassenSpaltennamen());
     FModell->setSortRole(Qt::UserRole);
     FAnsicht = new QTableView(this);
     FAnsicht->setObjectName(QStringLiteral("Klassentabelle"));
@@ -95,12 +124,13 @@ TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* paren
     FAnsicht->setAccessibleDescription(tr("Eingabe oder Doppelklick zeigt den ganzen Lernstand."));
     FAnsicht->setModel(FModell);
     FAnsicht->setSortingEnabled(true);
-    FAnsicht->sortByColumn(SpalteName, Qt::AscendingOrder);
+    FAnsicht->sortByColumn(Versatz + SpalteName, Qt::AscendingOrder);
     FAnsicht->verticalHeader()->hide();
     FAnsicht->setSelectionBehavior(QAbstractItemView::SelectRows);
     FAnsicht->setSelectionMode(QAbstractItemView::SingleSelection);
+    FAnsicht->setContextMenuPolicy(Qt::ActionsContextMenu);
     FAnsicht->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    FAnsicht->horizontalHeader()->setSectionResizeMode(SpalteName, QHeaderView::Stretch);
+    FAnsicht->horizontalHeader()->setSectionResizeMode(Versatz + SpalteName, QHeaderView::Stretch);
     FAnsicht->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* diagramme = new QWidget(this);
@@ -122,67 +152,132 @@ TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* paren
 
     //: Opens the whole progress of the learner chosen in the table.
     FAnsehen = knopf(tr("Lernstand &ansehen"), "LernstandAnsehen", this);
+    //: A menu of the chosen learner's data for the parents: as CSV or as PDF.
+    FDaten = new QToolButton(this);
+    FDaten->setObjectName(QStringLiteral("DatenDesKindes"));
+    FDaten->setText(tr("Daten des Ki&ndes"));
+    FDaten->setAccessibleName(ohneKuerzel(FDaten->text()));
+    FDaten->setToolTip(tr("Alles, was der Server zu diesem Kind speichert, für die Eltern."));
+    FDaten->setPopupMode(QToolButton::InstantPopup);
+    FDaten->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* datenMenue = new QMenu(FDaten);
+    //: In the menu of a child's data.
+    QAction* datenCsv = datenMenue->addAction(tr("Als CSV speichern…"));
+    QAction* datenPdf = datenMenue->addAction(tr("Als PDF speichern…"));
+    FDaten->setMenu(datenMenue);
+    //: Deletes the chosen learner with every exercise of hers, after a question.
+    FLoeschen = knopf(tr("Kind &löschen…"), "KindLoeschen", this);
+    //: Saves the classes shown as a CSV file or a PDF report.
     FCsv = knopf(tr("Als &CSV speichern…"), "CsvSpeichern", this);
     FPdf = knopf(tr("Als &PDF speichern…"), "PdfSpeichern", this);
     auto* schliessen = knopf(tr("Schl&ießen"), "Schliessen", this);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(FAnsehen);
+    knoepfe->addWidget(FDaten);
+    knoepfe->addWidget(FLoeschen);
+    knoepfe->addStretch();
     knoepfe->addWidget(FCsv);
     knoepfe->addWidget(FPdf);
-    knoepfe->addStretch();
     knoepfe->addWidget(schliessen);
+
+    // The same for the line under the mouse: its menu.
+    auto* ansehenAktion = new QAction(ohneKuerzel(FAnsehen->text()), FAnsicht);
+    auto* loeschenAktion = new QAction(ohneKuerzel(FLoeschen->text()), FAnsicht);
+    loeschenAktion->setShortcut(QKeySequence::Delete);
+    loeschenAktion->setShortcutContext(Qt::WidgetShortcut);
+    FAnsicht->addActions({ansehenAktion, datenCsv, datenPdf, loeschenAktion});
 
     FStand = new QLabel(this);
     FStand->setObjectName(QStringLiteral("Stand"));
     FStand->setWordWrap(true);
     FStand->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FHinweise = new QLabel(this);
+    FHinweise->setObjectName(QStringLiteral("Hinweise"));
+    FHinweise->setWordWrap(true);
+    FHinweise->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FHinweise->hide();
 
     auto* spalte = new QVBoxLayout(this);
     spalte->addLayout(zeile);
     spalte->addWidget(FSeiten, 1);
+    spalte->addWidget(FHinweise);
     spalte->addWidget(FStand);
     spalte->addLayout(knoepfe);
 
     setTabOrder(FKlassen, FZeitraum);
-    setTabOrder(FZeitraum, einlesen);
+    setTabOrder(FZeitraum, neu);
+    setTabOrder(neu, einlesen);
     setTabOrder(einlesen, FSeiten);
     setTabOrder(FSeiten, FAnsicht);
     setTabOrder(FAnsicht, FAnsehen);
-    setTabOrder(FAnsehen, FCsv);
+    setTabOrder(FAnsehen, FDaten);
+    setTabOrder(FDaten, FLoeschen);
+    setTabOrder(FLoeschen, FCsv);
     setTabOrder(FCsv, FPdf);
     setTabOrder(FPdf, schliessen);
 
     connect(FKlassen, &QComboBox::currentIndexChanged, this, [this] { zeigeTabelle(); });
     connect(FZeitraum, &QComboBox::currentIndexChanged, this, [this] { zeigeTabelle(); });
+    connect(neu, &QPushButton::clicked, this, &TKlassenfenster::Neu);
+    auto* f5 = new QShortcut(QKeySequence::Refresh, this);
+    connect(f5, &QShortcut::activated, this, &TKlassenfenster::Neu);
     connect(einlesen, &QPushButton::clicked, this, [this] { listeWaehlen(); });
     // Enter on the line under the cursor, selected or not, or a double click.
     connect(FAnsicht, &QAbstractItemView::activated, this, [this](const QModelIndex& i) {
         if (i.isValid())
-            ZeigeLernstand(FModell->item(i.row(), SpalteName)->text());
+            ZeigeLernstand(FModell->item(i.row(), SpalteDerKlasse)->text(),
+                           FModell->item(i.row(), Versatz + SpalteName)->text());
     });
-    connect(FAnsicht->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { FAnsehen->setEnabled(!gewaehlterName().isEmpty()); });
-    connect(FAnsehen, &QPushButton::clicked, this, [this] {
-        if (const QString name = gewaehlterName(); !name.isEmpty())
-            ZeigeLernstand(name);
+    const auto mitGewaehltem = [this](auto tun) {
+        return [this, tun] {
+            const auto [klasse, name] = gewaehlt();
+            if (!name.isEmpty())
+                tun(klasse, name);
+        };
+    };
+    connect(FAnsicht->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const bool einer = !gewaehlt().second.isEmpty();
+        for (QWidget* w : std::initializer_list<QWidget*>{FAnsehen, FDaten, FLoeschen})
+            w->setEnabled(einer);
+    });
+    const auto ansehen =
+        mitGewaehltem([this](const QString& k, const QString& n) { ZeigeLernstand(k, n); });
+    const auto loeschen =
+        mitGewaehltem([this](const QString& k, const QString& n) { FKind->Loeschen(k, n); });
+    connect(FAnsehen, &QPushButton::clicked, this, ansehen);
+    connect(ansehenAktion, &QAction::triggered, this, ansehen);
+    connect(FLoeschen, &QPushButton::clicked, this, loeschen);
+    connect(loeschenAktion, &QAction::triggered, this, loeschen);
+    connect(datenCsv, &QAction::triggered, this,
+            mitGewaehltem([this](const QString& k, const QString& n) {
+                FKind->DatenSpeichern(k, n, QStringLiteral("CSV"));
+            }));
+    connect(datenPdf, &QAction::triggered, this,
+            mitGewaehltem([this](const QString& k, const QString& n) {
+                FKind->DatenSpeichern(k, n, QStringLiteral("PDF"));
+            }));
+    connect(FKind, &TKindaktionen::Geloescht, this, [this] {
+        const QString gesagt = Meldung();
+        zeigeTabelle();
+        // What was said of the deletion stays once the table is read again.
+        connect(
+            FServer, &TServerfaden::Bereit, this, [this, gesagt] { melde(gesagt); },
+            Qt::SingleShotConnection);
     });
     connect(FCsv, &QPushButton::clicked, this, [this] { speichernUnter(QStringLiteral("CSV")); });
     connect(FPdf, &QPushButton::clicked, this, [this] { speichernUnter(QStringLiteral("PDF")); });
     connect(FServer, &TServerfaden::Bereit, this, &TKlassenfenster::Bereit);
     connect(FServer, &TServerfaden::Zeitueberschreitung, this, [this] {
-        //: The school's server gave no answer in time. „Klasse“ and „Zeitraum“ are the
-        //: window's two choices.
-        melde(tr("Der Server der Schule antwortet nicht. Tamblo fragt ihn wieder, wenn Sie "
-                 "Klasse oder Zeitraum wechseln."));
+        //: The school's server gave no answer in time. „Neu lesen“ is the button of that name.
+        melde(tr("Der Server der Schule antwortet nicht. „Neu lesen“ (F5) fragt ihn wieder."));
     });
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
 
-    FAnsehen->setEnabled(false);
-    FCsv->setEnabled(false);
-    FPdf->setEnabled(false);
-    resize(940, 600);
+    for (QWidget* w : std::initializer_list<QWidget*>{FAnsehen, FDaten, FLoeschen, FCsv, FPdf})
+        w->setEnabled(false);
+    resize(980, 620);
 }
 
 TKlassenfenster::~TKlassenfenster() = default;
@@ -196,11 +291,39 @@ QString TKlassenfenster::Meldung() const {
     return FStand->text();
 }
 
-QString TKlassenfenster::gewaehlterName() const {
+QString TKlassenfenster::Hinweise() const {
+    return FHinweise->text();
+}
+
+void TKlassenfenster::hinweise() {
+    qint64 unstimmig = 0;
+    for (const Klassenzeile& k : FZeilen)
+        unstimmig += k.Unstimmig;
+    QStringList teile;
+    if (const QString u = UnstimmigText(unstimmig); !u.isEmpty())
+        teile << u;
+    if (const QString a = AbweisungenText(FAbweisungen); !a.isEmpty())
+        teile << a;
+    FHinweise->setText(teile.join(QLatin1Char('\n')));
+    FHinweise->setVisible(!teile.isEmpty());
+}
+
+bool TKlassenfenster::mehrereKlassen() const {
+    return FMeine.size() > 1 && FKlassen->currentIndex() == 0;
+}
+
+QStringList TKlassenfenster::gewaehlteKlassen() const {
+    if (FKlassen->currentIndex() < 0)
+        return {};
+    return mehrereKlassen() ? FMeine : QStringList{FKlassen->currentText()};
+}
+
+std::pair<QString, QString> TKlassenfenster::gewaehlt() const {
     const QModelIndex i = FAnsicht->currentIndex();
     if (!i.isValid() || !FAnsicht->selectionModel()->isRowSelected(i.row(), {}))
         return {};
-    return FModell->item(i.row(), SpalteName)->text();
+    return {FModell->item(i.row(), SpalteDerKlasse)->text(),
+            FModell->item(i.row(), Versatz + SpalteName)->text()};
 }
 
 QString TKlassenfenster::spanneText() const {
@@ -210,7 +333,7 @@ QString TKlassenfenster::spanneText() const {
 }
 
 QString TKlassenfenster::vorschlag(const QString& endung) const {
-    QString klasse = FKlasse;
+    QString klasse = FGezeigt.join(QLatin1Char(' '));
     klasse.replace(QLatin1Char('/'), QLatin1Char('-'));
     //: The file name offered when saving: %1 is the class's name ("4a"), %2 today's date
     //: (2026-12-14), %3 the file name extension ("csv", "pdf").
@@ -230,48 +353,44 @@ void TKlassenfenster::fragt() {
     melde(tr("Tamblo fragt den Server der Schule …"));
 }
 
-namespace {
-
-// The classes on the server, or why they could not be read.
-struct Klassenliste {
-    QStringList Namen;
-    QString Meldung;
-};
-
-} // namespace
-
 void TKlassenfenster::Neu() {
     fragt();
-    FServer->Frage<Klassenliste>(
+    FServer->Frage<Klassenstand>(
         [](TPgVerbindung& server) {
-            Klassenliste k;
-            if (!server.Verbinde()) {
-                //: %1 is the server's own message (often in English).
+            Klassenstand k;
+            if (const Serverfehler schema = SchemaPassend(server); schema != Serverfehler::Keiner) {
+                k.Meldung = ServerMeldung(schema, server.LetzterFehler());
+                return k;
+            }
+            QString fehler;
+            const std::optional<QStringList> klassen = MeineKlassen(server, &fehler);
+            if (!klassen) {
+                //: %1 is the reason.
                 k.Meldung =
-                    tr("Der Server der Schule antwortet nicht: %1").arg(server.LetzterFehler());
+                    tr("Die Klassen lassen sich nicht lesen: %1").arg(grund(server, fehler));
                 return k;
             }
-            const PgAntwort a = server.Fuehre("SELECT name FROM tamblo.klassen ORDER BY name");
-            if (!a.Gut) {
-                //: %1 is the server's own message (often in English).
-                k.Meldung = tr("Die Klassen lassen sich nicht lesen: %1").arg(a.Fehler);
-                return k;
-            }
-            for (std::size_t z = 0; z < a.Zeilen.size(); ++z)
-                k.Namen << a.TextIn(z, 0);
+            k.Klassen = *klassen;
+            // The refusals are a note; a server that cannot say them still shows the classes.
+            k.Abweisungen =
+                AbweisungenMeinerKlassen(server, &fehler).value_or(std::vector<Abweisungszeile>{});
             return k;
         },
-        [this](Klassenliste k) {
+        [this](Klassenstand k) {
             if (!k.Meldung.isEmpty()) {
                 melde(k.Meldung);
                 return;
             }
             const QString gewaehlt = FKlassen->currentText();
+            FMeine = k.Klassen;
+            FAbweisungen = std::move(k.Abweisungen);
             {
                 const QSignalBlocker still(FKlassen);
                 FKlassen->clear();
-                FKlassen->addItems(k.Namen);
-                if (const int i = k.Namen.indexOf(gewaehlt); i >= 0)
+                if (FMeine.size() > 1)
+                    FKlassen->addItem(AlleKlassenText());
+                FKlassen->addItems(FMeine);
+                if (const int i = FKlassen->findText(gewaehlt); i >= 0)
                     FKlassen->setCurrentIndex(i);
             }
             zeigeTabelle();
@@ -281,22 +400,27 @@ void TKlassenfenster::Neu() {
 void TKlassenfenster::zeigeTabelle() {
     FModell->removeRows(0, FModell->rowCount());
     FZeilen.clear();
-    FKlasse = FKlassen->currentText();
+    FGezeigt = gewaehlteKlassen();
     const int frage = ++FTabellenfrage;
-    if (FKlassen->currentIndex() < 0) {
+    FAnsicht->setColumnHidden(SpalteDerKlasse, !mehrereKlassen());
+    if (FGezeigt.isEmpty()) {
         tabelleFuellen({});
-        //: „Klassenliste einlesen“ must read as the button "Klassenliste &einlesen…".
-        melde(tr("Auf dem Server gibt es noch keine Klasse. „Klassenliste einlesen“ legt sie "
-                 "an."));
+        //: The teacher teaches no class on the server yet. „Klassenliste einlesen“ must read as
+        //: the button "Klassenliste &einlesen…".
+        melde(tr("Ihnen ist auf dem Server noch keine Klasse zugeordnet. Die Administration "
+                 "ordnet Ihnen Klassen zu, oder „Klassenliste einlesen“ legt eine an."));
         return;
     }
     fragt();
     const Zeitraumgrenzen g = GrenzenVon(static_cast<Zeitraum>(FZeitraum->currentIndex()), FHeute);
     using Antwort = std::pair<std::optional<std::vector<Klassenzeile>>, QString>;
     FServer->Frage<Antwort>(
-        [klasse = FKlasse, g](TPgVerbindung& server) {
+        [klassen = FGezeigt, g](TPgVerbindung& server) {
             Antwort a;
-            a.first = Klassentabelle(server, klasse, g.Spanne.VonMs, g.Spanne.BisMs, &a.second);
+            QString fehler;
+            a.first = Klassentabelle(server, klassen, g.Erster, g.Letzter, &fehler);
+            if (!a.first)
+                a.second = grund(server, fehler);
             return a;
         },
         [this, frage](Antwort a) {
@@ -305,7 +429,7 @@ void TKlassenfenster::zeigeTabelle() {
                 return;
             if (!a.first) {
                 tabelleFuellen({});
-                //: %1 is the reason, often the server's own message (in English).
+                //: %1 is the reason.
                 melde(tr("Die Klasse lässt sich nicht lesen: %1").arg(a.second));
                 return;
             }
@@ -314,7 +438,7 @@ void TKlassenfenster::zeigeTabelle() {
             //: "Klassenliste &einlesen…".
             melde(FZeilen.empty() ? tr("In der Klasse %1 steht noch niemand. „Klassenliste "
                                        "einlesen“ trägt die Namen ein.")
-                                        .arg(FKlasse)
+                                        .arg(FGezeigt.join(QStringLiteral(", ")))
                                   : QString());
         });
 }
@@ -333,7 +457,7 @@ void TKlassenfenster::tabelleFuellen(std::vector<Klassenzeile> zeilen) {
             k.MittlereDauerMs(),
             k.ZuletztMs.value_or(-1),
         };
-        QList<QStandardItem*> reihe;
+        QList<QStandardItem*> reihe{zelle(k.Klasse, k.Klasse.toLower())};
         for (int s = 0; s < Klassenspalten; ++s) {
             reihe << zelle(texte[s], werte[s]);
             if (s != SpalteName)
@@ -344,17 +468,21 @@ void TKlassenfenster::tabelleFuellen(std::vector<Klassenzeile> zeilen) {
     FAnsicht->sortByColumn(FAnsicht->horizontalHeader()->sortIndicatorSection(),
                            FAnsicht->horizontalHeader()->sortIndicatorOrder());
     FCsv->setEnabled(!FZeilen.empty());
-    FPdf->setEnabled(FKlassen->currentIndex() >= 0 && !FZeilen.empty());
-    FAnsehen->setEnabled(!gewaehlterName().isEmpty());
+    FPdf->setEnabled(!FZeilen.empty());
+    const bool einer = !gewaehlt().second.isEmpty();
+    for (QWidget* w : std::initializer_list<QWidget*>{FAnsehen, FDaten, FLoeschen})
+        w->setEnabled(einer);
     zeigeDiagramme();
+    hinweise();
 }
 
 void TKlassenfenster::zeigeDiagramme() {
     const TDiagrammfarben farben = TDiagrammfarben::Aus(palette());
-    FUebungen->Zeige(KlassenUebungenDiagramm(FZeilen, farben, font()),
-                     KlassenUebungenBeschreibung(FZeilen));
-    FAnteil->Zeige(KlassenAnteilDiagramm(FZeilen, farben, font()),
-                   KlassenAnteilBeschreibung(FZeilen));
+    const std::vector<Klassenzeile> zeilen = mehrereKlassen() ? MitKlasseImNamen(FZeilen) : FZeilen;
+    FUebungen->Zeige(KlassenUebungenDiagramm(zeilen, farben, font()),
+                     KlassenUebungenBeschreibung(zeilen));
+    FAnteil->Zeige(KlassenAnteilDiagramm(zeilen, farben, font()),
+                   KlassenAnteilBeschreibung(zeilen));
 }
 
 void TKlassenfenster::changeEvent(QEvent* e) {
@@ -400,13 +528,13 @@ void TKlassenfenster::speichernUnter(const QString& art) {
                     });
 }
 
-void TKlassenfenster::ZeigeLernstand(const QString& lernender) {
+void TKlassenfenster::ZeigeLernstand(const QString& klasse, const QString& lernender) {
     fragt();
     FServer->Frage<Lernstandkopie>(
-        [klasse = FKlasse, lernender](TPgVerbindung& server) {
+        [klasse, lernender](TPgVerbindung& server) {
             return KopiereLernstand(server, klasse, lernender);
         },
-        [this, klasse = FKlasse, lernender](Lernstandkopie kopie) {
+        [this, klasse, lernender](Lernstandkopie kopie) {
             QString fehler;
             TLernstandFenster* seite =
                 LernstandSeite(kopie, klasse, lernender, FHeute, this, &fehler);
@@ -415,7 +543,13 @@ void TKlassenfenster::ZeigeLernstand(const QString& lernender) {
                 melde(tr("Der Lernstand von %1 lässt sich nicht lesen: %2").arg(lernender, fehler));
                 return;
             }
-            melde(QString());
+            melde(kopie.Uebersprungen > 0
+                      //: %1 is the learner's name, %2 how many rows on the server made no sense.
+                      ? tr("Im Lernstand von %1 fehlen %2 Einträge des Servers, die keinen Sinn "
+                           "ergeben.")
+                            .arg(lernender)
+                            .arg(kopie.Uebersprungen)
+                      : QString());
             seite->resize(seite->sizeHint().expandedTo(size()));
             seite->move(pos() + QPoint(40, 40));
             seite->show();
@@ -424,44 +558,55 @@ void TKlassenfenster::ZeigeLernstand(const QString& lernender) {
 }
 
 void TKlassenfenster::SpeichereCsv(const QString& pfad, Fertig fertig) {
-    QStringList namen;
+    std::vector<Klassenmitglied> lernende;
     for (const Klassenzeile& k : FZeilen)
-        namen << k.Name;
+        lernende.push_back({k.Klasse, k.Name});
     fragt();
-    using Antwort = std::pair<bool, QString>;
+    struct Antwort {
+        bool Gut = false;
+        QString Fehler;
+        qint64 Uebersprungen = 0;
+    };
     FServer->Frage<Antwort>(
-        [pfad, klasse = FKlasse, namen](TPgVerbindung& server) {
-            Antwort a{false, QString()};
-            a.first = SchreibeNurFuerMich(pfad, [&](QIODevice& datei) {
-                return SchreibeKlassenCsv(server, klasse, namen, datei, Bytereihenfolge::MitMarke,
-                                          &a.second);
+        [pfad, lernende](TPgVerbindung& server) {
+            Antwort a;
+            a.Gut = SchreibeNurFuerMich(pfad, [&](QIODevice& datei) {
+                return SchreibeKlassenCsv(server, lernende, datei, Bytereihenfolge::MitMarke,
+                                          &a.Uebersprungen, &a.Fehler);
             });
+            if (!a.Gut && !a.Fehler.isEmpty())
+                a.Fehler = grund(server, a.Fehler);
             return a;
         },
         [this, fertig = std::move(fertig)](Antwort a) {
-            if (!a.first && !a.second.isEmpty()) {
-                //: %1 is the reason, often the server's own message (in English).
-                melde(tr("Die Klasse lässt sich nicht lesen: %1").arg(a.second));
+            if (!a.Gut && !a.Fehler.isEmpty()) {
+                //: %1 is the reason.
+                melde(tr("Die Klasse lässt sich nicht lesen: %1").arg(a.Fehler));
             } else {
-                melde(QString());
+                //: After saving the class's CSV: %1 rows made no sense and were left out.
+                melde(a.Uebersprungen > 0 ? tr("%1 Einträge des Servers ergaben keinen Sinn und "
+                                               "fehlen in der Datei.")
+                                                .arg(a.Uebersprungen)
+                                          : QString());
             }
             if (fertig)
-                fertig(a.first);
+                fertig(a.Gut);
         },
         // Every exercise of the class, written as it comes: far more than a table.
         6 * TServerfaden::StandardGeduldMs);
 }
 
 bool TKlassenfenster::SpeicherePdf(const QString& pfad) {
-    if (FKlasse.isEmpty())
+    if (FGezeigt.isEmpty())
         return false;
+    const QString klassen = FGezeigt.join(QStringLiteral(", "));
+    const std::vector<Klassenzeile> zeilen = mehrereKlassen() ? MitKlasseImNamen(FZeilen) : FZeilen;
     //: The title of the class's PDF report; %1 is the class's name ("4a").
-    return SchreibeA4Pdf(pfad, tr("Lernstand der Klasse %1").arg(FKlasse),
-                         [this](QPagedPaintDevice& pdf) {
-                             return TKlassenberichtMaler(FKlasse, spanneText(), FZeilen,
-                                                         QDateTime::currentDateTime())
-                                 .Male(pdf);
-                         });
+    return SchreibeA4Pdf(
+        pfad, tr("Lernstand der Klasse %1").arg(klassen), [&](QPagedPaintDevice& pdf) {
+            return TKlassenberichtMaler(klassen, spanneText(), zeilen, QDateTime::currentDateTime())
+                .Male(pdf);
+        });
 }
 
 void TKlassenfenster::listeWaehlen() {
@@ -486,40 +631,72 @@ void TKlassenfenster::ListeEinlesen(const QString& datei) {
                      tr("„%1“ lässt sich nicht lesen.").arg(datei));
         return;
     }
-    auto* vorschau = new TKlassenimport(datei, LiesKlassenlisteCsv(f.readAll()), this);
-    vorschau->setAttribute(Qt::WA_DeleteOnClose);
-    connect(vorschau, &QDialog::accepted, this, [this, vorschau] {
-        fragt();
-        using Antwort = std::pair<std::optional<int>, QString>;
-        FServer->Frage<Antwort>(
-            [mitglieder = vorschau->Gelesen().Mitglieder](TPgVerbindung& server) {
-                Antwort a;
-                a.first = ImportiereKlassenliste(server, mitglieder, &a.second);
-                return a;
-            },
-            [this](Antwort a) {
-                if (!a.first) {
-                    melde(QString());
-                    //: %1 is the reason, often the server's own message (in English).
-                    ZeigeWarnung(this, tr("Klassenliste einlesen"),
-                                 tr("Die Klassenliste wurde nicht eingelesen: %1").arg(a.second));
-                    return;
-                }
-                QString text;
-                if (*a.first == 1) {
-                    //: After reading a class list: one name was new on the server.
-                    text = tr("1 Name neu eingetragen.");
-                } else {
-                    //: After reading a class list: %1 names (0, or 2 and more) were new on
-                    //: the server.
-                    text = tr("%1 Namen neu eingetragen.").arg(*a.first);
-                }
-                Neu();
-                // Said once the table is read again.
-                connect(
-                    FServer, &TServerfaden::Bereit, this, [this, text] { melde(text); },
-                    Qt::SingleShotConnection);
+    KlassenlistenImport gelesen = LiesKlassenlisteCsv(f.readAll());
+    QStringList klassen;
+    for (const Klassenmitglied& m : gelesen.Mitglieder)
+        if (!klassen.contains(m.Klasse))
+            klassen << m.Klasse;
+    fragt();
+    using Bestand = std::pair<std::optional<Klassenbestand>, QString>;
+    FServer->Frage<Bestand>(
+        [klassen](TPgVerbindung& server) {
+            Bestand b;
+            QString fehler;
+            b.first = LiesKlassenbestand(server, klassen, &fehler);
+            if (!b.first)
+                b.second = grund(server, fehler);
+            return b;
+        },
+        [this, datei, gelesen = std::move(gelesen)](Bestand b) {
+            if (!b.first) {
+                melde(QString());
+                //: %1 is the reason.
+                ZeigeWarnung(this, tr("Klassenliste einlesen"),
+                             tr("Die Klassenliste wurde nicht eingelesen: %1").arg(b.second));
+                return;
+            }
+            melde(QString());
+            auto* vorschau = new TKlassenimport(datei, PlaneImport(gelesen, *b.first), this);
+            vorschau->setAttribute(Qt::WA_DeleteOnClose);
+            connect(vorschau, &QDialog::accepted, this, [this, vorschau] {
+                fragt();
+                using Antwort = std::pair<std::optional<int>, QString>;
+                const QStringList anlegen = vorschau->Anlegen();
+                FServer->Frage<Antwort>(
+                    [mitglieder = ZuImportieren(vorschau->Plan(), anlegen),
+                     anlegen](TPgVerbindung& server) {
+                        Antwort a;
+                        QString fehler;
+                        a.first = ImportiereKlassenliste(server, mitglieder, anlegen, &fehler);
+                        if (!a.first)
+                            a.second = grund(server, fehler);
+                        return a;
+                    },
+                    [this](Antwort a) {
+                        if (!a.first) {
+                            melde(QString());
+                            //: %1 is the reason.
+                            ZeigeWarnung(
+                                this, tr("Klassenliste einlesen"),
+                                tr("Die Klassenliste wurde nicht eingelesen: %1").arg(a.second));
+                            return;
+                        }
+                        QString text;
+                        if (*a.first == 1) {
+                            //: After reading a class list: one name was new on the server.
+                            text = tr("1 Name neu eingetragen.");
+                        } else {
+                            //: After reading a class list: %1 names (0, or 2 and more) were new
+                            //: on the server.
+                            text = tr("%1 Namen neu eingetragen.").arg(*a.first);
+                        }
+                        Neu();
+                        // Said once the table is read again.
+                        connect(
+                            FServer, &TServerfaden::Bereit, this, [this, text] { melde(text); },
+                            Qt::SingleShotConnection);
+                    });
             });
-    });
-    vorschau->open();
+            vorschau->open();
+        });
 }

@@ -1,5 +1,6 @@
 #include "klassenimport.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -11,14 +12,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-TKlassenimport::TKlassenimport(const QString& datei, KlassenlistenImport gelesen, QWidget* parent)
-    : QDialog(parent), FGelesen(std::move(gelesen)) {
+TKlassenimport::TKlassenimport(const QString& datei, Importplan plan, QWidget* parent)
+    : QDialog(parent), FPlan(std::move(plan)) {
     setObjectName(QStringLiteral("Klassenimport"));
     //: The title of the preview of a class list read from a CSV file.
     setWindowTitle(tr("Klassenliste einlesen"));
     auto* spalte = new QVBoxLayout(this);
 
-    const auto anzahl = FGelesen.Mitglieder.size();
+    const auto anzahl = FPlan.Mitglieder.size();
     const QString name = QFileInfo(datei).fileName();
     QString kopfText;
     if (anzahl == 1) {
@@ -37,8 +38,12 @@ TKlassenimport::TKlassenimport(const QString& datei, KlassenlistenImport gelesen
     auto* namen = new QStandardItemModel(0, 2, this);
     //: The columns of the preview: the learner's name and the school class ("4a").
     namen->setHorizontalHeaderLabels({tr("Name"), tr("Klasse")});
-    for (const Klassenmitglied& m : FGelesen.Mitglieder)
-        namen->appendRow({new QStandardItem(m.Name), new QStandardItem(m.Klasse)});
+    for (const Klassenmitglied& m : FPlan.Mitglieder) {
+        //: In the preview, after a class not yet on the server.
+        const QString klasse =
+            FPlan.NeueKlassen.contains(m.Klasse) ? tr("%1 (neu)").arg(m.Klasse) : m.Klasse;
+        namen->appendRow({new QStandardItem(m.Name), new QStandardItem(klasse)});
+    }
     auto* tabelle = new QTableView(this);
     tabelle->setObjectName(QStringLiteral("Vorschau"));
     //: The screen reader's name of the table of names to be read.
@@ -51,11 +56,22 @@ TKlassenimport::TKlassenimport(const QString& datei, KlassenlistenImport gelesen
     tabelle->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     spalte->addWidget(tabelle, 2);
 
-    if (!FGelesen.Fehler.empty()) {
+    for (const QString& klasse : FPlan.NeueKlassen) {
+        //: A box in the preview: %1 is a class that is not on the school's server yet.
+        auto* neu =
+            new QCheckBox(tr("Die Klasse „%1“ gibt es noch nicht: anlegen").arg(klasse), this);
+        neu->setObjectName(QStringLiteral("Anlegen"));
+        neu->setProperty("klasse", klasse);
+        connect(neu, &QCheckBox::toggled, this, &TKlassenimport::pruefen);
+        FNeu.push_back(neu);
+        spalte->addWidget(neu);
+    }
+
+    if (!FPlan.Fehler.empty()) {
         auto* fehlerKopf = new QLabel(tr("Diese Zeilen werden nicht eingelesen:"), this);
         spalte->addWidget(fehlerKopf);
         QStringList zeilen;
-        for (const CsvZeilenfehler& f : FGelesen.Fehler) {
+        for (const CsvZeilenfehler& f : FPlan.Fehler) {
             //: A line of the file that is not read: %1 is its number, %2 why.
             zeilen << tr("Zeile %1: %2").arg(f.Zeile).arg(f.Text);
         }
@@ -65,19 +81,31 @@ TKlassenimport::TKlassenimport(const QString& datei, KlassenlistenImport gelesen
         fehler->setAccessibleName(tr("Zeilen, die nicht eingelesen werden"));
         fehler->setModel(new QStringListModel(zeilen, fehler));
         fehler->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        fehler->setWordWrap(true);
         spalte->addWidget(fehler, 1);
     }
 
     auto* knoepfe = new QDialogButtonBox(this);
-    QPushButton* einlesen =
-        //: Takes the names shown onto the school's server.
-        knoepfe->addButton(tr("Einlesen"), QDialogButtonBox::AcceptRole);
-    einlesen->setObjectName(QStringLiteral("Einlesen"));
-    einlesen->setEnabled(!FGelesen.Mitglieder.empty());
+    //: Takes the names shown onto the school's server.
+    FEinlesen = knoepfe->addButton(tr("Einlesen"), QDialogButtonBox::AcceptRole);
+    FEinlesen->setObjectName(QStringLiteral("Einlesen"));
     knoepfe->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
 
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     spalte->addWidget(knoepfe);
+    pruefen();
     resize(560, 480);
+}
+
+QStringList TKlassenimport::Anlegen() const {
+    QStringList klassen;
+    for (const QCheckBox* neu : FNeu)
+        if (neu->isChecked())
+            klassen << neu->property("klasse").toString();
+    return klassen;
+}
+
+void TKlassenimport::pruefen() {
+    FEinlesen->setEnabled(!ZuImportieren(FPlan, Anlegen()).empty() || !Anlegen().isEmpty());
 }

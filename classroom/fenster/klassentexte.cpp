@@ -1,5 +1,6 @@
 #include "klassentexte.h"
 
+#include "klassenmeldungen.h"
 #include "lernstandtexte.h"
 
 #include <QCoreApplication>
@@ -44,4 +45,48 @@ QStringList KlassenzeileTexte(const Klassenzeile& k) {
             : QCoreApplication::translate("Klassentexte", "noch nie"),
 
     };
+}
+
+std::vector<Klassenzeile> MitKlasseImNamen(std::vector<Klassenzeile> zeilen) {
+    for (Klassenzeile& k : zeilen)
+        //: A learner's name with the class after it, where several classes show at once.
+        k.Name = QCoreApplication::translate("Klassentexte", "%1 (%2)").arg(k.Name, k.Klasse);
+    return zeilen;
+}
+
+QString AlleKlassenText() {
+    //: The choice of class that shows every class the teacher teaches at once.
+    return QCoreApplication::translate("Klassentexte", "Alle meine Klassen");
+}
+
+QString KlassenspalteText() {
+    //: A column of the class table: the school class ("4a").
+    return QCoreApplication::translate("Klassentexte", "Klasse");
+}
+
+QString UnstimmigText(qint64 anzahl) {
+    if (anzahl <= 0)
+        return {};
+    if (anzahl == 1)
+        return QCoreApplication::translate("Klassentexte", "1 Übung auf dem Server ergibt keinen "
+                                                           "Sinn und zählt nicht mit.");
+    //: %1 is how many (2 or more).
+    return QCoreApplication::translate("Klassentexte", "%1 Übungen auf dem Server ergeben keinen "
+                                                       "Sinn und zählen nicht mit.")
+        .arg(anzahl);
+}
+
+QString AbweisungenText(const std::vector<Abweisungszeile>& zeilen) {
+    QStringList teile;
+    for (const Abweisungszeile& z : zeilen) {
+        //: One line about refused exercises: %1 the machine's name, %2 the room's login, %3
+        //: how many, %4 why ("ein Level, das es nicht gibt").
+        teile << QCoreApplication::translate("Klassentexte",
+                                             "Der Rechner „%1“ (Raum %2) hat %3 Übungen "
+                                             "geschickt, die der Server abwies: %4.")
+                     .arg(z.Rechner, z.Raum)
+                     .arg(z.Anzahl)
+                     .arg(AbweisungText(z.Grund));
+    }
+    return teile.join(QLatin1Char('\n'));
 }

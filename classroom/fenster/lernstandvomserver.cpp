@@ -39,7 +39,7 @@ std::shared_ptr<QTemporaryDir> neuerOrdner() {
 
 // Copies the learner's exercises into the record file, a few thousand to a transaction.
 bool kopiere(TPgVerbindung& lehrkraft, const QString& klasse, const QString& lernender,
-             const QString& datei, QString* fehler) {
+             const QString& datei, qint64* uebersprungen, QString* fehler) {
     TLernstandSpeicher speicher(datei);
     if (!speicher.Oeffne()) {
         *fehler = speicher.NimmMeldung();
@@ -59,7 +59,7 @@ bool kopiere(TPgVerbindung& lehrkraft, const QString& klasse, const QString& ler
             stapel.push_back(e);
             return stapel.size() < 5000 || schreibe();
         },
-        fehler);
+        uebersprungen, fehler);
     return gelesen && schreibe();
 }
 
@@ -77,7 +77,7 @@ Lernstandkopie KopiereLernstand(TPgVerbindung& lehrkraft, const QString& klasse,
         return kopie;
     }
     if (kopiere(lehrkraft, klasse, lernender, ordner->filePath(QStringLiteral("lernstand.sqlite")),
-                &kopie.Fehler)) {
+                &kopie.Uebersprungen, &kopie.Fehler)) {
         kopie.Ordner = std::move(ordner);
         kopie.Fehler.clear();
     } else if (kopie.Fehler.isEmpty()) {

@@ -20,6 +20,7 @@ class TPgVerbindung;
 struct Lernstandkopie {
     std::shared_ptr<QTemporaryDir> Ordner;
     QString Fehler;
+    qint64 Uebersprungen = 0; // rows on the server that make no sense, not copied
 };
 Lernstandkopie KopiereLernstand(TPgVerbindung& lehrkraft, const QString& klasse,
                                 const QString& lernender);

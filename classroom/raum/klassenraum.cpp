@@ -1,6 +1,7 @@
 #include "klassenraum.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -81,6 +82,14 @@ std::optional<Klassenraum> LiesKlassenraum(const QString& datei, QString* fehler
             "Klassenraum", "„TLS“ unter [Server] muss disable, allow, prefer, require, verify-ca "
                            "oder verify-full sein."));
     }
+    if (k.Tls != QLatin1String("verify-full"))
+        //: In the program's log: %1 is the TLS mode the configuration names, %2 its file.
+        qWarning().noquote() << QCoreApplication::translate(
+                                    "Klassenraum",
+                                    "tamblo: Die Verbindung zum Server der Schule prüft das "
+                                    "Zertifikat nicht ganz (TLS=%1 in %2); verify-full ist "
+                                    "sicherer.")
+                                    .arg(k.Tls, datei);
     for (const QString& klasse : s.value(QStringLiteral("Raum/Klassen")).toStringList()) {
         const QString name = klasse.trimmed();
         if (!name.isEmpty() && !k.Klassen.contains(name))

@@ -2,6 +2,7 @@
 
 #include "uebungszeile.h"
 
+#include <QDateTime>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -39,15 +40,28 @@ std::optional<std::vector<Ausgangseintrag>> TAusgang::Naechste(int hoechstens, q
     return eintraege;
 }
 
-bool TAusgang::Erledigt(const std::vector<Ausgangseintrag>& gesendet) {
+bool TAusgang::Erledigt(const std::vector<Ausgangseintrag>& gesendet,
+                        const std::vector<AbgewieseneUebung>& abgewiesen) {
     if (gesendet.empty())
         return true;
     if (!FDatei.Oeffne())
         return false;
     QSqlQuery weg(FDatei.Verbindung());
+    QSqlQuery beiseite(FDatei.Verbindung());
+    const qint64 jetzt = QDateTime::currentMSecsSinceEpoch();
     return FDatei.InTransaktion([&] {
-        if (!weg.prepare(QStringLiteral("DELETE FROM ausgang WHERE uebung_id = ?")))
+        if (!weg.prepare(QStringLiteral("DELETE FROM ausgang WHERE uebung_id = ?")) ||
+            !beiseite.prepare(QStringLiteral(
+                "INSERT OR REPLACE INTO abgewiesen (uebung_id, klasse, grund, zeit_ms) SELECT"
+                " uebung_id, klasse, ?, ? FROM ausgang WHERE uebung_id = ?")))
             return false;
+        for (const AbgewieseneUebung& a : abgewiesen) {
+            beiseite.bindValue(0, a.Grund);
+            beiseite.bindValue(1, jetzt);
+            beiseite.bindValue(2, a.Zeile);
+            if (!beiseite.exec())
+                return false;
+        }
         for (const Ausgangseintrag& a : gesendet) {
             weg.bindValue(0, a.Zeile);
             if (!weg.exec())
@@ -55,6 +69,15 @@ bool TAusgang::Erledigt(const std::vector<Ausgangseintrag>& gesendet) {
         }
         return true;
     });
+}
+
+qint64 TAusgang::Abgewiesen() {
+    if (!FDatei.Oeffne())
+        return -1;
+    QSqlQuery q(FDatei.Verbindung());
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM abgewiesen")) || !q.next())
+        return -1;
+    return q.value(0).toLongLong();
 }
 
 qint64 TAusgang::Wartend() {

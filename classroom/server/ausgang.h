@@ -16,6 +16,14 @@ struct Ausgangseintrag {
     Uebungseintrag Uebung;
 };
 
+// An exercise the server refused, by its row in the record file, with the server's reason
+// (klassenregeln.h).
+struct AbgewieseneUebung {
+    qint64 Zeile = 0;
+    QString Grund;
+    friend bool operator==(const AbgewieseneUebung&, const AbgewieseneUebung&) = default;
+};
+
 // The outbox of the learner's record file (lernstandschema.h, table ausgang)
 // as the sender sees it, on a connection of its own: the oldest exercises not
 // yet sent, and crossing off the ones the server has. What the store writes
@@ -28,13 +36,17 @@ public:
     // nullopt when the file cannot be read just now (busy, or off with a message).
     std::optional<std::vector<Ausgangseintrag>> Naechste(int hoechstens, qint64 nach = 0);
 
-    // Crosses off the given rows in one transaction. False when the file was
-    // busy or failed: the rows stay and are sent again, which the server
-    // takes as the same exercises.
-    bool Erledigt(const std::vector<Ausgangseintrag>& gesendet);
+    // Crosses off the given rows in one transaction; those of `abgewiesen` (row, the
+    // server's reason) are kept apart in the table abgewiesen, never to be sent again.
+    // False when the file was busy or failed: the rows stay and are sent again, which the
+    // server takes as the same exercises.
+    bool Erledigt(const std::vector<Ausgangseintrag>& gesendet,
+                  const std::vector<AbgewieseneUebung>& abgewiesen = {});
 
     // How many exercises wait; -1 when the file cannot be read just now.
     qint64 Wartend();
+    // How many exercises the server refused; -1 when the file cannot be read just now.
+    qint64 Abgewiesen();
 
     QString NimmMeldung() { return FDatei.NimmMeldung(); }
 

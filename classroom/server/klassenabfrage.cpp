@@ -7,29 +7,60 @@
 #include <algorithm>
 #include <limits>
 
-std::optional<std::vector<Klassenzeile>> Klassentabelle(TPgVerbindung& lehrkraft,
-                                                        const QString& klasse, qint64 vonMs,
-                                                        qint64 bisMs, QString* fehler) {
+namespace {
+
+// The date as a bound value: NULL for an invalid one, every day.
+TPgWerte& tag(TPgWerte& w, QDate d) {
+    return d.isValid() ? w.Text(d.toString(Qt::ISODate)) : w.Null();
+}
+
+} // namespace
+
+std::optional<QStringList> MeineKlassen(TPgVerbindung& lehrkraft, QString* fehler) {
     if (!lehrkraft.Verbinde()) {
         if (fehler)
             *fehler = lehrkraft.LetzterFehler();
         return std::nullopt;
     }
+    const PgAntwort a = lehrkraft.Fuehre("SELECT name FROM tamblo.klassen");
+    if (!a.Gut) {
+        if (fehler)
+            *fehler = a.Fehler;
+        return std::nullopt;
+    }
+    QStringList klassen;
+    for (std::size_t z = 0; z < a.Zeilen.size(); ++z)
+        klassen << a.TextIn(z, 0);
+    const QCollator ordnung = NamenOrdnung();
+    std::stable_sort(klassen.begin(), klassen.end(),
+                     [&](const QString& x, const QString& y) { return ordnung.compare(x, y) < 0; });
+    return klassen;
+}
+
+std::optional<std::vector<Klassenzeile>> Klassentabelle(TPgVerbindung& lehrkraft,
+                                                        const QStringList& klassen, QDate erster,
+                                                        QDate letzter, QString* fehler) {
+    if (!lehrkraft.Verbinde()) {
+        if (fehler)
+            *fehler = lehrkraft.LetzterFehler();
+        return std::nullopt;
+    }
+    TPgWerte werte;
+    werte.Texte(klassen);
+    tag(werte, erster);
+    tag(werte, letzter);
     const PgAntwort a = lehrkraft.Fuehre(
-        "SELECT l.name,"
-        " count(u.kennung) FILTER (WHERE NOT u.abgelehnt),"
-        " count(u.kennung) FILTER (WHERE u.urteil = 0 AND NOT u.abgelehnt),"
-        " count(u.kennung) FILTER (WHERE u.urteil = 0 AND NOT u.abgelehnt"
-        "  AND u.gelegt_stuecke = u.wenigste_stuecke),"
-        " count(u.kennung) FILTER (WHERE u.urteil = 1),"
-        " count(u.kennung) FILTER (WHERE u.urteil = 2),"
-        " coalesce(sum(u.dauer_ms) FILTER (WHERE NOT u.abgelehnt), 0),"
-        " (SELECT max(x.zeit_ms) FROM tamblo.uebungen x WHERE x.lernende_id = l.id)"
+        "SELECT k.name, l.name, coalesce(sum(t.beurteilt), 0), coalesce(sum(t.richtig), 0),"
+        " coalesce(sum(t.richtig_wenigste), 0),"
+        " coalesce(sum(t.zu_viel_1 + t.zu_viel_10 + t.zu_viel_100), 0),"
+        " coalesce(sum(t.zu_wenig_1 + t.zu_wenig_10 + t.zu_wenig_100), 0),"
+        " coalesce(sum(t.dauer_ms), 0), coalesce(sum(t.unstimmig), 0),"
+        " (SELECT max(x.zuletzt_ms) FROM tamblo.tage x WHERE x.lernende_id = l.id)"
         " FROM tamblo.lernende l JOIN tamblo.klassen k ON k.id = l.klasse_id"
-        " LEFT JOIN tamblo.uebungen u ON u.lernende_id = l.id AND u.zeit_ms >= $2"
-        "  AND u.zeit_ms < $3"
-        " WHERE k.name = $1 GROUP BY l.id, l.name",
-        TPgWerte().Text(klasse).Zahl(vonMs).Zahl(bisMs));
+        " LEFT JOIN tamblo.tage t ON t.lernende_id = l.id"
+        "  AND ($2::date IS NULL OR t.tag >= $2::date) AND ($3::date IS NULL OR t.tag <= $3::date)"
+        " WHERE k.name = ANY ($1::text[]) GROUP BY k.name, l.id, l.name",
+        werte);
     if (!a.Gut) {
         if (fehler)
             *fehler = a.Fehler;
@@ -38,21 +69,24 @@ std::optional<std::vector<Klassenzeile>> Klassentabelle(TPgVerbindung& lehrkraft
     std::vector<Klassenzeile> zeilen;
     for (std::size_t z = 0; z < a.Zeilen.size(); ++z) {
         Klassenzeile k;
-        k.Name = a.TextIn(z, 0);
-        k.Beurteilt = a.ZahlIn(z, 1);
-        k.Richtig = a.ZahlIn(z, 2);
-        k.RichtigWenigste = a.ZahlIn(z, 3);
-        k.ZuViel = a.ZahlIn(z, 4);
-        k.ZuWenig = a.ZahlIn(z, 5);
-        k.DauerSummeMs = a.ZahlIn(z, 6);
-        if (a.Zeilen[z][7])
-            k.ZuletztMs = a.ZahlIn(z, 7);
+        k.Klasse = a.TextIn(z, 0);
+        k.Name = a.TextIn(z, 1);
+        k.Beurteilt = a.ZahlIn(z, 2);
+        k.Richtig = a.ZahlIn(z, 3);
+        k.RichtigWenigste = a.ZahlIn(z, 4);
+        k.ZuViel = a.ZahlIn(z, 5);
+        k.ZuWenig = a.ZahlIn(z, 6);
+        k.DauerSummeMs = a.ZahlIn(z, 7);
+        k.Unstimmig = a.ZahlIn(z, 8);
+        if (a.Zeilen[z][9])
+            k.ZuletztMs = a.ZahlIn(z, 9);
         zeilen.push_back(k);
     }
     const QCollator ordnung = NamenOrdnung();
     std::stable_sort(zeilen.begin(), zeilen.end(),
                      [&](const Klassenzeile& x, const Klassenzeile& y) {
-                         return ordnung.compare(x.Name, y.Name) < 0;
+                         const int k = ordnung.compare(x.Klasse, y.Klasse);
+                         return k != 0 ? k < 0 : ordnung.compare(x.Name, y.Name) < 0;
                      });
     return zeilen;
 }
@@ -68,11 +102,15 @@ std::optional<Uebungseintrag> eintragAus(const PgAntwort& a, std::size_t z,
     e.Level = int(a.ZahlIn(z, 2));
     e.RechnungCent = a.ZahlIn(z, 3);
     e.ZahlungCent = a.ZahlIn(z, 4);
-    e.Ergebnis = static_cast<Urteil>(a.ZahlIn(z, 6));
+    const qint64 urteil = a.ZahlIn(z, 6);
+    const qint64 art = a.ZahlIn(z, 10);
+    if (urteil < 0 || urteil > 2 || art < 0 || art > 2)
+        return std::nullopt;
+    e.Ergebnis = static_cast<Urteil>(urteil);
     e.DifferenzCent = a.ZahlIn(z, 7);
     e.Abgelehnt = a.TextIn(z, 8) == QLatin1String("t");
     e.DauerMs = a.ZahlIn(z, 9);
-    e.Art = static_cast<Legeart>(a.ZahlIn(z, 10));
+    e.Art = static_cast<Legeart>(art);
     if (!EntpackeStueckzahlen(a.BytesIn(z, 5), e.Gelegt) ||
         !EntpackeStueckzahlen(a.BytesIn(z, 11), e.Wenigste) || !IstStimmig(e))
         return std::nullopt;
@@ -82,7 +120,8 @@ std::optional<Uebungseintrag> eintragAus(const PgAntwort& a, std::size_t z,
 } // namespace
 
 bool JedeUebungVon(TPgVerbindung& lehrkraft, const QString& klasse, const QString& lernender,
-                   const std::function<bool(const Uebungseintrag&)>& nimm, QString* fehler) {
+                   const std::function<bool(const Uebungseintrag&)>& nimm, qint64* uebersprungen,
+                   QString* fehler) {
     const auto scheitere = [&](const QString& grund) {
         if (fehler)
             *fehler = grund;
@@ -107,11 +146,12 @@ bool JedeUebungVon(TPgVerbindung& lehrkraft, const QString& klasse, const QStrin
             return scheitere(a.Fehler);
         for (std::size_t z = 0; z < a.Zeilen.size(); ++z) {
             const std::optional<Uebungseintrag> e = eintragAus(a, z, lernender);
-            if (!e)
-                //: An exercise read from the school's server lacks a part.
-                return scheitere(QCoreApplication::translate(
-                    "Klassenabfrage", "Eine Übung auf dem Server ist unvollständig."));
-
+            if (!e) {
+                // A row of an old version or written by hand: its readers go on without it.
+                if (uebersprungen)
+                    ++*uebersprungen;
+                continue;
+            }
             if (!nimm(*e)) {
                 if (fehler)
                     fehler->clear();
@@ -125,10 +165,20 @@ bool JedeUebungVon(TPgVerbindung& lehrkraft, const QString& klasse, const QStrin
     }
 }
 
-std::optional<int> ImportiereKlassenliste(TPgVerbindung& lehrkraft,
-                                          const std::vector<Klassenmitglied>& mitglieder,
-                                          QString* fehler) {
-    const auto scheitere = [&](const QString& grund) -> std::optional<int> {
+qint64 UebungenVon(TPgVerbindung& lehrkraft, const QString& klasse, const QString& lernender) {
+    if (!lehrkraft.Verbinde())
+        return -1;
+    const PgAntwort a = lehrkraft.Fuehre(
+        "SELECT count(u.kennung) FROM tamblo.lernende l JOIN tamblo.klassen k ON k.id ="
+        " l.klasse_id LEFT JOIN tamblo.uebungen u ON u.lernende_id = l.id"
+        " WHERE k.name = $1 AND l.name = $2",
+        TPgWerte().Text(klasse).Text(lernender));
+    return a.Gut && a.Zeilen.size() == 1 ? a.ZahlIn(0, 0) : -1;
+}
+
+std::optional<qint64> LoescheLernende(TPgVerbindung& lehrkraft, const QString& klasse,
+                                      const QString& lernender, QString* fehler) {
+    const auto scheitere = [&](const QString& grund) -> std::optional<qint64> {
         lehrkraft.Fuehre("ROLLBACK");
         if (fehler)
             *fehler = grund;
@@ -136,25 +186,45 @@ std::optional<int> ImportiereKlassenliste(TPgVerbindung& lehrkraft,
     };
     if (!lehrkraft.Verbinde())
         return scheitere(lehrkraft.LetzterFehler());
-    PgAntwort a = lehrkraft.Fuehre("BEGIN");
-    if (!a.Gut)
-        return scheitere(a.Fehler);
-    int neu = 0;
-    for (const Klassenmitglied& m : mitglieder) {
-        a = lehrkraft.Fuehre(
-            "INSERT INTO tamblo.klassen (name) VALUES ($1) ON CONFLICT (name) DO NOTHING",
-            TPgWerte().Text(m.Klasse));
-        if (!a.Gut)
-            return scheitere(a.Fehler);
-        a = lehrkraft.Fuehre("INSERT INTO tamblo.lernende (klasse_id, name) SELECT id, $2 FROM"
-                             " tamblo.klassen WHERE name = $1 ON CONFLICT DO NOTHING",
-                             TPgWerte().Text(m.Klasse).Text(m.Name));
-        if (!a.Gut)
-            return scheitere(a.Fehler);
-        neu += a.Betroffen;
+    const PgAntwort anfang = lehrkraft.Fuehre("BEGIN");
+    if (!anfang.Gut)
+        return scheitere(anfang.Fehler);
+    const qint64 uebungen = UebungenVon(lehrkraft, klasse, lernender);
+    if (uebungen < 0)
+        return scheitere(lehrkraft.LetzterFehler());
+    const PgAntwort weg = lehrkraft.Fuehre(
+        "DELETE FROM tamblo.lernende l USING tamblo.klassen k WHERE k.id = l.klasse_id"
+        " AND k.name = $1 AND l.name = $2",
+        TPgWerte().Text(klasse).Text(lernender));
+    if (!weg.Gut)
+        return scheitere(weg.Fehler);
+    if (weg.Betroffen != 1)
+        //: %1 is the learner's name, %2 the class ("4a").
+        return scheitere(
+            QCoreApplication::translate("Klassenabfrage", "%1 steht nicht (mehr) in der Klasse %2.")
+                .arg(lernender, klasse));
+    const PgAntwort ende = lehrkraft.Fuehre("COMMIT");
+    if (!ende.Gut)
+        return scheitere(ende.Fehler);
+    return uebungen;
+}
+
+std::optional<std::vector<Abweisungszeile>> AbweisungenMeinerKlassen(TPgVerbindung& lehrkraft,
+                                                                     QString* fehler) {
+    if (!lehrkraft.Verbinde()) {
+        if (fehler)
+            *fehler = lehrkraft.LetzterFehler();
+        return std::nullopt;
     }
-    a = lehrkraft.Fuehre("COMMIT");
-    if (!a.Gut)
-        return scheitere(a.Fehler);
-    return neu;
+    const PgAntwort a = lehrkraft.Fuehre(
+        "SELECT raum, rechner, grund, anzahl FROM tamblo.abweisungen_meiner_klassen()");
+    if (!a.Gut) {
+        if (fehler)
+            *fehler = a.Fehler;
+        return std::nullopt;
+    }
+    std::vector<Abweisungszeile> zeilen;
+    for (std::size_t z = 0; z < a.Zeilen.size(); ++z)
+        zeilen.push_back({a.TextIn(z, 0), a.TextIn(z, 1), a.TextIn(z, 2), a.ZahlIn(z, 3)});
+    return zeilen;
 }

@@ -67,15 +67,26 @@ std::optional<std::vector<Klassenmitglied>> TKlassenlisteKopie::Lies(const QStri
 }
 
 bool TKlassenlisteKopie::Ersetze(const QStringList& klassen,
-                                 const std::vector<Klassenmitglied>& mitglieder) {
+                                 const std::vector<Klassenmitglied>& mitglieder,
+                                 const QStringList& ganz) {
     if (!FDatei.Oeffne())
         return false;
     const QSqlDatabase db = FDatei.Verbindung();
-    QSqlQuery weg(db), neu(db);
+    QSqlQuery weg(db), neu(db), ausgang(db), abgewiesen(db);
+    // The rows of `tabelle` for the class whose learner is not on its list any more.
+    const auto geloeschte = [](const char* tabelle) {
+        return QStringLiteral("DELETE FROM %1 WHERE klasse = ? AND uebung_id IN (SELECT u.id"
+                              " FROM uebungen u JOIN lernende l ON l.id = u.lernende_id WHERE"
+                              " NOT EXISTS (SELECT 1 FROM klassenliste k WHERE k.klasse = ?"
+                              " AND k.name = l.name))")
+            .arg(QLatin1String(tabelle));
+    };
     return FDatei.InTransaktion([&] {
         if (!weg.prepare(QStringLiteral("DELETE FROM klassenliste WHERE klasse = ?")) ||
             !neu.prepare(QStringLiteral(
-                "INSERT INTO klassenliste (klasse, name) VALUES (?, ?) ON CONFLICT DO NOTHING")))
+                "INSERT INTO klassenliste (klasse, name) VALUES (?, ?) ON CONFLICT DO NOTHING")) ||
+            !ausgang.prepare(geloeschte("ausgang")) ||
+            !abgewiesen.prepare(geloeschte("abgewiesen")))
             return false;
         for (const QString& klasse : klassen) {
             weg.bindValue(0, klasse);
@@ -87,6 +98,14 @@ bool TKlassenlisteKopie::Ersetze(const QStringList& klassen,
             neu.bindValue(1, m.Name);
             if (!neu.exec())
                 return false;
+        }
+        for (const QString& klasse : ganz) {
+            for (QSqlQuery* q : {&ausgang, &abgewiesen}) {
+                q->bindValue(0, klasse);
+                q->bindValue(1, klasse);
+                if (!q->exec())
+                    return false;
+            }
         }
         return true;
     });

@@ -28,8 +28,12 @@ public:
     std::optional<std::vector<Klassenmitglied>> Lies(const QStringList& klassen);
 
     // Puts the lists of the given classes in place of the ones kept, in one
-    // transaction. False when the file was busy or failed.
-    bool Ersetze(const QStringList& klassen, const std::vector<Klassenmitglied>& mitglieder);
+    // transaction. For the classes `ganz` (those the server listed whole) the exercises
+    // of learners no longer on them go from the outbox and from the refused ones: the
+    // teacher deleted the learner, with every row of hers. False when the file was busy
+    // or failed.
+    bool Ersetze(const QStringList& klassen, const std::vector<Klassenmitglied>& mitglieder,
+                 const QStringList& ganz);
 
 private:
     TLernstandDatei FDatei;

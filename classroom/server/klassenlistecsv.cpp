@@ -86,6 +86,10 @@ bool hatSteuerzeichen(const QString& s) {
 
 } // namespace
 
+QString NamensSchluessel(const QString& name) {
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
 KlassenlistenImport LiesKlassenlisteCsv(const QByteArray& daten) {
     KlassenlistenImport ergebnis;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -99,7 +103,11 @@ KlassenlistenImport LiesKlassenlisteCsv(const QByteArray& daten) {
                                             "„CSV UTF-8“ speichern.")});
         return ergebnis;
     }
-    QHash<QString, int> schonDa; // class + name -> line
+    struct Erster {
+        int Zeile;
+        QString Name;
+    };
+    QHash<QString, Erster> schonDa; // class + name key -> where it came first
     bool erste = true;
     for (const Zeile& z : zerlege(text.startsWith(QChar(0xfeff)) ? text.mid(1) : text)) {
         if (leer(z))
@@ -111,8 +119,8 @@ KlassenlistenImport LiesKlassenlisteCsv(const QByteArray& daten) {
                                                "Ein Anführungszeichen wird nicht geschlossen."));
             continue;
         }
-        const QString name = z.Felder.value(0).trimmed();
-        const QString klasse = z.Felder.value(1).trimmed();
+        const QString name = z.Felder.value(0).trimmed().normalized(QString::NormalizationForm_C);
+        const QString klasse = z.Felder.value(1).trimmed().normalized(QString::NormalizationForm_C);
         if (erste && z.Felder.size() == 2 &&
             name.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0 &&
             klasse.compare(QLatin1String("Klasse"), Qt::CaseInsensitive) == 0) {
@@ -146,18 +154,29 @@ KlassenlistenImport LiesKlassenlisteCsv(const QByteArray& daten) {
                                                "Name oder Klasse enthält einen Zeilenumbruch oder "
                                                "ein unsichtbares Steuerzeichen."));
         } else {
-            const QString schluessel = klasse + QChar(0) + name;
+            const QString schluessel = klasse + QChar(0) + NamensSchluessel(name);
             if (const auto it = schonDa.constFind(schluessel); it != schonDa.constEnd()) {
-                //: A name twice in a class list: %1 is the name, %2 the class ("4a"), %3 the
-                //: number of the line it stood in first.
-                fehler(QCoreApplication::translate("Klassenlistecsv",
-                                                   "„%1“ in %2 steht schon in Zeile %3.")
-
-                           .arg(name, klasse)
-                           .arg(it.value()));
+                if (it->Name == name) {
+                    //: A name twice in a class list: %1 is the name, %2 the class ("4a"), %3
+                    //: the number of the line it stood in first.
+                    fehler(QCoreApplication::translate("Klassenlistecsv",
+                                                       "„%1“ in %2 steht schon in Zeile %3.")
+                               .arg(name, klasse)
+                               .arg(it->Zeile));
+                } else {
+                    //: Two names of a class that differ only in upper and lower case: %1 is
+                    //: this line's, %2 the class ("4a"), %3 the other one, %4 its line.
+                    fehler(QCoreApplication::translate(
+                               "Klassenlistecsv",
+                               "„%1“ in %2 unterscheidet sich von „%3“ aus Zeile %4 nur in "
+                               "Groß- und Kleinschreibung.")
+                               .arg(name, klasse, it->Name)
+                               .arg(it->Zeile));
+                }
             } else {
-                schonDa.insert(schluessel, z.Nummer);
+                schonDa.insert(schluessel, {z.Nummer, name});
                 ergebnis.Mitglieder.push_back({klasse, name});
+                ergebnis.Zeilen.push_back(z.Nummer);
             }
         }
     }

@@ -1,26 +1,32 @@
 #include "klassenlisteholen.h"
 
-std::optional<std::vector<Klassenmitglied>>
-HoleKlassenliste(TPgVerbindung& server, const QStringList& klassen, QString* fehler) {
-    if (!server.Verbinde()) {
+std::optional<Klassenlisten> HoleKlassenliste(TPgVerbindung& server, const QStringList& klassen,
+                                              QString* fehler) {
+    const auto scheitere = [&](const QString& grund) -> std::optional<Klassenlisten> {
         if (fehler)
-            *fehler = server.LetzterFehler();
+            *fehler = grund;
         return std::nullopt;
-    }
-    std::vector<Klassenmitglied> alle;
+    };
+    if (!server.Verbinde())
+        return scheitere(server.LetzterFehler());
+    Klassenlisten listen;
     for (const QString& klasse : klassen) {
+        const PgAntwort k =
+            server.Fuehre("SELECT 1 FROM tamblo.klassen WHERE name = $1", TPgWerte().Text(klasse));
+        if (!k.Gut)
+            return scheitere(k.Fehler);
+        if (k.Zeilen.empty())
+            continue;
+        listen.Bekannt << klasse;
         const PgAntwort a =
             server.Fuehre("SELECT l.name FROM tamblo.lernende l JOIN tamblo.klassen k ON k.id ="
                           " l.klasse_id WHERE k.name = $1",
                           TPgWerte().Text(klasse));
-        if (!a.Gut) {
-            if (fehler)
-                *fehler = a.Fehler;
-            return std::nullopt;
-        }
+        if (!a.Gut)
+            return scheitere(a.Fehler);
         for (std::size_t z = 0; z < a.Zeilen.size(); ++z)
-            alle.push_back({klasse, a.TextIn(z, 0)});
+            listen.Mitglieder.push_back({klasse, a.TextIn(z, 0)});
     }
-    SortiereKlassenliste(alle);
-    return alle;
+    SortiereKlassenliste(listen.Mitglieder);
+    return listen;
 }

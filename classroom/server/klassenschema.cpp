@@ -1,11 +1,14 @@
 #include "klassenschema.h"
 
+#include "klassenregeln.h"
+
 #include <vector>
 
 namespace {
 
 // Every step from an empty database up to KlassenVersion; step i takes the
-// schema to version i + 1.
+// schema to version i + 1. A step that needs the rules' functions runs after them
+// (spaeter()).
 const std::vector<std::vector<const char*>>& schritte() {
     static const std::vector<std::vector<const char*>> alle = {
         {
@@ -36,27 +39,80 @@ const std::vector<std::vector<const char*>>& schritte() {
             " eingetroffen timestamptz NOT NULL DEFAULT now())",
             "CREATE INDEX uebungen_nach_zeit ON tamblo.uebungen (lernende_id, zeit_ms)",
         },
+        {
+            // Deleting a learner takes her exercises along, deleting a class its learners.
+            "ALTER TABLE tamblo.uebungen DROP CONSTRAINT uebungen_lernende_id_fkey,"
+            " ADD FOREIGN KEY (lernende_id) REFERENCES tamblo.lernende (id) ON DELETE CASCADE",
+            "ALTER TABLE tamblo.lernende DROP CONSTRAINT lernende_klasse_id_fkey,"
+            " ADD FOREIGN KEY (klasse_id) REFERENCES tamblo.klassen (id) ON DELETE CASCADE",
+            // What no exercise of this program holds. NOT VALID: rows of before stay, and the
+            // readers pass over those that make no sense.
+            "ALTER TABLE tamblo.uebungen"
+            " ADD CONSTRAINT uebung_betraege CHECK (rechnung_cent <= zahlung_cent"
+            "  AND zahlung_cent <= 200000 AND abs(differenz_cent) <= 100000000) NOT VALID,"
+            " ADD CONSTRAINT uebung_urteil CHECK ((urteil = 0) = (differenz_cent = 0)"
+            "  AND (urteil = 1) = (differenz_cent > 0) AND (NOT abgelehnt OR urteil = 0))"
+            "  NOT VALID,"
+            " ADD CONSTRAINT uebung_dauer CHECK (dauer_ms <= 86400000) NOT VALID,"
+            " ADD CONSTRAINT uebung_stuecke CHECK (gelegt_stuecke <= 100000"
+            "  AND wenigste_stuecke <= 10000) NOT VALID",
+            "CREATE INDEX uebungen_nach_alter ON tamblo.uebungen (zeit_ms)",
+            "ALTER TABLE tamblo.klassen ADD CONSTRAINT klasse_nfc"
+            " CHECK (name IS NFC NORMALIZED AND length(name) <= 200) NOT VALID",
+            "ALTER TABLE tamblo.lernende ADD CONSTRAINT lernende_nfc"
+            " CHECK (name IS NFC NORMALIZED AND length(name) <= 200) NOT VALID",
+            "CREATE TABLE tamblo.unterricht ("
+            " lehrkraft text NOT NULL,"
+            " klasse_id integer NOT NULL REFERENCES tamblo.klassen (id) ON DELETE CASCADE,"
+            " PRIMARY KEY (lehrkraft, klasse_id))",
+            "CREATE TABLE tamblo.raeume ("
+            " raum text NOT NULL,"
+            " klasse_id integer NOT NULL REFERENCES tamblo.klassen (id) ON DELETE CASCADE,"
+            " PRIMARY KEY (raum, klasse_id))",
+            "CREATE INDEX raeume_nach_klasse ON tamblo.raeume (klasse_id)",
+            "CREATE TABLE tamblo.einstellungen ("
+            " eins boolean PRIMARY KEY DEFAULT true CHECK (eins),"
+            " zeitzone text NOT NULL DEFAULT 'Europe/Berlin',"
+            " aufbewahrung_schuljahre integer NOT NULL DEFAULT 2"
+            "  CHECK (aufbewahrung_schuljahre BETWEEN 0 AND 30),"
+            " schuljahr_monat integer NOT NULL DEFAULT 8"
+            "  CHECK (schuljahr_monat BETWEEN 1 AND 12))",
+            "INSERT INTO tamblo.einstellungen DEFAULT VALUES",
+            "CREATE TABLE tamblo.tage ("
+            " lernende_id bigint NOT NULL REFERENCES tamblo.lernende (id) ON DELETE CASCADE,"
+            " tag date NOT NULL,"
+            " level smallint NOT NULL,"
+            " anzahl bigint NOT NULL,"
+            " beurteilt bigint NOT NULL,"
+            " richtig bigint NOT NULL,"
+            " richtig_wenigste bigint NOT NULL,"
+            " abgelehnt bigint NOT NULL,"
+            " dauer_ms bigint NOT NULL,"
+            " zu_viel_1 bigint NOT NULL, zu_viel_10 bigint NOT NULL,"
+            " zu_viel_100 bigint NOT NULL,"
+            " zu_wenig_1 bigint NOT NULL, zu_wenig_10 bigint NOT NULL,"
+            " zu_wenig_100 bigint NOT NULL,"
+            " unstimmig bigint NOT NULL,"
+            " zuletzt_ms bigint,"
+            " PRIMARY KEY (lernende_id, tag, level))",
+            "CREATE TABLE tamblo.abweisungen ("
+            " kennung uuid PRIMARY KEY,"
+            " raum text NOT NULL,"
+            " rechner text NOT NULL,"
+            " grund text NOT NULL,"
+            " eingetroffen timestamptz NOT NULL DEFAULT now())",
+            "CREATE INDEX abweisungen_nach_raum ON tamblo.abweisungen (raum, rechner)",
+        },
     };
     return alle;
 }
 
-// The roles and their rights, set again at every run, so that a run repairs
-// rights someone changed by hand. Role names are this program's constants.
-const std::vector<const char*>& rechte() {
-    static const std::vector<const char*> alle = {
-        "DO $$ BEGIN"
-        " IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'tamblo_lernende') THEN"
-        "  CREATE ROLE tamblo_lernende NOLOGIN; END IF;"
-        " IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'tamblo_lehrkraft') THEN"
-        "  CREATE ROLE tamblo_lehrkraft NOLOGIN; END IF;"
-        " END $$",
-        "REVOKE ALL ON SCHEMA tamblo FROM PUBLIC",
-        "REVOKE ALL ON ALL TABLES IN SCHEMA tamblo FROM PUBLIC, tamblo_lernende, tamblo_lehrkraft",
-        "GRANT USAGE ON SCHEMA tamblo TO tamblo_lernende, tamblo_lehrkraft",
-        "GRANT SELECT ON tamblo.version, tamblo.klassen, tamblo.lernende TO tamblo_lernende",
-        "GRANT INSERT ON tamblo.uebungen TO tamblo_lernende",
-        "GRANT SELECT ON ALL TABLES IN SCHEMA tamblo TO tamblo_lehrkraft",
-        "GRANT INSERT, UPDATE, DELETE ON tamblo.klassen, tamblo.lernende TO tamblo_lehrkraft",
+// What a step needs of the rules' functions, run after them in the same transaction,
+// for the versions the run passed through; index as in schritte().
+const std::vector<std::vector<std::string>>& spaeter() {
+    static const std::vector<std::vector<std::string>> alle = {
+        {},
+        {TagessummenAus("tamblo.uebungen")},
     };
     return alle;
 }
@@ -76,11 +132,18 @@ int KlassenSchemaVersion(TPgVerbindung& v) {
 }
 
 Einrichtung RichteKlassenraumEin(TPgVerbindung& admin, QString* fehler) {
-    const auto scheitere = [&](const QString& grund) {
+    QString grund;
+    const auto scheitere = [&](const QString& warum) {
         admin.Fuehre("ROLLBACK");
         if (fehler)
-            *fehler = grund;
+            *fehler = warum;
         return Einrichtung::Fehler;
+    };
+    const auto fuehre = [&](const char* sql) {
+        const PgAntwort a = admin.Fuehre(sql);
+        if (!a.Gut)
+            grund = a.Fehler;
+        return a.Gut;
     };
     if (!admin.Verbinde()) {
         if (fehler)
@@ -95,11 +158,9 @@ Einrichtung RichteKlassenraumEin(TPgVerbindung& admin, QString* fehler) {
         "CREATE SCHEMA IF NOT EXISTS tamblo",
         "CREATE TABLE IF NOT EXISTS tamblo.version (version integer NOT NULL)",
     };
-    for (const char* sql : vorweg) {
-        const PgAntwort a = admin.Fuehre(sql);
-        if (!a.Gut)
-            return scheitere(a.Fehler);
-    }
+    for (const char* sql : vorweg)
+        if (!fuehre(sql))
+            return scheitere(grund);
     const PgAntwort zeilen = admin.Fuehre("SELECT version FROM tamblo.version");
     if (!zeilen.Gut || zeilen.Zeilen.size() > 1)
         return scheitere(zeilen.Gut ? QStringLiteral("tamblo.version hat mehr als eine Zeile.")
@@ -109,13 +170,19 @@ Einrichtung RichteKlassenraumEin(TPgVerbindung& admin, QString* fehler) {
         admin.Fuehre("ROLLBACK");
         return Einrichtung::Neuer;
     }
-    for (int v = version; v < KlassenVersion; ++v) {
-        for (const char* sql : schritte()[static_cast<std::size_t>(v)]) {
-            const PgAntwort a = admin.Fuehre(sql);
-            if (!a.Gut)
-                return scheitere(a.Fehler);
-        }
-    }
+    for (int v = version; v < KlassenVersion; ++v)
+        for (const char* sql : schritte()[static_cast<std::size_t>(v)])
+            if (!fuehre(sql))
+                return scheitere(grund);
+    // The roles, the rules and the rights, set again at every run, so that a run repairs
+    // what someone changed by hand.
+    for (const std::string& sql : KlassenRegeln())
+        if (!fuehre(sql.c_str()))
+            return scheitere(grund);
+    for (int v = version; v < KlassenVersion; ++v)
+        for (const std::string& sql : spaeter()[static_cast<std::size_t>(v)])
+            if (!fuehre(sql.c_str()))
+                return scheitere(grund);
     if (version < KlassenVersion) {
         const PgAntwort weg = admin.Fuehre("DELETE FROM tamblo.version");
         const PgAntwort neu = admin.Fuehre("INSERT INTO tamblo.version (version) VALUES ($1)",
@@ -123,13 +190,18 @@ Einrichtung RichteKlassenraumEin(TPgVerbindung& admin, QString* fehler) {
         if (!weg.Gut || !neu.Gut)
             return scheitere(weg.Gut ? neu.Fehler : weg.Fehler);
     }
-    for (const char* sql : rechte()) {
-        const PgAntwort a = admin.Fuehre(sql);
-        if (!a.Gut)
-            return scheitere(a.Fehler);
-    }
-    const PgAntwort ende = admin.Fuehre("COMMIT");
-    if (!ende.Gut)
-        return scheitere(ende.Fehler);
+    if (!fuehre("COMMIT"))
+        return scheitere(grund);
     return version < KlassenVersion ? Einrichtung::Angelegt : Einrichtung::SchonDa;
+}
+
+Serverfehler SchemaPassend(TPgVerbindung& v) {
+    if (!v.Verbinde())
+        return v.LetzteArt();
+    const int version = KlassenSchemaVersion(v);
+    if (version < 0)
+        return v.LetzteArt() == Serverfehler::Keiner ? Serverfehler::Sonstiges : v.LetzteArt();
+    if (version < KlassenVersion)
+        return Serverfehler::SchemaAlt;
+    return version > KlassenVersion ? Serverfehler::SchemaNeu : Serverfehler::Keiner;
 }

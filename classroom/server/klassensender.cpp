@@ -1,11 +1,18 @@
 #include "klassensender.h"
 
+#include "klassenmeldungen.h"
+#include "klassenschema.h"
 #include "klassenspeicher.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QSysInfo>
 
 #include <algorithm>
 
 TKlassenSender::TKlassenSender(QString datei, TPgVerbindung::Parameter server, QObject* parent)
-    : QObject(parent), FAusgang(std::move(datei)), FServer(std::move(server)), FNochmal(this) {
+    : QObject(parent), FAusgang(std::move(datei)), FServer(std::move(server)), FNochmal(this),
+      FRechner(QSysInfo::machineHostName()) {
     FNochmal.setSingleShot(true);
     connect(&FNochmal, &QTimer::timeout, this, &TKlassenSender::runde);
 }
@@ -16,10 +23,36 @@ void TKlassenSender::Anstossen() {
     FNochmal.start(0);
 }
 
+void TKlassenSender::melde(Serverfehler art, const QString& roh) {
+    // The log hears of a cause once, not at every try.
+    if (art == FGemeldet)
+        return;
+    FGemeldet = art;
+    if (art != Serverfehler::Keiner)
+        qWarning().noquote() << "tamblo:" << ServerMeldung(art, roh);
+}
+
+bool TKlassenSender::verbunden() {
+    if (FServer.IstVerbunden())
+        return true;
+    const Serverfehler schema = SchemaPassend(FServer);
+    if (schema == Serverfehler::Keiner)
+        return true;
+    melde(schema, FServer.LetzterFehler());
+    // Connected to a server whose class record does not fit: nothing is sent to it.
+    FServer.Trenne();
+    return false;
+}
+
 void TKlassenSender::runde() {
-    // Through the outbox once, oldest first. Exercises the server cannot take yet (their learner
-    // is not on the class list) are passed over until the next round, so that they never hold
-    // up the ones behind them.
+    if (!verbunden()) {
+        FWarteMs = std::clamp(FWarteMs * 2, 1000, 30000);
+        FNochmal.start(FWarteMs);
+        emit Stand(false, FAusgang.Wartend());
+        return;
+    }
+    // Through the outbox once, oldest first. Exercises the server refuses are put aside with
+    // its reason and hold up none of those behind them.
     qint64 nach = 0;
     for (;;) {
         const auto stapel = FAusgang.Naechste(FStapel, nach);
@@ -33,7 +66,7 @@ void TKlassenSender::runde() {
         if (stapel->empty())
             break;
         nach = stapel->back().Zeile;
-        const Sendebericht bericht = SendeUebungen(FServer, *stapel);
+        const Sendebericht bericht = SendeUebungen(FServer, *stapel, FRechner);
         if (bericht.Ergebnis != Sendeergebnis::Gesendet) {
             // A server that answered and lost the connection midway is tried
             // again soon; one that does not answer, or refuses, less and less often.
@@ -42,23 +75,28 @@ void TKlassenSender::runde() {
             FWarteMs = kurz ? 0 : std::clamp(FWarteMs * 2, 1000, 30000);
             if (kurz)
                 FStapel = std::max(FStapel / 2, 1);
+            else
+                melde(FServer.LetzteArt(), bericht.Fehler);
             FNochmal.start(kurz ? 250 : FWarteMs);
             emit Stand(false, FAusgang.Wartend());
             return;
         }
+        melde(Serverfehler::Keiner, {});
         FWarteMs = 0;
         FStapel = std::min(FStapel * 2, Stapel);
-        // Exercises whose learner is not on the list stay in the outbox.
-        std::vector<Ausgangseintrag> erledigt;
-        for (const Ausgangseintrag& a : *stapel)
-            if (std::find(bericht.OhneLernenden.begin(), bericht.OhneLernenden.end(), a.Zeile) ==
-                bericht.OhneLernenden.end())
-                erledigt.push_back(a);
-        if (!FAusgang.Erledigt(erledigt)) {
+        if (!FAusgang.Erledigt(*stapel, bericht.Abweisungen)) {
             FNochmal.start(500);
             emit Stand(true, -1);
             return;
         }
+        for (const AbgewieseneUebung& a : bericht.Abweisungen)
+            qWarning().noquote() << "tamblo:"
+                                 //: %1 is the reason, as "ein Level, das es nicht gibt".
+                                 << QCoreApplication::translate(
+                                        "Klassensender", "Der Server der Schule hat eine Übung "
+                                                         "abgewiesen, sie bleibt auf diesem "
+                                                         "Rechner: %1.")
+                                        .arg(AbweisungText(a.Grund));
     }
     emit Stand(true, FAusgang.Wartend());
 }

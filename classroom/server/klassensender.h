@@ -15,7 +15,10 @@
 // wait and whether the server answers. A connection lost in the middle of a
 // batch halves the next batch, so that a line or server that keeps dropping
 // long transactions still lets short ones through; each batch sent doubles it
-// again, up to Stapel.
+// again, up to Stapel. Nothing is sent to a server whose class record does not fit
+// this program. An exercise the server refuses is kept apart in the record file with
+// the server's reason and never sent again. The program's log hears of each refusal,
+// and of each new cause why the server cannot be reached, once.
 class TKlassenSender : public QObject {
     Q_OBJECT
 public:
@@ -35,10 +38,15 @@ signals:
 
 private:
     void runde();
+    // Connects when not connected, and only to a server whose class record fits.
+    bool verbunden();
+    void melde(Serverfehler art, const QString& roh);
 
     TAusgang FAusgang;
     TPgVerbindung FServer;
     QTimer FNochmal;
     int FWarteMs = 0;
     int FStapel = Stapel;
+    QString FRechner;
+    Serverfehler FGemeldet = Serverfehler::Keiner;
 };

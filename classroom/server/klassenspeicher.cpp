@@ -4,26 +4,18 @@
 
 namespace {
 
-// The learner is found by class and name, both bound values; a name the list
-// does not know inserts nothing. ON CONFLICT makes a repeated exercise a no-op.
-constexpr const char* Einfuegen =
-    "INSERT INTO tamblo.uebungen (kennung, lernende_id, zeit_ms, level, rechnung_cent,"
-    " zahlung_cent, gelegt, gelegt_stuecke, urteil, differenz_cent, abgelehnt, dauer_ms,"
-    " legeart, wenigste, wenigste_stuecke)"
-    " SELECT $1::uuid, l.id, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16"
-    " FROM tamblo.lernende l JOIN tamblo.klassen k ON k.id = l.klasse_id"
-    " WHERE k.name = $2 AND l.name = $3"
-    " ON CONFLICT DO NOTHING";
+// Every value bound; the server finds the learner by class and name among the classes of
+// the room's login, and answers NULL for an exercise stored (or there already) or its
+// reason for one refused.
+constexpr const char* Eintragen =
+    "SELECT tamblo.uebung_eintragen($1::uuid, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12,"
+    " $13, $14, $15, $16, $17)";
 
-// Whether the learner of a batch's exercise is on the class list.
-constexpr const char* LernenderDa =
-    "SELECT 1 FROM tamblo.lernende l JOIN tamblo.klassen k ON k.id = l.klasse_id"
-    " WHERE k.name = $1 AND l.name = $2";
-
-TPgWerte werteVon(const Ausgangseintrag& a) {
+TPgWerte werteVon(const Ausgangseintrag& a, const QString& rechner) {
     const Uebungseintrag& e = a.Uebung;
     TPgWerte w;
     w.Text(e.Kennung.toString(QUuid::WithoutBraces))
+        .Text(rechner)
         .Text(a.Klasse)
         .Text(e.Lernender)
         .Zahl(e.ZeitMs)
@@ -44,7 +36,8 @@ TPgWerte werteVon(const Ausgangseintrag& a) {
 
 } // namespace
 
-Sendebericht SendeUebungen(TPgVerbindung& server, const std::vector<Ausgangseintrag>& stapel) {
+Sendebericht SendeUebungen(TPgVerbindung& server, const std::vector<Ausgangseintrag>& stapel,
+                           const QString& rechner) {
     Sendebericht bericht;
     if (!server.Verbinde()) {
         bericht.Fehler = server.LetzterFehler();
@@ -67,18 +60,11 @@ Sendebericht SendeUebungen(TPgVerbindung& server, const std::vector<Ausgangseint
     if (!a.Gut)
         return scheitere(a);
     for (const Ausgangseintrag& eintrag : stapel) {
-        a = server.Fuehre(Einfuegen, werteVon(eintrag));
-        if (!a.Gut)
+        a = server.Fuehre(Eintragen, werteVon(eintrag, rechner));
+        if (!a.Gut || a.Zeilen.size() != 1)
             return scheitere(a);
-        if (a.Betroffen == 0) {
-            // Either the exercise is there already, or its learner is not.
-            const PgAntwort da = server.Fuehre(
-                LernenderDa, TPgWerte().Text(eintrag.Klasse).Text(eintrag.Uebung.Lernender));
-            if (!da.Gut)
-                return scheitere(da);
-            if (da.Zeilen.empty())
-                bericht.OhneLernenden.push_back(eintrag.Zeile);
-        }
+        if (a.Zeilen[0][0])
+            bericht.Abweisungen.push_back({eintrag.Zeile, a.TextIn(0, 0)});
     }
     a = server.Fuehre("COMMIT");
     if (!a.Gut)

@@ -13,9 +13,9 @@ enum class Sendeergebnis {
 
 struct Sendebericht {
     Sendeergebnis Ergebnis = Sendeergebnis::NichtErreicht;
-    // Exercises of the batch whose learner the class list does not know (any
-    // more); they stay in the outbox. Only for Gesendet.
-    std::vector<qint64> OhneLernenden;
+    // Exercises of the batch the server refused because they make no sense or name a learner
+    // not of the room's classes; the rest of the batch arrived. Only for Gesendet.
+    std::vector<AbgewieseneUebung> Abweisungen;
     QString Fehler;
     // Whether a connection stood when the batch began: a connection lost in
     // the middle is worth trying again at once, a server that does not answer
@@ -23,8 +23,10 @@ struct Sendebericht {
     bool WarVerbunden = false;
 };
 
-// Sends a batch of exercises to the class server in one transaction. An
-// exercise the server has already (by its UUID) is not stored again, so a
-// batch sent twice, after a broken connection or a killed sender, arrives
-// once. Each exercise goes to its learner in its class by name.
-Sendebericht SendeUebungen(TPgVerbindung& server, const std::vector<Ausgangseintrag>& stapel);
+// Sends a batch of exercises to the class server in one transaction, through the server's
+// checking door (uebung_eintragen), from the machine named `rechner`. An exercise the
+// server has already (by its UUID) is not stored again, so a batch sent twice, after a
+// broken connection or a killed sender, arrives once. Each exercise goes to its learner in
+// its class by name.
+Sendebericht SendeUebungen(TPgVerbindung& server, const std::vector<Ausgangseintrag>& stapel,
+                           const QString& rechner);

@@ -2,6 +2,61 @@
 
 #include <libpq-fe.h>
 
+#include <locale.h>
+
+namespace {
+
+// libpq's messages in English on this thread while it lives: their words tell the causes
+// apart, whatever language the user reads. Only this thread's locale changes.
+class TEnglischeMeldungen {
+public:
+    TEnglischeMeldungen() {
+        locale_t basis = duplocale(uselocale(locale_t(0)));
+        FEnglisch = basis ? newlocale(LC_MESSAGES_MASK, "C", basis) : locale_t(0);
+        if (!FEnglisch && basis)
+            freelocale(basis);
+        FVorher = FEnglisch ? uselocale(FEnglisch) : locale_t(0);
+    }
+    ~TEnglischeMeldungen() {
+        if (!FEnglisch)
+            return;
+        uselocale(FVorher);
+        freelocale(FEnglisch);
+    }
+    TEnglischeMeldungen(const TEnglischeMeldungen&) = delete;
+    TEnglischeMeldungen& operator=(const TEnglischeMeldungen&) = delete;
+
+private:
+    locale_t FEnglisch;
+    locale_t FVorher;
+};
+
+} // namespace
+
+Serverfehler OrdneVerbindungsfehler(const QString& meldung, bool brauchtePasswort,
+                                    bool nahmPasswort) {
+    const auto steht = [&](const char* wort) {
+        return meldung.contains(QLatin1String(wort), Qt::CaseInsensitive);
+    };
+    if (steht("does not match host name"))
+        return Serverfehler::ZertifikatName;
+    if (steht("certificate verify failed") || steht("root certificate file") ||
+        steht("certificate revocation list") || steht("self-signed certificate") ||
+        steht("unable to get local issuer"))
+        return Serverfehler::ZertifikatUnbekannt;
+    if (steht("server does not support SSL"))
+        return Serverfehler::OhneTls;
+    if (brauchtePasswort)
+        return Serverfehler::KeinPasswort;
+    if (nahmPasswort)
+        return Serverfehler::FalschesPasswort;
+    // The server answered and refused: its words are its own language's, but its messages
+    // at log-in carry the severity FATAL (FATALE, FATAL ...).
+    if (steht("FATAL") || steht("pg_hba.conf") || steht("does not exist"))
+        return Serverfehler::Abgewiesen;
+    return Serverfehler::NichtErreichbar;
+}
+
 TPgWerte& TPgWerte::Text(const QString& text) {
     FWerte.emplace_back(text.toUtf8());
     return *this;
@@ -20,6 +75,20 @@ TPgWerte& TPgWerte::Wahr(bool wahr) {
 TPgWerte& TPgWerte::Bytes(const QByteArray& bytes) {
     // bytea's hex input form, a value like any other text parameter.
     FWerte.emplace_back(QByteArrayLiteral("\\x") + bytes.toHex());
+    return *this;
+}
+
+TPgWerte& TPgWerte::Texte(const QStringList& texte) {
+    QByteArray liste = "{";
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        QByteArray element = texte[i].toUtf8();
+        element.replace('\\', "\\\\").replace('"', "\\\"");
+        if (i > 0)
+            liste += ',';
+        liste += '"' + element + '"';
+    }
+    liste += '}';
+    FWerte.emplace_back(liste);
     return *this;
 }
 
@@ -73,16 +142,22 @@ bool TPgVerbindung::Verbinde() {
     }
     schluessel.push_back(nullptr);
     werte.push_back(nullptr);
-    FVerbindung = PQconnectdbParams(schluessel.data(), werte.data(), 0);
+    {
+        const TEnglischeMeldungen englisch;
+        FVerbindung = PQconnectdbParams(schluessel.data(), werte.data(), 0);
+    }
     if (IstVerbunden()) {
         // The server's notices ("already exists, skipping") are not for the user.
         PQsetNoticeProcessor(
             FVerbindung, [](void*, const char*) {}, nullptr);
         FFehler.clear();
+        FArt = Serverfehler::Keiner;
         return true;
     }
     FFehler = FVerbindung ? QString::fromUtf8(PQerrorMessage(FVerbindung)).trimmed()
                           : QStringLiteral("out of memory");
+    FArt = OrdneVerbindungsfehler(FFehler, FVerbindung && PQconnectionNeedsPassword(FVerbindung),
+                                  FVerbindung && PQconnectionUsedPassword(FVerbindung));
     Trenne();
     return false;
 }
@@ -91,6 +166,8 @@ PgAntwort TPgVerbindung::Fuehre(const char* sql, const TPgWerte& werte) {
     PgAntwort antwort;
     if (!IstVerbunden()) {
         antwort.Fehler = FFehler.isEmpty() ? QStringLiteral("not connected") : FFehler;
+        if (FArt == Serverfehler::Keiner)
+            FArt = Serverfehler::NichtErreichbar;
         return antwort;
     }
     std::vector<const char*> zeiger;
@@ -119,9 +196,27 @@ PgAntwort TPgVerbindung::Fuehre(const char* sql, const TPgWerte& werte) {
             QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(FVerbindung)).trimmed();
         if (r && PQresultErrorField(r, PG_DIAG_SQLSTATE))
             antwort.SqlState = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+        if (r && PQresultErrorField(r, PG_DIAG_MESSAGE_HINT))
+            antwort.Hinweis = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_HINT));
         FFehler = antwort.Fehler;
+        FArt = !IstVerbunden() || antwort.SqlState.startsWith(QLatin1String("08"))
+                   ? Serverfehler::NichtErreichbar
+               : antwort.SqlState == QLatin1String("42501") ? Serverfehler::KeinRecht
+                                                            : Serverfehler::Sonstiges;
     }
     if (r)
         PQclear(r);
     return antwort;
+}
+
+QByteArray TPgVerbindung::Passwortform(const QString& login, const QByteArray& passwort) {
+    if (!IstVerbunden())
+        return {};
+    char* form = PQencryptPasswordConn(FVerbindung, passwort.constData(),
+                                       login.toUtf8().constData(), "scram-sha-256");
+    if (!form)
+        return {};
+    QByteArray ergebnis(form);
+    PQfreemem(form);
+    return ergebnis;
 }

@@ -4,12 +4,35 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
 #include <vector>
 
 struct pg_conn;
+
+// Why a connection or a question failed, as far as the program tells causes apart: each
+// has its own sentence for the user (klassenmeldungen.h).
+enum class Serverfehler {
+    Keiner,
+    NichtErreichbar,     // no answer: network, host, port, server down, time-out
+    ZertifikatUnbekannt, // its certificate is not signed by a CA this machine trusts
+    ZertifikatName,      // its certificate is for another name
+    OhneTls,             // the server offers no TLS, and the connection asks for it
+    KeinPasswort,        // a password is needed and none is known (no .pgpass line)
+    FalschesPasswort,    // the password given was refused
+    Abgewiesen,          // the server refused the login otherwise (pg_hba.conf, no such role)
+    KeinRecht,           // a question this login may not ask (SQLSTATE 42501)
+    SchemaAlt,           // the server's class record is older than this program
+    SchemaNeu,           // ... newer
+    Sonstiges,           // the server refused a question for another reason
+};
+
+// The cause of a failed connection from libpq's message (in English) and what it said of
+// the password.
+Serverfehler OrdneVerbindungsfehler(const QString& meldung, bool brauchtePasswort,
+                                    bool nahmPasswort);
 
 // The values of one statement, in the order of its $1, $2, ...: each goes to
 // the server apart from the statement's text, so that no value, a name or
@@ -22,6 +45,8 @@ public:
     // Bytes for a bytea parameter.
     TPgWerte& Bytes(const QByteArray& bytes);
     TPgWerte& Null();
+    // A text[] parameter: each text one element, quoted as an array literal's element.
+    TPgWerte& Texte(const QStringList& texte);
 
     const std::vector<std::optional<QByteArray>>& Liste() const { return FWerte; }
 
@@ -34,6 +59,7 @@ struct PgAntwort {
     bool Gut = false;
     QString Fehler;   // the server's or libpq's message when not Gut
     QString SqlState; // the five-character SQLSTATE, empty when none came
+    QString Hinweis;  // the server's hint, empty when none came
     int Betroffen = 0;
     // The rows, each value as PostgreSQL's text form; nullopt for NULL.
     std::vector<std::vector<std::optional<QByteArray>>> Zeilen;
@@ -58,8 +84,9 @@ public:
     TPgVerbindung(const TPgVerbindung&) = delete;
     TPgVerbindung& operator=(const TPgVerbindung&) = delete;
 
-    // Connects unless connected; false with LetzterFehler() when the server
-    // cannot be reached or refuses.
+    // Connects unless connected; false with LetzterFehler() and LetzteArt() when the
+    // server cannot be reached or refuses. libpq's own messages come in English, so that
+    // their cause can be told (the server's own come in the server's language).
     bool Verbinde();
     bool IstVerbunden() const;
     void Trenne();
@@ -67,10 +94,16 @@ public:
     // Runs one statement with its values.
     PgAntwort Fuehre(const char* sql, const TPgWerte& werte = {});
 
+    // The password as the SCRAM verifier the server keeps instead of it, made here, so that
+    // the password itself never travels; empty when not connected or on failure.
+    QByteArray Passwortform(const QString& login, const QByteArray& passwort);
+
     const QString& LetzterFehler() const { return FFehler; }
+    Serverfehler LetzteArt() const { return FArt; }
 
 private:
     Parameter FParameter;
     pg_conn* FVerbindung = nullptr;
     QString FFehler;
+    Serverfehler FArt = Serverfehler::Keiner;
 };

@@ -25,9 +25,11 @@ extern "C" Q_DECL_EXPORT bool tamblo_klassenwahl(const Klassenraum& raum, const 
     QThread* faden = QThread::create([raum, datei, ziel] {
         TPgVerbindung server(raum.Verbindungsparameter());
         QString fehler;
-        const auto liste = HoleKlassenliste(server, raum.Klassen, &fehler);
-        if (liste)
-            TKlassenlisteKopie(datei).Ersetze(raum.Klassen, *liste);
+        const auto listen = HoleKlassenliste(server, raum.Klassen, &fehler);
+        if (listen)
+            TKlassenlisteKopie(datei).Ersetze(raum.Klassen, listen->Mitglieder, listen->Bekannt);
+        const std::optional<std::vector<Klassenmitglied>> liste =
+            listen ? std::optional(listen->Mitglieder) : std::nullopt;
         QMetaObject::invokeMethod(
             qApp,
             [ziel, liste] {

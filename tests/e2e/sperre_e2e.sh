@@ -54,11 +54,13 @@ if [ "$art" = raum ]; then
     als_admin -d postgres -c 'CREATE DATABASE tamblo' || fehler "CREATE DATABASE"
     ausgabe=$(PGHOST="$tmp/pg" PGPORT="$port" PGUSER=postgres "$einrichten" --datenbank tamblo) ||
         fehler "set-up command: $ausgabe"
-    als_admin -d tamblo <<'SQL' || fehler "logins and class lists"
-CREATE ROLE raum LOGIN IN ROLE tamblo_lernende;
-CREATE ROLE lehrerin LOGIN IN ROLE tamblo_lehrkraft;
+    for befehl in "klasse 4a" "lehrkraft lehrerin 4a" "raum raum 4a"; do
+        # shellcheck disable=SC2086
+        PGHOST="$tmp/pg" PGPORT="$port" PGUSER=postgres "$einrichten" --datenbank tamblo \
+            $befehl >/dev/null || fehler "command $befehl"
+    done
+    als_admin -d tamblo <<'SQL' || fehler "the class list"
 SET ROLE lehrerin;
-INSERT INTO tamblo.klassen (name) VALUES ('4a');
 INSERT INTO tamblo.lernende (klasse_id, name)
   SELECT k.id, n FROM tamblo.klassen k, unnest(ARRAY['Emil', 'Mia', 'Mila', 'Milan']) n;
 SQL

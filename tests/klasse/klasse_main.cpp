@@ -3,10 +3,16 @@
 // stopped and removed after the last.
 #include "klassentest.h"
 
+#include "../zufallsuebung.h"
 #include "klassenspeicher.h"
 #include "stueckzahlblob.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +26,8 @@ std::unique_ptr<TPruefServer> server;
 
 class ServerUmgebung : public ::testing::Environment {
 public:
-    void SetUp() override { server = std::make_unique<TPruefServer>(); }
+    // With TLS on 127.0.0.1 as well, for the tests that connect as a school's machines do.
+    void SetUp() override { server = std::make_unique<TPruefServer>(TPruefServer::FreierPort()); }
     void TearDown() override { server.reset(); }
 };
 
@@ -30,13 +37,23 @@ TPruefServer& Server() {
     return *server;
 }
 
-void TrageEin(const QString& klasse, const std::vector<QString>& namen) {
-    TPgVerbindung lehrerin(Server().Als("lehrerin"));
+void TrageEin(const QString& klasse, const std::vector<QString>& namen, const char* lehrkraft,
+              const char* raum) {
+    TPgVerbindung lehrerin(Server().Als(lehrkraft));
     ASSERT_TRUE(lehrerin.Verbinde()) << qPrintable(lehrerin.LetzterFehler());
-    const PgAntwort k = lehrerin.Fuehre(
-        "INSERT INTO tamblo.klassen (name) VALUES ($1) ON CONFLICT (name) DO NOTHING",
-        TPgWerte().Text(klasse));
+    const PgAntwort k =
+        lehrerin.Fuehre("SELECT tamblo.klasse_anlegen($1)", TPgWerte().Text(klasse));
     ASSERT_TRUE(k.Gut) << qPrintable(k.Fehler);
+    // The administration lets the room practise the class.
+    TPgVerbindung verwaltung(Server().Als("verwaltung"));
+    const PgAntwort r =
+        verwaltung.Verbinde()
+            ? verwaltung.Fuehre("INSERT INTO tamblo.raeume (raum, klasse_id) SELECT"
+                                " $2, id FROM tamblo.klassen WHERE name = $1"
+                                " ON CONFLICT DO NOTHING",
+                                TPgWerte().Text(klasse).Text(QString::fromLatin1(raum)))
+            : PgAntwort{};
+    ASSERT_TRUE(r.Gut) << qPrintable(verwaltung.LetzterFehler());
     for (const QString& name : namen) {
         const PgAntwort l = lehrerin.Fuehre(
             "INSERT INTO tamblo.lernende (klasse_id, name) SELECT id, $2 FROM tamblo.klassen "
@@ -83,13 +100,86 @@ std::vector<Uebungseintrag> UebungenDerKlasse(const QString& klasse) {
 }
 
 int ZeilenMitKennung(const QUuid& kennung) {
-    TPgVerbindung lehrerin(Server().Als("lehrerin"));
-    if (!lehrerin.Verbinde())
+    TPgVerbindung admin(Server().Als("postgres"));
+    if (!admin.Verbinde())
         return -1;
     const PgAntwort a =
-        lehrerin.Fuehre("SELECT count(*) FROM tamblo.uebungen WHERE kennung = $1::uuid",
-                        TPgWerte().Text(kennung.toString(QUuid::WithoutBraces)));
+        admin.Fuehre("SELECT count(*) FROM tamblo.uebungen WHERE kennung = $1::uuid",
+                     TPgWerte().Text(kennung.toString(QUuid::WithoutBraces)));
     return a.Gut ? static_cast<int>(a.ZahlIn(0, 0)) : -1;
+}
+
+QString AlsBesitzer(const char* sql, const TPgWerte& werte) {
+    TPgVerbindung admin(Server().Als("postgres"));
+    if (!admin.Verbinde())
+        return {};
+    const PgAntwort a = admin.Fuehre(sql, werte);
+    EXPECT_TRUE(a.Gut) << sql << ": " << qPrintable(a.Fehler);
+    return a.Gut && !a.Zeilen.empty() && !a.Zeilen[0].empty() ? a.TextIn(0, 0) : QString();
+}
+
+std::vector<Ausgangseintrag> StapelVon(const QString& klasse,
+                                       const std::vector<Uebungseintrag>& u) {
+    std::vector<Ausgangseintrag> stapel;
+    qint64 zeile = 0;
+    for (const Uebungseintrag& e : u)
+        stapel.push_back({++zeile, klasse, e});
+    return stapel;
+}
+
+std::vector<Uebungseintrag> Zufaellige(const QString& name, int anzahl, unsigned saat) {
+    // Within the school years kept, and before the server's clock.
+    static const qint64 anfang = QDateTime::currentMSecsSinceEpoch() - 10 * 86'400'000LL;
+    std::mt19937 zufall(saat);
+    std::vector<Uebungseintrag> alle;
+    for (int i = 0; i < anzahl; ++i) {
+        Uebungseintrag e = ZufaelligeUebung(zufall, name);
+        e.ZeitMs = anfang + i * 1000;
+        alle.push_back(e);
+    }
+    return alle;
+}
+
+bool SendeBisLeer(TKlassenSender& sender, int fristMs, std::vector<bool>* erreicht) {
+    QEventLoop schleife;
+    bool leer = false;
+    const auto verbindung =
+        QObject::connect(&sender, &TKlassenSender::Stand, &schleife, [&](bool ok, qint64 wartend) {
+            if (erreicht)
+                erreicht->push_back(ok);
+            if (ok && wartend == 0) {
+                leer = true;
+                schleife.quit();
+            }
+        });
+    QTimer::singleShot(fristMs, &schleife, &QEventLoop::quit);
+    sender.Anstossen();
+    schleife.exec();
+    QObject::disconnect(verbindung);
+    return leer;
+}
+
+bool SummenStimmen(QString* unterschied) {
+    // The sums kept, against the same sums made from scratch; both ways.
+    const std::string neu =
+        "SELECT * FROM (" +
+        std::string("SELECT z.lernende_id, z.tag, z.level,"
+                    " sum(z.anzahl)::bigint, sum(z.beurteilt)::bigint, sum(z.richtig)::bigint,"
+                    " sum(z.richtig_wenigste)::bigint, sum(z.abgelehnt)::bigint,"
+                    " sum(z.dauer_ms)::bigint, sum(z.zu_viel_1)::bigint,"
+                    " sum(z.zu_viel_10)::bigint, sum(z.zu_viel_100)::bigint,"
+                    " sum(z.zu_wenig_1)::bigint, sum(z.zu_wenig_10)::bigint,"
+                    " sum(z.zu_wenig_100)::bigint, sum(z.unstimmig)::bigint,"
+                    " max(z.zuletzt_ms) FROM tamblo.uebungen n, LATERAL tamblo.zaehlung(n,"
+                    " (SELECT zeitzone FROM tamblo.einstellungen)) z GROUP BY 1, 2, 3") +
+        ") x";
+    const std::string sql = "SELECT (SELECT count(*) FROM (SELECT * FROM tamblo.tage EXCEPT " +
+                            neu + ") a) + (SELECT count(*) FROM (" + neu +
+                            " EXCEPT SELECT * FROM tamblo.tage) b)";
+    const QString zahl = AlsBesitzer(sql.c_str());
+    if (unterschied)
+        *unterschied = zahl;
+    return zahl == QLatin1String("0");
 }
 
 } // namespace Klassentest

@@ -1,11 +1,11 @@
-// The class record on a real PostgreSQL server: the admin's set-up, the
-// roles' rights as the server enforces them, sending exercises once however
-// often they are sent, names of any text, a connection ended in the middle of
-// a transaction, and the outbox of a learner's record emptied onto the server,
-// also when the server was away.
+// The class record on a real PostgreSQL server: the admin's set-up and its
+// migration, sending exercises once however often they are sent, names of any
+// text, a connection ended in the middle of a transaction, the outbox of a
+// learner's record emptied onto the server, also when the server was away, and
+// the teacher's class table from the server's sums.
 #include "../uebungszeile.h"
-#include "../zufallsuebung.h"
 #include "klassenabfrage.h"
+#include "klassenimportplan.h"
 #include "klassenlisteholen.h"
 #include "klassenschema.h"
 #include "klassensender.h"
@@ -13,11 +13,9 @@
 #include "klassentest.h"
 #include "lernstandspeicher.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -28,37 +26,6 @@
 using namespace Klassentest;
 
 namespace {
-
-class Klasse : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(Server().Bereit()) << qPrintable(Server().Fehler()); }
-};
-
-std::vector<Ausgangseintrag> stapelVon(const QString& klasse,
-                                       const std::vector<Uebungseintrag>& u) {
-    std::vector<Ausgangseintrag> stapel;
-    qint64 zeile = 0;
-    for (const Uebungseintrag& e : u)
-        stapel.push_back({++zeile, klasse, e});
-    return stapel;
-}
-
-std::vector<Uebungseintrag> zufaellige(const QString& name, int anzahl, unsigned saat) {
-    std::mt19937 zufall(saat);
-    std::vector<Uebungseintrag> alle;
-    for (int i = 0; i < anzahl; ++i) {
-        Uebungseintrag e = ZufaelligeUebung(zufall, name);
-        e.ZeitMs = 1'760'000'000'000 + i * 1000; // distinct, so that the server's order is ours
-        alle.push_back(e);
-    }
-    return alle;
-}
-
-// A record file of a test's own, with the learner's exercises in its outbox.
-struct Raumrechner {
-    QTemporaryDir Ordner;
-    QString Datei() const { return Ordner.filePath(QStringLiteral("lernstand.sqlite")); }
-};
 
 // A trigger `name` that runs `schritt` (PL/pgSQL) before each row inserted into the exercises;
 // the test drops it again with DROP TRIGGER name.
@@ -76,25 +43,7 @@ bool VorJedemEinfuegen(TPgVerbindung& admin, const char* name, const char* schri
     return admin.Fuehre(funktion.constData()).Gut && admin.Fuehre(ausloeser.constData()).Gut;
 }
 
-// Runs the sender's rounds until it reports an empty outbox; false after `frist` ms.
-bool sendeBisLeer(TKlassenSender& sender, int fristMs, std::vector<bool>* erreicht = nullptr) {
-    QEventLoop schleife;
-    bool leer = false;
-    const auto verbindung =
-        QObject::connect(&sender, &TKlassenSender::Stand, &schleife, [&](bool ok, qint64 wartend) {
-            if (erreicht)
-                erreicht->push_back(ok);
-            if (ok && wartend == 0) {
-                leer = true;
-                schleife.quit();
-            }
-        });
-    QTimer::singleShot(fristMs, &schleife, &QEventLoop::quit);
-    sender.Anstossen();
-    schleife.exec();
-    QObject::disconnect(verbindung);
-    return leer;
-}
+const QString Pc = QStringLiteral("pc");
 
 } // namespace
 
@@ -104,6 +53,7 @@ TEST_F(Klasse, EinrichtungNochmalUndNeuererStand) {
     QString fehler;
     EXPECT_EQ(RichteKlassenraumEin(admin, &fehler), Einrichtung::SchonDa) << qPrintable(fehler);
     EXPECT_EQ(KlassenSchemaVersion(admin), KlassenVersion);
+    EXPECT_EQ(SchemaPassend(admin), Serverfehler::Keiner);
 
     TPgVerbindung zukunft(Server().Als("postgres", "postgres"));
     ASSERT_TRUE(zukunft.Verbinde());
@@ -111,60 +61,75 @@ TEST_F(Klasse, EinrichtungNochmalUndNeuererStand) {
     TPgVerbindung neu(Server().Als("postgres", "zukunft"));
     ASSERT_EQ(RichteKlassenraumEin(neu, &fehler), Einrichtung::Angelegt) << qPrintable(fehler);
     ASSERT_TRUE(neu.Fuehre("UPDATE tamblo.version SET version = version + 1").Gut);
-    ASSERT_TRUE(neu.Fuehre("DROP TABLE tamblo.uebungen").Gut);
+    ASSERT_TRUE(neu.Fuehre("DROP TABLE tamblo.uebungen CASCADE").Gut);
     EXPECT_EQ(RichteKlassenraumEin(neu, &fehler), Einrichtung::Neuer);
     EXPECT_EQ(KlassenSchemaVersion(neu), KlassenVersion + 1);
+    EXPECT_EQ(SchemaPassend(neu), Serverfehler::SchemaNeu);
     EXPECT_EQ(neu.Fuehre("SELECT to_regclass('tamblo.uebungen') IS NULL").TextIn(0, 0), "t");
+    TPgVerbindung leer(Server().Als("postgres", "postgres"));
+    EXPECT_EQ(SchemaPassend(leer), Serverfehler::SchemaAlt);
 }
 
-// What each role may do, as the server answers it: refused is SQLSTATE 42501.
-TEST_F(Klasse, RechteDerRollen) {
-    TrageEin(QStringLiteral("Rechte"), {QStringLiteral("Ida")});
-    TPgVerbindung raum(Server().Als("raum"));
-    const auto stapel =
-        stapelVon(QStringLiteral("Rechte"), zufaellige(QStringLiteral("Ida"), 3, 1));
-    ASSERT_EQ(SendeUebungen(raum, stapel).Ergebnis, Sendeergebnis::Gesendet)
-        << qPrintable(raum.LetzterFehler());
-
-    struct Fall {
-        const char* Login;
-        const char* Sql;
-        bool Erlaubt;
-    };
-    const Fall faelle[] = {
-        {"raum", "SELECT name FROM tamblo.klassen", true},
-        {"raum", "SELECT name FROM tamblo.lernende", true},
-        {"raum", "SELECT count(*) FROM tamblo.uebungen", false},
-        {"raum", "SELECT kennung FROM tamblo.uebungen", false},
-        {"raum", "UPDATE tamblo.uebungen SET level = 1", false},
-        {"raum", "DELETE FROM tamblo.uebungen", false},
-        {"raum", "TRUNCATE tamblo.uebungen", false},
-        {"raum", "INSERT INTO tamblo.klassen (name) VALUES ('Fremd')", false},
-        {"raum", "UPDATE tamblo.lernende SET name = 'X'", false},
-        {"raum", "DELETE FROM tamblo.lernende", false},
-        {"raum", "CREATE TABLE tamblo.eigen (x int)", false},
-        {"lehrerin", "SELECT count(*) FROM tamblo.uebungen", true},
-        {"lehrerin", "INSERT INTO tamblo.klassen (name) VALUES ('Neu')", true},
-        {"lehrerin", "UPDATE tamblo.klassen SET name = 'Neu2' WHERE name = 'Neu'", true},
-        {"lehrerin", "DELETE FROM tamblo.klassen WHERE name = 'Neu2'", true},
-        {"lehrerin", "UPDATE tamblo.uebungen SET level = 1", false},
-        {"lehrerin", "DELETE FROM tamblo.uebungen", false},
-        {"lehrerin", "UPDATE tamblo.version SET version = 9", false},
-    };
-    for (const Fall& f : faelle) {
-        TPgVerbindung v(Server().Als(f.Login));
-        ASSERT_TRUE(v.Verbinde()) << qPrintable(v.LetzterFehler());
-        const PgAntwort a = v.Fuehre(f.Sql);
-        EXPECT_EQ(a.Gut, f.Erlaubt) << f.Login << ": " << f.Sql << " " << qPrintable(a.Fehler);
-        if (!f.Erlaubt) {
-            EXPECT_EQ(a.SqlState, QStringLiteral("42501")) << f.Login << ": " << f.Sql;
-        }
-    }
-    EXPECT_EQ(UebungenDerKlasse(QStringLiteral("Rechte")).size(), 3u);
+// A server of the first version, with exercises and one row no program writes, is brought up
+// to date in one run: the sums hold the exercises of before, the row that makes no sense is
+// kept and counted apart, the rights are the new ones.
+TEST_F(Klasse, VonStandEinsMitDenUebungenVonVorher) {
+    TPgVerbindung admin(Server().Als("postgres", "postgres"));
+    ASSERT_TRUE(admin.Verbinde());
+    ASSERT_TRUE(admin.Fuehre("CREATE DATABASE stand1").Gut);
+    TPgVerbindung alt(Server().Als("postgres", "stand1"));
+    ASSERT_TRUE(alt.Verbinde());
+    for (const char* sql : {
+             "CREATE SCHEMA tamblo",
+             "CREATE TABLE tamblo.version (version integer NOT NULL)",
+             "INSERT INTO tamblo.version VALUES (1)",
+             "CREATE TABLE tamblo.klassen (id integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+             " name text NOT NULL UNIQUE CHECK (name <> ''))",
+             "CREATE TABLE tamblo.lernende (id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+             " klasse_id integer NOT NULL REFERENCES tamblo.klassen (id), name text NOT NULL"
+             " CHECK (name <> ''), UNIQUE (klasse_id, name))",
+             "CREATE TABLE tamblo.uebungen (kennung uuid PRIMARY KEY, lernende_id bigint NOT NULL"
+             " REFERENCES tamblo.lernende (id), zeit_ms bigint NOT NULL, level smallint NOT NULL"
+             " CHECK (level BETWEEN 1 AND 6), rechnung_cent bigint NOT NULL CHECK (rechnung_cent"
+             " >= 0), zahlung_cent bigint NOT NULL CHECK (zahlung_cent >= 0), gelegt bytea NOT"
+             " NULL, gelegt_stuecke integer NOT NULL CHECK (gelegt_stuecke >= 0), urteil"
+             " smallint NOT NULL CHECK (urteil IN (0, 1, 2)), differenz_cent bigint NOT NULL,"
+             " abgelehnt boolean NOT NULL, dauer_ms bigint NOT NULL CHECK (dauer_ms >= 0),"
+             " legeart smallint NOT NULL CHECK (legeart IN (0, 1, 2)), wenigste bytea NOT NULL,"
+             " wenigste_stuecke integer NOT NULL CHECK (wenigste_stuecke >= 0), eingetroffen"
+             " timestamptz NOT NULL DEFAULT now())",
+             "INSERT INTO tamblo.klassen (name) VALUES ('Alt')",
+             "INSERT INTO tamblo.lernende (klasse_id, name) SELECT id, 'Ida' FROM tamblo.klassen",
+             // Right with one 20-cent coin, too little with a 10-cent one, and one whose
+             // verdict does not follow from its pieces.
+             "INSERT INTO tamblo.uebungen SELECT gen_random_uuid(), 1, 1765000000000 + g, 1, 480,"
+             " 500, CASE WHEN g % 2 = 0 THEN '\\x0401'::bytea ELSE '\\x0301'::bytea END, 1,"
+             " CASE WHEN g % 2 = 0 THEN 0 ELSE 2 END, CASE WHEN g % 2 = 0 THEN 0 ELSE -10 END,"
+             " false, 1000, 0, '\\x0401', 1 FROM generate_series(1, 10) g",
+             "INSERT INTO tamblo.uebungen SELECT gen_random_uuid(), 1, 1765000000000, 2, 480, 500,"
+             " '\\x0401', 1, 1, 0, false, 1000, 0, '\\x0401', 1",
+         })
+        ASSERT_TRUE(alt.Fuehre(sql).Gut) << sql << qPrintable(alt.LetzterFehler());
+    QString fehler;
+    EXPECT_EQ(RichteKlassenraumEin(alt, &fehler), Einrichtung::Angelegt) << qPrintable(fehler);
+    EXPECT_EQ(KlassenSchemaVersion(alt), KlassenVersion);
+    const PgAntwort tage = alt.Fuehre("SELECT level, anzahl, richtig, zu_wenig_10, unstimmig"
+                                      " FROM tamblo.tage ORDER BY level");
+    ASSERT_TRUE(tage.Gut) << qPrintable(tage.Fehler);
+    ASSERT_EQ(tage.Zeilen.size(), 2u);
+    EXPECT_EQ(tage.TextIn(0, 0) + tage.TextIn(0, 4), QStringLiteral("01")); // the odd one
+    EXPECT_EQ(tage.TextIn(1, 0) + ' ' + tage.TextIn(1, 1) + ' ' + tage.TextIn(1, 2) + ' ' +
+                  tage.TextIn(1, 3),
+              QStringLiteral("1 10 5 5"));
+    EXPECT_EQ(alt.Fuehre("SELECT count(*) FROM tamblo.uebungen").TextIn(0, 0), "11");
+    // Its rows now go with their learner.
+    ASSERT_TRUE(alt.Fuehre("DELETE FROM tamblo.lernende").Gut) << qPrintable(alt.LetzterFehler());
+    EXPECT_EQ(alt.Fuehre("SELECT count(*) FROM tamblo.uebungen").TextIn(0, 0), "0");
+    EXPECT_EQ(alt.Fuehre("SELECT count(*) FROM tamblo.tage").TextIn(0, 0), "0");
 }
 
-// A batch sent twice is stored once; names of any text arrive as typed; an
-// exercise of a learner the list does not know is not stored and is named.
+// A batch sent twice is stored once; names of any text arrive as typed; an exercise of a
+// learner the room's classes do not have is refused, with its reason, and the rest arrive.
 TEST_F(Klasse, EinmalGespeichertUndNamenWieGetippt) {
     const QString klasse = QStringLiteral("4b; DROP TABLE tamblo.uebungen; --");
     const std::vector<QString> namen = {
@@ -173,25 +138,27 @@ TEST_F(Klasse, EinmalGespeichertUndNamenWieGetippt) {
     TrageEin(klasse, namen);
     std::vector<Uebungseintrag> alle;
     for (std::size_t i = 0; i < namen.size(); ++i)
-        for (const Uebungseintrag& e : zufaellige(namen[i], 4, static_cast<unsigned>(10 + i)))
+        for (const Uebungseintrag& e : Zufaellige(namen[i], 4, static_cast<unsigned>(10 + i)))
             alle.push_back(e);
+    const qint64 basis = alle.front().ZeitMs;
     for (std::size_t i = 0; i < alle.size(); ++i)
-        alle[i].ZeitMs = 1'760'000'000'000 + static_cast<qint64>(i);
-    const auto stapel = stapelVon(klasse, alle);
+        alle[i].ZeitMs = basis + static_cast<qint64>(i);
+    const auto stapel = StapelVon(klasse, alle);
 
     TPgVerbindung raum(Server().Als("raum"));
     for (int mal = 0; mal < 2; ++mal) {
-        const Sendebericht b = SendeUebungen(raum, stapel);
+        const Sendebericht b = SendeUebungen(raum, stapel, Pc);
         ASSERT_EQ(b.Ergebnis, Sendeergebnis::Gesendet) << qPrintable(b.Fehler);
-        EXPECT_TRUE(b.OhneLernenden.empty());
+        EXPECT_TRUE(b.Abweisungen.empty());
     }
     EXPECT_EQ(UebungenDerKlasse(klasse), alle);
 
-    std::vector<Uebungseintrag> fremd = zufaellige(QStringLiteral("Nicht auf der Liste"), 2, 99);
-    fremd.push_back(zufaellige(namen[0], 1, 98)[0]);
-    const Sendebericht b = SendeUebungen(raum, stapelVon(klasse, fremd));
+    std::vector<Uebungseintrag> fremd = Zufaellige(QStringLiteral("Nicht auf der Liste"), 2, 99);
+    fremd.push_back(Zufaellige(namen[0], 1, 98)[0]);
+    const Sendebericht b = SendeUebungen(raum, StapelVon(klasse, fremd), Pc);
     ASSERT_EQ(b.Ergebnis, Sendeergebnis::Gesendet) << qPrintable(b.Fehler);
-    EXPECT_EQ(b.OhneLernenden, (std::vector<qint64>{1, 2}));
+    EXPECT_EQ(b.Abweisungen, (std::vector<AbgewieseneUebung>{{1, QStringLiteral("lernende")},
+                                                             {2, QStringLiteral("lernende")}}));
     EXPECT_EQ(ZeilenMitKennung(fremd[0].Kennung), 0);
     EXPECT_EQ(ZeilenMitKennung(fremd[2].Kennung), 1);
 }
@@ -206,15 +173,15 @@ TEST_F(Klasse, VerbindungMittenInDerTransaktionBeendet) {
     // The batch's last exercise waits inside its INSERT, long after the others.
     ASSERT_TRUE(VorJedemEinfuegen(admin, "langsam",
                                   "IF NEW.dauer_ms = 424242 THEN PERFORM pg_sleep(30); END IF;"));
-    std::vector<Uebungseintrag> u = zufaellige(QStringLiteral("Kai"), 5, 7);
+    std::vector<Uebungseintrag> u = Zufaellige(QStringLiteral("Kai"), 5, 7);
     u.back().DauerMs = 424242;
-    const auto stapel = stapelVon(QStringLiteral("Abbruch"), u);
+    const auto stapel = StapelVon(QStringLiteral("Abbruch"), u);
 
     TPgVerbindung::Parameter p = Server().Als("raum");
     p.emplace_back("application_name", "abbruch");
     TPgVerbindung raum(p);
     Sendebericht bericht;
-    std::thread sendet([&] { bericht = SendeUebungen(raum, stapel); });
+    std::thread sendet([&] { bericht = SendeUebungen(raum, stapel, QStringLiteral("pc")); });
     bool beendet = false;
     for (int i = 0; i < 200 && !beendet; ++i) {
         const PgAntwort a = admin.Fuehre(
@@ -230,7 +197,7 @@ TEST_F(Klasse, VerbindungMittenInDerTransaktionBeendet) {
     EXPECT_EQ(bericht.Ergebnis, Sendeergebnis::NichtErreicht) << qPrintable(bericht.Fehler);
     EXPECT_TRUE(UebungenDerKlasse(QStringLiteral("Abbruch")).empty());
 
-    const Sendebericht nochmal = SendeUebungen(raum, stapel);
+    const Sendebericht nochmal = SendeUebungen(raum, stapel, QStringLiteral("pc"));
     EXPECT_EQ(nochmal.Ergebnis, Sendeergebnis::Gesendet) << qPrintable(nochmal.Fehler);
     EXPECT_EQ(UebungenDerKlasse(QStringLiteral("Abbruch")), u);
 }
@@ -249,7 +216,7 @@ TEST_F(Klasse, ImmerWiederAbgebrocheneStapelWerdenKleiner) {
     Raumrechner rechner;
     TLernstandSpeicher speicher(rechner.Datei());
     speicher.SchreibeInAusgang(klasse);
-    const std::vector<Uebungseintrag> u = zufaellige(QStringLiteral("Ida"), 400, 11);
+    const std::vector<Uebungseintrag> u = Zufaellige(QStringLiteral("Ida"), 400, 11);
     ASSERT_EQ(speicher.SpeichereAlle(u), Speicherergebnis::Gespeichert);
 
     std::atomic<bool> fertig = false;
@@ -271,7 +238,7 @@ TEST_F(Klasse, ImmerWiederAbgebrocheneStapelWerdenKleiner) {
     TPgVerbindung::Parameter p = Server().Als("raum");
     p.emplace_back("application_name", "zaeh");
     TKlassenSender sender(rechner.Datei(), p);
-    const bool leer = sendeBisLeer(sender, 120000);
+    const bool leer = SendeBisLeer(sender, 120000);
     fertig = true;
     waechter.join();
     EXPECT_TRUE(admin.Fuehre("DROP TRIGGER zaeh ON tamblo.uebungen").Gut);
@@ -286,11 +253,11 @@ TEST_F(Klasse, ImmerWiederAbgebrocheneStapelWerdenKleiner) {
 TEST_F(Klasse, AusgangGehtAufDenServer) {
     TrageEin(QStringLiteral("Ausgang"), {QStringLiteral("Lea")});
     Raumrechner rechner;
-    std::vector<Uebungseintrag> u = zufaellige(QStringLiteral("Lea"), 30, 3);
+    std::vector<Uebungseintrag> u = Zufaellige(QStringLiteral("Lea"), 30, 3);
     {
         TLernstandSpeicher ohne(rechner.Datei());
         for (int i = 0; i < 5; ++i)
-            ASSERT_EQ(ohne.Speichere(zufaellige(QStringLiteral("Lea"), 1, 50 + i)[0]),
+            ASSERT_EQ(ohne.Speichere(Zufaellige(QStringLiteral("Lea"), 1, 50 + i)[0]),
                       Speicherergebnis::Gespeichert);
     }
     TLernstandSpeicher speicher(rechner.Datei());
@@ -301,43 +268,9 @@ TEST_F(Klasse, AusgangGehtAufDenServer) {
     TAusgang ausgang(rechner.Datei());
     EXPECT_EQ(ausgang.Wartend(), 30);
     TKlassenSender sender(rechner.Datei(), Server().Als("raum"));
-    ASSERT_TRUE(sendeBisLeer(sender, 30000));
+    ASSERT_TRUE(SendeBisLeer(sender, 30000));
     EXPECT_EQ(ausgang.Wartend(), 0);
     EXPECT_EQ(UebungenDerKlasse(QStringLiteral("Ausgang")), u);
-}
-
-// More exercises than a batch whose learner is not (yet) on the class list come first: they
-// stay in the outbox and hold up none of those behind them; once the learner is added, they go
-// too.
-TEST_F(Klasse, UnbekannteHaltenDenAusgangNichtAuf) {
-    const QString klasse = QStringLiteral("Vorbei");
-    TrageEin(klasse, {QStringLiteral("Lea")});
-    Raumrechner rechner;
-    TLernstandSpeicher speicher(rechner.Datei());
-    speicher.SchreibeInAusgang(klasse);
-    const std::vector<Uebungseintrag> fremd = zufaellige(QStringLiteral("Neu"), 450, 7);
-    const std::vector<Uebungseintrag> lea = zufaellige(QStringLiteral("Lea"), 20, 8);
-    ASSERT_EQ(speicher.SpeichereAlle(fremd), Speicherergebnis::Gespeichert);
-    ASSERT_EQ(speicher.SpeichereAlle(lea), Speicherergebnis::Gespeichert);
-
-    TKlassenSender sender(rechner.Datei(), Server().Als("raum"));
-    qint64 wartend = -1;
-    QEventLoop schleife;
-    QObject::connect(&sender, &TKlassenSender::Stand, &schleife, [&](bool ok, qint64 w) {
-        if (ok && w >= 0) {
-            wartend = w;
-            schleife.quit();
-        }
-    });
-    QTimer::singleShot(30000, &schleife, &QEventLoop::quit);
-    sender.Anstossen();
-    schleife.exec();
-    EXPECT_EQ(wartend, 450);
-    EXPECT_EQ(UebungenDerKlasse(klasse), lea);
-
-    TrageEin(klasse, {QStringLiteral("Neu")});
-    ASSERT_TRUE(sendeBisLeer(sender, 30000));
-    EXPECT_EQ(UebungenDerKlasse(klasse).size(), fremd.size() + lea.size());
 }
 
 // The server is away when the exercises are stored: the sender says so
@@ -351,36 +284,40 @@ TEST_F(Klasse, ServerWegUndWieder) {
     TKlassenSender sender(rechner.Datei(), Server().Als("raum"));
 
     ASSERT_TRUE(Server().Stoppe()) << qPrintable(Server().Fehler());
-    const std::vector<Uebungseintrag> u = zufaellige(QStringLiteral("Ben"), 12, 4);
+    const std::vector<Uebungseintrag> u = Zufaellige(QStringLiteral("Ben"), 12, 4);
     for (const Uebungseintrag& e : u)
         ASSERT_EQ(speicher.Speichere(e), Speicherergebnis::Gespeichert);
     std::vector<bool> erreicht;
-    EXPECT_FALSE(sendeBisLeer(sender, 1500, &erreicht));
+    EXPECT_FALSE(SendeBisLeer(sender, 1500, &erreicht));
     ASSERT_FALSE(erreicht.empty());
     EXPECT_FALSE(erreicht.front());
 
     ASSERT_TRUE(Server().Starte()) << qPrintable(Server().Fehler());
-    EXPECT_TRUE(sendeBisLeer(sender, 60000));
+    EXPECT_TRUE(SendeBisLeer(sender, 60000));
     EXPECT_EQ(UebungenDerKlasse(QStringLiteral("Weg")), u);
 }
 
-// The teacher's class table over a span: per learner the counts of the span,
-// the last exercise of all, a learner who never practised with zeros. The
-// expected figures are the hand-built lines' own.
+// The teacher's class table over days of the school's time zone, from the server's sums:
+// per learner the counts of the span, the last exercise of all, a learner who never
+// practised with zeros, a class of another teacher not at all.
 TEST_F(Klasse, KlassentabelleZaehltJeLernenden) {
     const QString klasse = QStringLiteral("Tabelle");
     TrageEin(klasse, {QStringLiteral("Mia"), QStringLiteral("Ben"), QStringLiteral("Nie")});
-    constexpr qint64 T = 1'765'000'000'000; // inside the span [T, T + 1 day)
+    TrageEin(QStringLiteral("Tabelle 2"), {QStringLiteral("Ada")});
+    TrageEin(QStringLiteral("Fremde Tabelle"), {QStringLiteral("Ole")}, "lehrerin2", "raum2");
+    // 2025-12-06 06:26:40 UTC, 07:26:40 in Berlin: the span is that day in Berlin.
+    constexpr qint64 T = 1'765'002'400'000;
+    const QDate tag(2025, 12, 6);
     const Uebungszeile zeilen[] = {
         // Mia: right with fewest, right with more, too much by 2 ct, too little by 1 EUR,
-        // a right one declined, and one right before the span.
+        // a right one declined, and one right the day before.
         {"Mia", T + 1000, 1, 480, 500, "20C", 4000, false},
         {"Mia", T + 2000, 1, 480, 500, "10C 10C", 6000, false},
         {"Mia", T + 3000, 2, 480, 500, "20C 2C", 8000, false},
         {"Mia", T + 4000, 3, 300, 500, "1E", 2000, false},
         {"Mia", T + 5000, 1, 480, 500, "20C", 1000, true},
-        {"Mia", T - 1000, 1, 480, 500, "20C", 1000, false},
-        // Ben: one too little by 10 ct, the last of all after the span.
+        {"Mia", T - 86'400'000, 1, 480, 500, "20C", 1000, false},
+        // Ben: one too little by 10 ct, the last of all the day after.
         {"Ben", T + 6000, 1, 480, 500, "10C", 3000, false},
         {"Ben", T + 90'000'000, 1, 480, 500, "20C", 3000, false},
     };
@@ -391,21 +328,35 @@ TEST_F(Klasse, KlassentabelleZaehltJeLernenden) {
         stapel.push_back({static_cast<qint64>(stapel.size() + 1), klasse, *e});
     }
     TPgVerbindung raum(Server().Als("raum"));
-    ASSERT_EQ(SendeUebungen(raum, stapel).Ergebnis, Sendeergebnis::Gesendet);
+    ASSERT_EQ(SendeUebungen(raum, stapel, Pc).Ergebnis, Sendeergebnis::Gesendet);
 
     TPgVerbindung lehrerin(Server().Als("lehrerin"));
     QString fehler;
-    const auto tabelle = Klassentabelle(lehrerin, klasse, T, T + 86'400'000, &fehler);
+    const QStringList beide = {klasse, QStringLiteral("Tabelle 2"),
+                               QStringLiteral("Fremde Tabelle")};
+    const auto tabelle = Klassentabelle(lehrerin, beide, tag, tag, &fehler);
     ASSERT_TRUE(tabelle) << qPrintable(fehler);
     const std::vector<Klassenzeile> erwartet = {
-        {QStringLiteral("Ben"), 1, 0, 0, 0, 1, 3000, T + 90'000'000},
-        {QStringLiteral("Mia"), 4, 2, 1, 1, 1, 20000, T + 5000},
-        {QStringLiteral("Nie"), 0, 0, 0, 0, 0, 0, std::nullopt},
+        {klasse, QStringLiteral("Ben"), 1, 0, 0, 0, 1, 3000, 0, T + 90'000'000},
+        {klasse, QStringLiteral("Mia"), 4, 2, 1, 1, 1, 20000, 0, T + 5000},
+        {klasse, QStringLiteral("Nie"), 0, 0, 0, 0, 0, 0, 0, std::nullopt},
+        {QStringLiteral("Tabelle 2"), QStringLiteral("Ada"), 0, 0, 0, 0, 0, 0, 0, std::nullopt},
     };
     EXPECT_EQ(*tabelle, erwartet);
+    // Every day: Mia's day before and Ben's day after count too.
+    const auto alles = Klassentabelle(lehrerin, {klasse}, QDate(), QDate(), &fehler);
+    ASSERT_TRUE(alles) << qPrintable(fehler);
+    EXPECT_EQ(alles->at(0).Beurteilt, 2);
+    EXPECT_EQ(alles->at(1).Beurteilt, 5);
+    const std::optional<QStringList> meine = MeineKlassen(lehrerin, &fehler);
+    ASSERT_TRUE(meine) << qPrintable(fehler);
+    EXPECT_TRUE(meine->contains(klasse) && meine->contains(QStringLiteral("Tabelle 2")));
+    EXPECT_FALSE(meine->contains(QStringLiteral("Fremde Tabelle")));
 
     // The learners' login may not read it.
-    EXPECT_FALSE(Klassentabelle(raum, klasse, T, T + 86'400'000, &fehler));
+    EXPECT_FALSE(Klassentabelle(raum, {klasse}, tag, tag, &fehler));
+    EXPECT_EQ(raum.LetzteArt(), Serverfehler::KeinRecht);
+    EXPECT_TRUE(SummenStimmen(&fehler)) << qPrintable(fehler);
 }
 
 // A learner's exercises come back page by page, each once and whole, also where many share
@@ -413,7 +364,7 @@ TEST_F(Klasse, KlassentabelleZaehltJeLernenden) {
 TEST_F(Klasse, JedeUebungEinesLernendenSeitenweise) {
     const QString klasse = QStringLiteral("Seiten");
     TrageEin(klasse, {QStringLiteral("Viel")});
-    std::vector<Uebungseintrag> alle = zufaellige(QStringLiteral("Viel"), 12'001, 11);
+    std::vector<Uebungseintrag> alle = Zufaellige(QStringLiteral("Viel"), 12'001, 11);
     for (std::size_t i = 0; i < alle.size(); ++i)
         alle[i].ZeitMs = 1'765'000'000'000 + qint64(i % 4); // four moments only
     TPgVerbindung raum(Server().Als("raum"));
@@ -421,7 +372,8 @@ TEST_F(Klasse, JedeUebungEinesLernendenSeitenweise) {
         const std::vector<Uebungseintrag> teil(alle.begin() + qsizetype(ab),
                                                alle.begin() +
                                                    qsizetype(std::min(ab + 2000, alle.size())));
-        ASSERT_EQ(SendeUebungen(raum, stapelVon(klasse, teil)).Ergebnis, Sendeergebnis::Gesendet);
+        ASSERT_EQ(SendeUebungen(raum, StapelVon(klasse, teil), QStringLiteral("pc")).Ergebnis,
+                  Sendeergebnis::Gesendet);
     }
 
     TPgVerbindung lehrerin(Server().Als("lehrerin"));
@@ -433,7 +385,7 @@ TEST_F(Klasse, JedeUebungEinesLernendenSeitenweise) {
             gelesen.push_back(e);
             return true;
         },
-        &fehler))
+        nullptr, &fehler))
         << qPrintable(fehler);
     const auto ordnung = [](const Uebungseintrag& x, const Uebungseintrag& y) {
         return std::pair(x.ZeitMs, x.Kennung.toRfc4122()) <
@@ -446,80 +398,50 @@ TEST_F(Klasse, JedeUebungEinesLernendenSeitenweise) {
     int genommen = 0;
     EXPECT_FALSE(JedeUebungVon(
         lehrerin, klasse, QStringLiteral("Viel"),
-        [&](const Uebungseintrag&) { return ++genommen < 3; }, &fehler));
+        [&](const Uebungseintrag&) { return ++genommen < 3; }, nullptr, &fehler));
     EXPECT_EQ(genommen, 3);
     EXPECT_TRUE(fehler.isEmpty());
     // The learners' login may not read exercises.
     EXPECT_FALSE(JedeUebungVon(
-        raum, klasse, QStringLiteral("Viel"), [](const Uebungseintrag&) { return true; }, &fehler));
+        raum, klasse, QStringLiteral("Viel"), [](const Uebungseintrag&) { return true; }, nullptr,
+        &fehler));
     EXPECT_FALSE(fehler.isEmpty());
 }
 
-// An imported list adds classes and learners once, in one transaction; the
-// learners' login is refused and adds nothing.
+// A list adds the agreed new classes and their learners once, in one transaction; a class the
+// teacher did not agree to make is left out; the learners' login is refused and adds nothing.
 TEST_F(Klasse, KlassenlisteImportieren) {
     const std::vector<Klassenmitglied> liste = {
         {QStringLiteral("Import 1"), QStringLiteral("O'Brien; Kai")},
         {QStringLiteral("Import 1"), QStringLiteral("x'); DROP TABLE tamblo.lernende; --")},
         {QStringLiteral("Import 2"), QStringLiteral("Zoë \"Z\"")},
     };
+    const QStringList beide = {QStringLiteral("Import 1"), QStringLiteral("Import 2")};
     TPgVerbindung raum(Server().Als("raum"));
     QString fehler;
-    EXPECT_FALSE(ImportiereKlassenliste(raum, liste, &fehler));
+    EXPECT_FALSE(ImportiereKlassenliste(raum, liste, beide, &fehler));
     EXPECT_TRUE(fehler.contains(QStringLiteral("permission denied"))) << qPrintable(fehler);
 
     TPgVerbindung lehrerin(Server().Als("lehrerin"));
-    EXPECT_EQ(ImportiereKlassenliste(lehrerin, liste, &fehler), 3) << qPrintable(fehler);
-    EXPECT_EQ(ImportiereKlassenliste(lehrerin, liste, &fehler), 0) << qPrintable(fehler);
-    const auto gelesen =
-        HoleKlassenliste(raum, {QStringLiteral("Import 1"), QStringLiteral("Import 2")}, &fehler);
+    EXPECT_EQ(ImportiereKlassenliste(lehrerin, liste, {QStringLiteral("Import 1")}, &fehler), 2)
+        << qPrintable(fehler);
+    EXPECT_EQ(ImportiereKlassenliste(lehrerin, liste, beide, &fehler), 1) << qPrintable(fehler);
+    EXPECT_EQ(ImportiereKlassenliste(lehrerin, liste, beide, &fehler), 0) << qPrintable(fehler);
+    // The room sees the lists once the administration assigns it the classes.
+    for (const QString& k : beide)
+        TrageEin(k, {});
+    const auto gelesen = HoleKlassenliste(raum, beide, &fehler);
     ASSERT_TRUE(gelesen) << qPrintable(fehler);
     std::vector<Klassenmitglied> sortiert = liste;
     SortiereKlassenliste(sortiert);
-    EXPECT_EQ(*gelesen, sortiert);
-}
-
-// TLS as the room's configuration asks for it: with verify-full and the
-// school's CA the connection is encrypted; a CA that did not sign the
-// server's certificate is refused before any exercise leaves the machine.
-TEST(KlasseTls, VerifyFullMitDerSchulCa) {
-    const int port = 20000 + static_cast<int>(::getpid() % 20000);
-    TPruefServer tls(port);
-    ASSERT_TRUE(tls.Bereit()) << qPrintable(tls.Fehler());
-    QTemporaryDir ordner;
-    const QString dienste = ordner.filePath(QStringLiteral("pg_service.conf"));
-    QFile f(dienste);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("[schule]\nhost=127.0.0.1\nport=%1\ndbname=tamblo\nuser=raum\n"
-                           "sslrootcert=%2\n\n[fremd]\nhost=127.0.0.1\nport=%1\ndbname=tamblo\n"
-                           "user=raum\nsslrootcert=%3\n")
-                .arg(port)
-                .arg(tls.Ca(), ordner.filePath(QStringLiteral("fremd.crt")))
-                .toUtf8());
-    f.close();
-    // Another CA, made like the school's but not the one that signed.
-    QProcess openssl;
-    openssl.setProcessChannelMode(QProcess::MergedChannels);
-    openssl.start(QStringLiteral("openssl"),
-                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
-                   "/CN=Fremd", "-keyout", ordner.filePath(QStringLiteral("fremd.key")), "-out",
-                   ordner.filePath(QStringLiteral("fremd.crt"))});
-    ASSERT_TRUE(openssl.waitForFinished(60000));
-    ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAll().constData();
-    qputenv("PGSERVICEFILE", dienste.toUtf8());
-    Klassenraum raum;
-    raum.Dienst = QStringLiteral("schule");
-    ASSERT_EQ(raum.Tls, QStringLiteral("verify-full"));
-    TPgVerbindung schule(raum.Verbindungsparameter());
-    ASSERT_TRUE(schule.Verbinde()) << qPrintable(schule.LetzterFehler());
-    const PgAntwort ssl = schule.Fuehre("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()");
-    ASSERT_TRUE(ssl.Gut) << qPrintable(ssl.Fehler);
-    EXPECT_EQ(ssl.TextIn(0, 0), QStringLiteral("t"));
-
-    raum.Dienst = QStringLiteral("fremd");
-    TPgVerbindung fremd(raum.Verbindungsparameter());
-    EXPECT_FALSE(fremd.Verbinde());
-    EXPECT_TRUE(fremd.LetzterFehler().contains(QStringLiteral("certificate")))
-        << qPrintable(fremd.LetzterFehler());
-    qunsetenv("PGSERVICEFILE");
+    EXPECT_EQ(gelesen->Mitglieder, sortiert);
+    EXPECT_EQ(gelesen->Bekannt, beide);
+    // A class another teacher teaches is not made again, nor added to.
+    TrageEin(QStringLiteral("Import fremd"), {QStringLiteral("Ole")}, "lehrerin2", "raum2");
+    EXPECT_FALSE(ImportiereKlassenliste(lehrerin,
+                                        {{QStringLiteral("Import fremd"), QStringLiteral("Eve")}},
+                                        {QStringLiteral("Import fremd")}, &fehler));
+    EXPECT_EQ(AlsBesitzer("SELECT count(*) FROM tamblo.lernende l JOIN tamblo.klassen k ON k.id ="
+                          " l.klasse_id WHERE k.name = 'Import fremd'"),
+              QStringLiteral("1"));
 }

@@ -103,10 +103,16 @@ private slots:
         QVERIFY2(server.Bereit(), qPrintable(server.Fehler()));
         TPgVerbindung lehrerin(server.Als("lehrerin"));
         QVERIFY(lehrerin.Verbinde());
-        QVERIFY(lehrerin.Fuehre("INSERT INTO tamblo.klassen (name) VALUES ('4a')").Gut);
+        QVERIFY(lehrerin.Fuehre("SELECT tamblo.klasse_anlegen('4a')").Gut);
         QVERIFY(lehrerin
                     .Fuehre("INSERT INTO tamblo.lernende (klasse_id, name) SELECT id, n"
                             " FROM tamblo.klassen, unnest(ARRAY['Ben', 'Mia']) n")
+                    .Gut);
+        TPgVerbindung verwaltung(server.Als("verwaltung"));
+        QVERIFY(verwaltung.Verbinde());
+        QVERIFY(verwaltung
+                    .Fuehre("INSERT INTO tamblo.raeume (raum, klasse_id) SELECT 'raum', id FROM"
+                            " tamblo.klassen")
                     .Gut);
         std::vector<Ausgangseintrag> stapel;
         for (const char* name : {"Ben", "Mia", "Mia"}) {
@@ -119,7 +125,8 @@ private slots:
             stapel.push_back({qint64(stapel.size()), QStringLiteral("4a"), e});
         }
         TPgVerbindung raum(server.Als("raum"));
-        QCOMPARE(SendeUebungen(raum, stapel).Ergebnis, Sendeergebnis::Gesendet);
+        QCOMPARE(SendeUebungen(raum, stapel, QStringLiteral("pc")).Ergebnis,
+                 Sendeergebnis::Gesendet);
 
         QTemporaryDir zuhause;
         qputenv("HOME", zuhause.path().toLocal8Bit());
@@ -129,11 +136,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f, 60000));
         QVERIFY(XEingabe::WarteBis([&] { return !f.Fragt(); }));
         auto* tabelle = f.findChild<QTableView*>(QStringLiteral("Klassentabelle"));
-        QCOMPARE(f.Tabelle()->item(1, 0)->text(), QStringLiteral("Mia"));
+        QCOMPARE(f.Tabelle()->item(1, 1)->text(), QStringLiteral("Mia"));
 
         // A double click on Mia's line opens her page; Escape closes it.
         QStringList klick = XEingabe::Klick(
-            tabelle->viewport(), tabelle->visualRect(tabelle->model()->index(1, 0)).center());
+            tabelle->viewport(), tabelle->visualRect(tabelle->model()->index(1, 1)).center());
         klick.insert(klick.size() - 1, QStringLiteral("--repeat"));
         klick.insert(klick.size() - 1, QStringLiteral("2"));
         XEingabe::Und(klick);

@@ -1,11 +1,15 @@
 // The teacher's class window against a server of the test's own: the table
 // of a class with hand-built exercises, sorted by a column, and its charts;
-// one learner's page and the class's CSV carrying every field as it was
-// stored, and its PDF; a class list read from CSV after its preview, with its
-// bad lines named; names with quotes and SQL in them; a server away said in
-// the window.
+// all of the teacher's classes at once with their column, another teacher's
+// not at all; one learner's page and the class's CSV carrying every field as
+// it was stored, and its PDF; a child's data for the parents and a child
+// deleted after the question; rows that make no sense and refused exercises
+// said under the table; a class list read from CSV after its preview, with its
+// bad lines named and a new class made only when agreed; names with quotes and
+// SQL in them; a server away said in the window.
 #include "../uebungszeile.h"
 #include "diagrammansicht.h"
+#include "kindaktionen.h"
 #include "klassenfenster.h"
 #include "klassenimport.h"
 #include "klassenspeicher.h"
@@ -19,9 +23,11 @@
 #include <QBarSet>
 #include <QBuffer>
 #include <QChart>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -104,8 +110,9 @@ bool beantwortet(const TKlassenfenster& f) {
 }
 
 // The learner's page, once the window has read it; nullptr when it could not.
-TLernstandFenster* seite(TKlassenfenster& f, const QString& name) {
-    f.ZeigeLernstand(name);
+TLernstandFenster* seite(TKlassenfenster& f, const QString& name,
+                         const QString& klasse = QStringLiteral("4a")) {
+    f.ZeigeLernstand(klasse, name);
     return beantwortet(f) ? f.LetzteSeite() : nullptr;
 }
 
@@ -132,7 +139,20 @@ private slots:
         QVERIFY2(FServer->Bereit(), qPrintable(FServer->Fehler()));
         TPgVerbindung lehrerin(FServer->Als("lehrerin"));
         QVERIFY(lehrerin.Verbinde());
-        QVERIFY(lehrerin.Fuehre("INSERT INTO tamblo.klassen (name) VALUES ('4a'), ('4b')").Gut);
+        for (const char* klasse : {"4a", "4b"})
+            QVERIFY(lehrerin
+                        .Fuehre("SELECT tamblo.klasse_anlegen($1)",
+                                TPgWerte().Text(QString::fromLatin1(klasse)))
+                        .Gut);
+        QVERIFY(raeume("raum"));
+        // Another teacher's class, with a learner, that this window never shows.
+        TPgVerbindung lehrerin2(FServer->Als("lehrerin2"));
+        QVERIFY(lehrerin2.Verbinde());
+        QVERIFY(lehrerin2.Fuehre("SELECT tamblo.klasse_anlegen('4z')").Gut);
+        QVERIFY(lehrerin2
+                    .Fuehre("INSERT INTO tamblo.lernende (klasse_id, name) SELECT id, 'Fremd'"
+                            " FROM tamblo.klassen")
+                    .Gut);
         QVERIFY(lehrerin
                     .Fuehre("INSERT INTO tamblo.lernende (klasse_id, name) SELECT id, n"
                             " FROM tamblo.klassen, unnest(ARRAY['Mia', 'Ben', 'Zoë']) n"
@@ -155,35 +175,95 @@ private slots:
             std::sort(liste.begin(), liste.end(),
                       [](const auto& x, const auto& y) { return x.ZeitMs < y.ZeitMs; });
         TPgVerbindung raum(FServer->Als("raum"));
-        QCOMPARE(SendeUebungen(raum, stapel).Ergebnis, Sendeergebnis::Gesendet);
+        QCOMPARE(SendeUebungen(raum, stapel, QStringLiteral("pc")).Ergebnis,
+                 Sendeergebnis::Gesendet);
     }
     void cleanupTestCase() { FServer.reset(); }
+
+    // Every class there is practises in `raum`, as the administration assigns them.
+    bool raeume(const char* raum) {
+        TPgVerbindung verwaltung(FServer->Als("verwaltung"));
+        return verwaltung.Verbinde() &&
+               verwaltung
+                   .Fuehre("INSERT INTO tamblo.raeume (raum, klasse_id) SELECT $1, id FROM"
+                           " tamblo.klassen ON CONFLICT DO NOTHING",
+                           TPgWerte().Text(QString::fromLatin1(raum)))
+                   .Gut;
+    }
+
+    // The window, with every answer read, on the class `klasse`.
+    void aufKlasse(TKlassenfenster& f, const QString& klasse) {
+        f.Neu();
+        QVERIFY(beantwortet(f));
+        f.findChild<QComboBox*>(QStringLiteral("Klasse"))->setCurrentText(klasse);
+        QVERIFY(beantwortet(f));
+    }
 
     void tabelleDerKlasseSortierbar() {
         TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
         f.show();
+        aufKlasse(f, QStringLiteral("4a"));
+        const QStandardItemModel* m = f.Tabelle();
+        auto* ansicht = f.findChild<QTableView*>(QStringLiteral("Klassentabelle"));
+        QVERIFY(ansicht->isColumnHidden(0));
+        QCOMPARE(spalte(m, 1), (QStringList{"Ben", "Mia", "Zoë"}));
+        QCOMPARE(spalte(m, 2), (QStringList{"2", "2", "0"}));
+        QCOMPARE(spalte(m, 3), (QStringList{"100 %", "50 %", "–"}));
+        QCOMPARE(spalte(m, 4), (QStringList{"50 %", "100 %", "–"}));
+        QCOMPARE(spalte(m, 6), (QStringList{"0", "1", "0"}));
+        QCOMPARE(spalte(m, 7), (QStringList{"2,0 s", "5,0 s", "–"}));
+        QCOMPARE(m->item(2, 8)->text(), QStringLiteral("noch nie"));
+        // A click on "Richtig" sorts by the share, not by its text.
+        ansicht->sortByColumn(3, Qt::DescendingOrder);
+        QCOMPARE(spalte(m, 1), (QStringList{"Ben", "Mia", "Zoë"}));
+        ansicht->sortByColumn(3, Qt::AscendingOrder);
+        QCOMPARE(spalte(m, 1), (QStringList{"Zoë", "Mia", "Ben"}));
+    }
+
+    // A teacher of several classes sees them all at once, each line with its class; another
+    // teacher's class is not among them, nor offered.
+    void alleMeineKlassenMitIhrerSpalte() {
+        TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
+        f.show();
         f.Neu();
         QVERIFY(beantwortet(f));
+        auto* klassen = f.findChild<QComboBox*>(QStringLiteral("Klasse"));
+        QCOMPARE(klassen->itemText(0), QStringLiteral("Alle meine Klassen"));
+        QCOMPARE(klassen->currentIndex(), 0);
+        QVERIFY(klassen->findText(QStringLiteral("4z")) < 0);
         const QStandardItemModel* m = f.Tabelle();
-        QCOMPARE(spalte(m, 0), (QStringList{"Ben", "Mia", "Zoë"}));
-        QCOMPARE(spalte(m, 1), (QStringList{"2", "2", "0"}));
-        QCOMPARE(spalte(m, 2), (QStringList{"100 %", "50 %", "–"}));
-        QCOMPARE(spalte(m, 3), (QStringList{"50 %", "100 %", "–"}));
-        QCOMPARE(spalte(m, 5), (QStringList{"0", "1", "0"}));
-        QCOMPARE(spalte(m, 6), (QStringList{"2,0 s", "5,0 s", "–"}));
-        QCOMPARE(m->item(2, 7)->text(), QStringLiteral("noch nie"));
-        // A click on "Richtig" sorts by the share, not by its text.
         auto* ansicht = f.findChild<QTableView*>(QStringLiteral("Klassentabelle"));
-        ansicht->sortByColumn(2, Qt::DescendingOrder);
-        QCOMPARE(spalte(m, 0), (QStringList{"Ben", "Mia", "Zoë"}));
-        ansicht->sortByColumn(2, Qt::AscendingOrder);
-        QCOMPARE(spalte(m, 0), (QStringList{"Zoë", "Mia", "Ben"}));
+        QVERIFY(!ansicht->isColumnHidden(0));
+        QCOMPARE(m->horizontalHeaderItem(0)->text(), QStringLiteral("Klasse"));
+        QVERIFY(!spalte(m, 1).contains(QStringLiteral("Fremd")));
+        for (int z = 0; z < m->rowCount(); ++z)
+            QVERIFY(QStringList({"4a", "4b"}).contains(m->item(z, 0)->text()));
+        QVERIFY(spalte(m, 1).contains(QStringLiteral("Mia")));
+        // The charts tell the classes apart.
+        QVERIFY(balkenVon(f.UebungenAnsicht()).Namen.contains(QStringLiteral("Mia (4a)")));
+    }
+
+    // F5 reads again what changed on the server meanwhile.
+    void f5LiestNeu() {
+        TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        aufKlasse(f, QStringLiteral("4b"));
+        const int vorher = f.Tabelle()->rowCount();
+        TPgVerbindung lehrerin(FServer->Als("lehrerin"));
+        QVERIFY(lehrerin.Verbinde());
+        QVERIFY(lehrerin
+                    .Fuehre("INSERT INTO tamblo.lernende (klasse_id, name) SELECT id, 'Neu F5'"
+                            " FROM tamblo.klassen WHERE name = '4b'")
+                    .Gut);
+        QTest::keyClick(&f, Qt::Key_F5);
+        QTRY_COMPARE_WITH_TIMEOUT(f.Tabelle()->rowCount(), vorher + 1, 60000);
+        QVERIFY(lehrerin.Fuehre("DELETE FROM tamblo.lernende WHERE name = 'Neu F5'").Gut);
     }
 
     void diagrammeDerKlasse() {
         TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
-        f.Neu();
-        QVERIFY(beantwortet(f));
+        aufKlasse(f, QStringLiteral("4a"));
         const Saeulen uebungen = balkenVon(f.UebungenAnsicht());
         QCOMPARE(uebungen.Namen, (QStringList{"Ben", "Mia", "Zoë"}));
         QCOMPARE(uebungen.Saetze.at("richtig"), (QList<qreal>{2, 1, 0}));
@@ -200,8 +280,7 @@ private slots:
     // The page holds what the server holds, field by field, and goes with its window.
     void lernstandEinesLernendenVomServer() {
         TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
-        f.Neu();
-        QVERIFY(beantwortet(f));
+        aufKlasse(f, QStringLiteral("4a"));
         QPointer<TLernstandFenster> seite = ::seite(f, QStringLiteral("Mia"));
         QVERIFY2(seite, qPrintable(f.Meldung()));
         QVERIFY(seite->isWindow());
@@ -232,8 +311,7 @@ private slots:
 
     void klasseAlsCsvUndPdf() {
         TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
-        f.Neu();
-        QVERIFY(beantwortet(f));
+        aufKlasse(f, QStringLiteral("4a"));
         QTemporaryDir ordner;
         const QString csv = ordner.filePath(QStringLiteral("4a.csv"));
         QVERIFY(alsCsv(f, csv));
@@ -242,13 +320,13 @@ private slots:
         {
             QBuffer kopf;
             kopf.open(QIODevice::WriteOnly);
-            SchreibeCsvZeile(kopf, LernstandCsvKopf());
+            SchreibeCsvZeile(kopf, QStringList{QStringLiteral("Klasse")} + LernstandCsvKopf());
             erwartet += kopf.data();
         }
         // In the table's order of names, each learner's oldest first; Zoë has none.
         for (const char* name : {"Ben", "Mia"})
             for (const Uebungseintrag& e : FGesendet.at(name))
-                erwartet += csvZeile(e);
+                erwartet += "4a;" + csvZeile(e);
         QCOMPARE(lies(csv), erwartet);
 
         const QString pdf = ordner.filePath(QStringLiteral("4a.pdf"));
@@ -268,7 +346,8 @@ private slots:
         const QString name = QStringLiteral("Lu \"Luchs\"; x'); DELETE FROM tamblo.uebungen; --");
         TPgVerbindung lehrerin(FServer->Als("lehrerin"));
         QVERIFY(lehrerin.Verbinde());
-        QVERIFY(lehrerin.Fuehre("INSERT INTO tamblo.klassen (name) VALUES ('4c')").Gut);
+        QVERIFY(lehrerin.Fuehre("SELECT tamblo.klasse_anlegen('4c')").Gut);
+        QVERIFY(raeume("raum"));
         QVERIFY(lehrerin
                     .Fuehre("INSERT INTO tamblo.lernende (klasse_id, name) SELECT id, $1"
                             " FROM tamblo.klassen WHERE name = '4c'",
@@ -278,16 +357,13 @@ private slots:
             {"", QDateTime::currentMSecsSinceEpoch(), 2, 730, 1000, "2E 50C 20C", 3000, false});
         e.Lernender = name;
         TPgVerbindung raum(FServer->Als("raum"));
-        QCOMPARE(SendeUebungen(raum, {{0, QStringLiteral("4c"), e}}).Ergebnis,
+        QCOMPARE(SendeUebungen(raum, {{0, QStringLiteral("4c"), e}}, QStringLiteral("pc")).Ergebnis,
                  Sendeergebnis::Gesendet);
 
         TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
-        f.Neu();
-        QVERIFY(beantwortet(f));
-        f.findChild<QComboBox*>(QStringLiteral("Klasse"))->setCurrentText(QStringLiteral("4c"));
-        QVERIFY(beantwortet(f));
-        QCOMPARE(spalte(f.Tabelle(), 0), QStringList{name});
-        QPointer<TLernstandFenster> seite = ::seite(f, name);
+        aufKlasse(f, QStringLiteral("4c"));
+        QCOMPARE(spalte(f.Tabelle(), 1), QStringList{name});
+        QPointer<TLernstandFenster> seite = ::seite(f, name, QStringLiteral("4c"));
         QVERIFY2(seite, qPrintable(f.Meldung()));
         QCOMPARE(seite->LernendeWahl->currentText(), name);
         QTemporaryDir ordner;
@@ -321,8 +397,10 @@ private slots:
         QVERIFY(beantwortet(f));
         bool gesehen = false;
         QTimer::singleShot(0, this, [&] {
+            // The preview opens once the server has said what it holds.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                qobject_cast<TKlassenimport*>(QApplication::activeModalWidget()), 60000);
             auto* vorschau = qobject_cast<TKlassenimport*>(QApplication::activeModalWidget());
-            QVERIFY(vorschau);
             const auto* liste = vorschau->findChild<QListView*>(QStringLiteral("Fehler"));
             QVERIFY(liste && liste->model()->rowCount() == 1);
             const QString fehler = liste->model()->index(0, 0).data().toString();
@@ -341,7 +419,190 @@ private slots:
         auto* klassen = f.findChild<QComboBox*>(QStringLiteral("Klasse"));
         klassen->setCurrentText(QStringLiteral("4b"));
         QVERIFY(beantwortet(f));
-        QCOMPARE(spalte(f.Tabelle(), 0), (QStringList{"Ada", "Lu; Lu"}));
+        QCOMPARE(spalte(f.Tabelle(), 1), (QStringList{"Ada", "Lu; Lu"}));
+    }
+
+    // A list that names a class not on the server: the preview names it with a box to make
+    // it; left empty, its lines stay out and nothing is made; ticked, the class is made, and
+    // the teacher then teaches it. "ada" differs from Ada of 4b only by case: refused.
+    void neueKlasseNurWennGewollt() {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("neu.csv"));
+        QFile csv(datei);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("Name;Klasse\nOla;4d\nada;4b\nEmma;4b\n\"=HYPERLINK(\"\"x\"\")\";4d\n");
+        csv.close();
+        TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
+        f.show();
+        f.Neu();
+        QVERIFY(beantwortet(f));
+        for (const bool anlegen : {false, true}) {
+            bool gesehen = false;
+            QTimer::singleShot(0, this, [&] {
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    qobject_cast<TKlassenimport*>(QApplication::activeModalWidget()), 60000);
+                auto* vorschau = qobject_cast<TKlassenimport*>(QApplication::activeModalWidget());
+                const QList<QCheckBox*> neu =
+                    vorschau->findChildren<QCheckBox*>(QStringLiteral("Anlegen"));
+                QCOMPARE(neu.size(), 1);
+                QVERIFY(neu.front()->text().contains(QStringLiteral("„4d“")));
+                QVERIFY(!neu.front()->isChecked());
+                const auto* liste = vorschau->findChild<QListView*>(QStringLiteral("Fehler"));
+                QVERIFY(liste && liste->model()->rowCount() == 1);
+                QVERIFY(liste->model()->index(0, 0).data().toString().startsWith(
+                    QStringLiteral("Zeile 3: ")));
+                neu.front()->setChecked(anlegen);
+                gesehen = true;
+                QTest::mouseClick(vorschau->findChild<QPushButton*>(QStringLiteral("Einlesen")),
+                                  Qt::LeftButton);
+            });
+            f.ListeEinlesen(datei);
+            QTRY_VERIFY_WITH_TIMEOUT(gesehen, 60000);
+            QVERIFY(beantwortet(f));
+            auto* klassen = f.findChild<QComboBox*>(QStringLiteral("Klasse"));
+            QCOMPARE(klassen->findText(QStringLiteral("4d")) >= 0, anlegen);
+        }
+        aufKlasse(f, QStringLiteral("4d"));
+        QCOMPARE(spalte(f.Tabelle(), 1), (QStringList{"=HYPERLINK(\"x\")", "Ola"}));
+        // The name is a name; in the CSV it is text for a spreadsheet.
+        QTemporaryDir ziel;
+        QVERIFY(raeume("raum"));
+        TPgVerbindung raum(FServer->Als("raum"));
+        Uebungseintrag e = *EintragAus(
+            {"", QDateTime::currentMSecsSinceEpoch() - 500, 1, 480, 500, "20C", 3000, false});
+        e.Lernender = QStringLiteral("=HYPERLINK(\"x\")");
+        QCOMPARE(SendeUebungen(raum, {{0, QStringLiteral("4d"), e}}, QStringLiteral("pc")).Ergebnis,
+                 Sendeergebnis::Gesendet);
+        const QString pfad = ziel.filePath(QStringLiteral("4d.csv"));
+        QVERIFY(alsCsv(f, pfad));
+        QVERIFY2(lies(pfad).contains(";\"'=HYPERLINK(\"\"x\"\")\";"), lies(pfad).constData());
+    }
+
+    // One child's data for the parents: every exercise of it in CSV and in a PDF that names
+    // the child, the class and what is kept; then the child deleted after a question that
+    // names it and how many exercises go, and the table read again without it.
+    void datenDesKindesUndLoeschen() {
+        TPgVerbindung lehrerin(FServer->Als("lehrerin"));
+        QVERIFY(lehrerin.Verbinde());
+        QVERIFY(lehrerin
+                    .Fuehre("INSERT INTO tamblo.lernende (klasse_id, name) SELECT id, 'Geht'"
+                            " FROM tamblo.klassen WHERE name = '4b'")
+                    .Gut);
+        std::vector<Ausgangseintrag> stapel;
+        for (int i = 0; i < 3; ++i) {
+            Uebungseintrag e = *EintragAus({"Geht", QDateTime::currentMSecsSinceEpoch() - 9000 + i,
+                                            2, 730, 1000, "2E 50C 20C", 3000, false});
+            stapel.push_back({i, QStringLiteral("4b"), e});
+        }
+        TPgVerbindung raum(FServer->Als("raum"));
+        QCOMPARE(SendeUebungen(raum, stapel, QStringLiteral("pc")).Ergebnis,
+                 Sendeergebnis::Gesendet);
+
+        TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
+        f.show();
+        aufKlasse(f, QStringLiteral("4b"));
+        QTemporaryDir ordner;
+        for (const char* endung : {"csv", "pdf"}) {
+            const QString pfad = ordner.filePath(QStringLiteral("geht.") + QLatin1String(endung));
+            std::optional<bool> gut;
+            f.Kind()->SchreibeDaten(QStringLiteral("4b"), QStringLiteral("Geht"), pfad,
+                                    [&](bool g) { gut = g; });
+            QTRY_VERIFY_WITH_TIMEOUT(gut.has_value(), 60000);
+            QVERIFY2(*gut, qPrintable(f.Meldung()));
+            QVERIFY(nurFuerMich(pfad));
+        }
+        const QByteArray csv = lies(ordner.filePath(QStringLiteral("geht.csv")));
+        QCOMPARE(csv.count("\r\n"), 4);
+        for (const Ausgangseintrag& a : stapel)
+            QVERIFY(csv.contains("4b;" + csvZeile(a.Uebung)));
+        const QString pdf = pdfText(ordner.filePath(QStringLiteral("geht.pdf")));
+        for (const QString& wort :
+             {QStringLiteral("Gespeicherte Daten von Geht, Klasse 4b"), QStringLiteral("3 Übungen"),
+              QStringLiteral("2 Euro"), QStringLiteral("7,3 €")})
+            QVERIFY2(pdf.contains(wort), qPrintable(wort + QStringLiteral(" not in:\n") + pdf));
+
+        // Chosen in the table, the delete button asks first.
+        auto* ansicht = f.findChild<QTableView*>(QStringLiteral("Klassentabelle"));
+        const int zeile = spalte(f.Tabelle(), 1).indexOf(QStringLiteral("Geht"));
+        QVERIFY(zeile >= 0);
+        ansicht->selectRow(zeile);
+        QString frage;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()),
+                                     60000);
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            frage = box->text();
+            QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("Loeschen")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("KindLoeschen")),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !spalte(f.Tabelle(), 1).contains(QStringLiteral("Geht")) && !f.Fragt(), 60000);
+        QCOMPARE(frage, QStringLiteral("Geht aus der Klasse 4b mit allen 3 Übungen vom Server der "
+                                       "Schule löschen?"));
+        QCOMPARE(f.Meldung(), QStringLiteral("Geht ist mit 3 Übungen aus der Klasse 4b gelöscht."));
+        QCOMPARE(lehrerin
+                     .Fuehre("SELECT count(*) FROM tamblo.uebungen u JOIN tamblo.lernende l"
+                             " ON l.id = u.lernende_id WHERE l.name = 'Geht'")
+                     .TextIn(0, 0),
+                 QStringLiteral("0"));
+    }
+
+    // Under the table: the rows of the class that make no sense, and the exercises the room's
+    // machines sent that the server refused, per machine.
+    void unstimmigeUndAbgewieseneUnterDerTabelle() {
+        TPgVerbindung admin(FServer->Als("postgres"));
+        QVERIFY(admin.Verbinde());
+        for (const char* sql :
+             {"ALTER TABLE tamblo.uebungen DROP CONSTRAINT uebungen_level_check",
+              "INSERT INTO tamblo.uebungen (kennung, lernende_id, zeit_ms, level, rechnung_cent,"
+              " zahlung_cent, gelegt, gelegt_stuecke, urteil, differenz_cent, abgelehnt, dauer_ms,"
+              " legeart, wenigste, wenigste_stuecke) SELECT gen_random_uuid(), l.id,"
+              " (extract(epoch FROM now()) * 1000)::bigint, 99, 480, 500, '\\x0401', 1, 0, 0,"
+              " false, 1000, 0, '\\x0401', 1 FROM tamblo.lernende l WHERE l.name = 'Zoë'",
+              "ALTER TABLE tamblo.uebungen ADD CONSTRAINT uebungen_level_check"
+              " CHECK (level BETWEEN 1 AND 6) NOT VALID"})
+            QVERIFY2(admin.Fuehre(sql).Gut, qPrintable(admin.LetzterFehler()));
+        Uebungseintrag morgen =
+            *EintragAus({"Mia", QDateTime::currentMSecsSinceEpoch() + 86'400'000, 1, 480, 500,
+                         "20C", 3000, false});
+        TPgVerbindung raum(FServer->Als("raum"));
+        QCOMPARE(SendeUebungen(raum, {{0, QStringLiteral("4a"), morgen}}, QStringLiteral("pc-3"))
+                     .Ergebnis,
+                 Sendeergebnis::Gesendet);
+
+        TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
+        aufKlasse(f, QStringLiteral("4a"));
+        QVERIFY2(f.Hinweise().contains(QStringLiteral("1 Übung auf dem Server ergibt keinen Sinn")),
+                 qPrintable(f.Hinweise()));
+        QVERIFY2(f.Hinweise().contains(QStringLiteral("Der Rechner „pc-3“ (Raum raum) hat 1 "
+                                                      "Übungen geschickt, die der Server abwies: "
+                                                      "eine Zeit vor 2020 oder in der Zukunft.")),
+                 qPrintable(f.Hinweise()));
+        // The table, the page and the CSV open as before.
+        QCOMPARE(spalte(f.Tabelle(), 1), (QStringList{"Ben", "Mia", "Zoë"}));
+        QPointer<TLernstandFenster> seite = ::seite(f, QStringLiteral("Zoë"));
+        QVERIFY2(seite, qPrintable(f.Meldung()));
+        QVERIFY2(f.Meldung().contains(QStringLiteral("fehlen 1 Einträge")),
+                 qPrintable(f.Meldung()));
+        delete seite;
+        QVERIFY(admin.Fuehre("DELETE FROM tamblo.uebungen WHERE level = 99").Gut);
+    }
+
+    // A server whose class record is older than the program: said, with what to do.
+    void alterStandGesagt() {
+        TPgVerbindung admin(FServer->Als("postgres"));
+        QVERIFY(admin.Verbinde());
+        QVERIFY(admin.Fuehre("UPDATE tamblo.version SET version = 1").Gut);
+        TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
+        f.Neu();
+        QVERIFY(beantwortet(f));
+        const QString meldung = f.Meldung();
+        QVERIFY(admin.Fuehre("UPDATE tamblo.version SET version = 2").Gut);
+        QVERIFY2(meldung.contains(QStringLiteral("älter als dieses Programm")),
+                 qPrintable(meldung));
+        QCOMPARE(f.Tabelle()->rowCount(), 0);
     }
 
     void serverWegImFenster() {
@@ -352,9 +613,9 @@ private slots:
         // The window says that it asks, until the answer is there.
         QCOMPARE(f.Meldung(), QStringLiteral("Tamblo fragt den Server der Schule …"));
         QVERIFY(beantwortet(f));
-        QVERIFY(f.findChild<QLabel*>(QStringLiteral("Stand"))
-                    ->text()
-                    .startsWith(QStringLiteral("Der Server der Schule antwortet nicht")));
+        QVERIFY2(f.Meldung().startsWith(QStringLiteral("Der Server der Schule ist nicht "
+                                                       "erreichbar.")),
+                 qPrintable(f.Meldung()));
         QCOMPARE(f.Tabelle()->rowCount(), 0);
     }
 
@@ -363,8 +624,7 @@ private slots:
     // connection next time.
     void angehaltenerServer() {
         TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
-        f.Neu();
-        QVERIFY(beantwortet(f));
+        aufKlasse(f, QStringLiteral("4a"));
         QCOMPARE(f.Tabelle()->rowCount(), 3);
         QVERIFY(FServer->Anhalten(true));
         auto* zeitraum = f.findChild<QComboBox*>(QStringLiteral("Zeitraum"));

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A room with two machines, end to end on an X display (scripts/with-xvfb.sh): a server of the
-# test's own set up by the admin's command (run twice), the configuration file and a libpq
+# test's own set up by the admin's command (run twice), with the administration's login, two
+# classes, a teacher of each and the room made by the documented commands; the configuration
+# file and a libpq
 # service file as the admin writes them, two trainers of two learners chosen by keys in
 # "Wer übt?", checks on both, the server stopped in the middle of play and started again.
 # Afterwards the server holds every exercise of each machine's record once, under its learner,
@@ -35,20 +37,32 @@ als_admin() { psql -X -q -v ON_ERROR_STOP=1 -h "$tmp/pg" -U postgres "$@"; }
 als_admin -d postgres -c 'CREATE DATABASE tamblo' || fehler "CREATE DATABASE"
 ausgabe=$(PGHOST="$tmp/pg" PGUSER=postgres "$einrichten" --datenbank tamblo) ||
     fehler "set-up command: $ausgabe"
-grep -q 'ist angelegt (Stand 1)' <<<"$ausgabe" || fehler "set-up said: $ausgabe"
+grep -q 'ist angelegt (Stand 2)' <<<"$ausgabe" || fehler "set-up said: $ausgabe"
 ausgabe=$(PGHOST="$tmp/pg" PGUSER=postgres "$einrichten" --datenbank tamblo) ||
     fehler "second set-up: $ausgabe"
-grep -q 'schon auf Stand 1' <<<"$ausgabe" || fehler "second set-up said: $ausgabe"
-als_admin -d tamblo <<'SQL' || fehler "logins and class lists"
-CREATE ROLE raum LOGIN IN ROLE tamblo_lernende;
-CREATE ROLE lehrerin LOGIN IN ROLE tamblo_lehrkraft;
-SET ROLE lehrerin;
-INSERT INTO tamblo.klassen (name) VALUES ('4a'), ('4b');
-INSERT INTO tamblo.lernende (klasse_id, name)
-  SELECT k.id, n FROM tamblo.klassen k, unnest(ARRAY['Mia', 'Mila', 'O''Brien; --']) n WHERE k.name = '4a';
-INSERT INTO tamblo.lernende (klasse_id, name)
-  SELECT k.id, n FROM tamblo.klassen k, unnest(ARRAY['Emil', 'Lea']) n WHERE k.name = '4b';
-SQL
+grep -q 'schon auf Stand 2' <<<"$ausgabe" || fehler "second set-up said: $ausgabe"
+# The school's administration: its login from the owner, then classes, teachers, the room.
+einrichten_als() { PGHOST="$tmp/pg" PGUSER="$1" "$einrichten" --datenbank tamblo "${@:2}"; }
+einrichten_als postgres verwaltung sekretariat >"$tmp/einrichten.log" 2>&1 ||
+    fehler "the administration's login"
+for befehl in "klasse 4a 4b" "lehrkraft lehrerin 4a" "lehrkraft lehrer_b 4b" "raum raum 4a 4b"; do
+    # shellcheck disable=SC2086
+    einrichten_als sekretariat $befehl >>"$tmp/einrichten.log" 2>&1 || fehler "command $befehl"
+done
+for wer in lehrerin:4a lehrer_b:4b; do
+    grep -q "„${wer%%:*}“ ist der Klasse „${wer#*:}“ zugeordnet." "$tmp/einrichten.log" ||
+        fehler "the commands said: $(cat "$tmp/einrichten.log")"
+done
+# Each teacher writes her class list; neither can into the other's class.
+als_lehrkraft() { psql -X -q -v ON_ERROR_STOP=1 -h "$tmp/pg" -d tamblo -U "$1" "${@:2}"; }
+als_lehrkraft lehrerin -c "INSERT INTO tamblo.lernende (klasse_id, name) SELECT k.id, n FROM
+  tamblo.klassen k, unnest(ARRAY['Mia', 'Mila', 'O''Brien; --']) n WHERE k.name = '4a'" ||
+    fehler "class list of 4a"
+als_lehrkraft lehrer_b -c "INSERT INTO tamblo.lernende (klasse_id, name) SELECT k.id, n FROM
+  tamblo.klassen k, unnest(ARRAY['Emil', 'Lea']) n WHERE k.name = '4b'" ||
+    fehler "class list of 4b"
+[ "$(als_lehrkraft lehrerin -At -c "SELECT count(*) FROM tamblo.lernende WHERE name = 'Lea'")" = 0 ] ||
+    fehler "the teacher of 4a sees a learner of 4b"
 
 cat >"$tmp/pg_service.conf" <<EOF
 [tamblo]

@@ -3,10 +3,12 @@
 #include "klassenschema.h"
 #include "serveranhalten.h"
 
+#include <QHostAddress>
 #include <QProcess>
+#include <QTcpServer>
 
-TPruefServer::TPruefServer(int tlsPort)
-    : FOrdner(QStringLiteral("/tmp/tamblo-pg-XXXXXX")), FTlsPort(tlsPort) {
+TPruefServer::TPruefServer(int tlsPort, bool ohneTls)
+    : FOrdner(QStringLiteral("/tmp/tamblo-pg-XXXXXX")), FTlsPort(tlsPort), FOhneTls(ohneTls) {
     if (!FOrdner.isValid()) {
         FFehler = QStringLiteral("no temporary folder");
         return;
@@ -25,7 +27,12 @@ TPruefServer::TPruefServer(int tlsPort)
         return;
     }
     for (const char* sql : {"CREATE ROLE raum LOGIN IN ROLE tamblo_lernende",
-                            "CREATE ROLE lehrerin LOGIN IN ROLE tamblo_lehrkraft"}) {
+                            "CREATE ROLE raum2 LOGIN IN ROLE tamblo_lernende",
+                            "CREATE ROLE lehrerin LOGIN IN ROLE tamblo_lehrkraft",
+                            "CREATE ROLE lehrerin2 LOGIN IN ROLE tamblo_lehrkraft",
+                            "CREATE ROLE verwaltung LOGIN IN ROLE tamblo_verwaltung",
+                            "CREATE ROLE passwortprobe LOGIN PASSWORD 'richtig'"
+                            " IN ROLE tamblo_lehrkraft"}) {
         const PgAntwort a = einrichter.Fuehre(sql);
         if (!a.Gut) {
             FFehler = a.Fehler;
@@ -45,6 +52,8 @@ bool TPruefServer::skript(const char* befehl) {
     if (FTlsPort > 0) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PRUEFSERVER_TLS_PORT"), QString::number(FTlsPort));
+        if (FOhneTls)
+            env.insert(QStringLiteral("PRUEFSERVER_OHNE_TLS"), QStringLiteral("1"));
         p.setProcessEnvironment(env);
     }
     p.start(QStringLiteral("bash"),
@@ -67,6 +76,18 @@ TPgVerbindung::Parameter TPruefServer::Als(const char* login, const char* datenb
     return p;
 }
 
+TPgVerbindung::Parameter TPruefServer::UeberTls(const char* login) const {
+    return {{"host", "127.0.0.1"},      {"port", QByteArray::number(FTlsPort)},
+            {"dbname", "tamblo"},       {"user", login},
+            {"sslmode", "verify-full"}, {"sslrootcert", Ca().toUtf8()},
+            {"connect_timeout", "5"}};
+}
+
+int TPruefServer::FreierPort() {
+    QTcpServer frei;
+    return frei.listen(QHostAddress::LocalHost, 0) ? frei.serverPort() : 0;
+}
+
 bool TPruefServer::Stoppe() {
     return skript("stop");
 }
@@ -77,6 +98,7 @@ bool TPruefServer::Starte() {
 
 void TPruefServer::Umgebung(const char* login) const {
     qputenv("PGHOST", FOrdner.path().toUtf8());
+    qputenv("PGPORT", QByteArray::number(Port()));
     qputenv("PGDATABASE", "tamblo");
     qputenv("PGUSER", login);
 }

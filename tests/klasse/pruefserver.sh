@@ -4,7 +4,9 @@
 #   pruefserver.sh stop DIR    a fast stop; the data stays for the next start
 #   pruefserver.sh weg DIR     stop and remove DIR
 # With PRUEFSERVER_TLS_PORT set, start also listens on 127.0.0.1 at that port with TLS, its
-# certificate (for IP 127.0.0.1) signed by a CA made for the run: DIR/ca.crt.
+# certificate (for IP 127.0.0.1) signed by a CA made for the run: DIR/ca.crt; with
+# PRUEFSERVER_OHNE_TLS=1 as well, it listens there without TLS. On 127.0.0.1 the login
+# "passwortprobe" must give its password (SCRAM); every other login is trusted.
 # The server runs as the postgres user (initdb refuses root); DIR belongs to it.
 set -euo pipefail
 befehl="${1:?start, stop oder weg}"
@@ -25,6 +27,9 @@ start)
         als_postgres "$bin/initdb" -D "$ordner/data" -A trust -U postgres -E UTF8 \
             --locale=C.UTF-8 >"$ordner/initdb.log" 2>&1 ||
             { cat "$ordner/initdb.log" >&2; exit 1; }
+        { echo "host all passwortprobe 127.0.0.1/32 scram-sha-256"; cat "$ordner/data/pg_hba.conf"; } \
+            >"$ordner/hba.neu"
+        als_postgres cp "$ordner/hba.neu" "$ordner/data/pg_hba.conf"
     fi
     optionen="-k $ordner -c listen_addresses='' -c max_connections=200 -c fsync=on"
     if [ -n "${PRUEFSERVER_TLS_PORT:-}" ]; then
@@ -42,8 +47,11 @@ start)
             [ "$(id -un)" = postgres ] || chown postgres: "$ordner/server.key" "$ordner/server.crt"
             chmod 0600 "$ordner/server.key"
         fi
-        optionen="-k $ordner -c listen_addresses=127.0.0.1 -p $PRUEFSERVER_TLS_PORT -c ssl=on"
-        optionen+=" -c ssl_cert_file=$ordner/server.crt -c ssl_key_file=$ordner/server.key"
+        optionen="-k $ordner -c listen_addresses=127.0.0.1 -p $PRUEFSERVER_TLS_PORT"
+        if [ "${PRUEFSERVER_OHNE_TLS:-}" != 1 ]; then
+            optionen+=" -c ssl=on -c ssl_cert_file=$ordner/server.crt"
+            optionen+=" -c ssl_key_file=$ordner/server.key"
+        fi
     fi
     als_postgres "$bin/pg_ctl" -D "$ordner/data" -l "$ordner/log" -w -t 60 -o "$optionen" \
         start >/dev/null

@@ -53,6 +53,8 @@ Lauf laufen(const QString& klasse, int pauseMs, const std::function<void()>& wae
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), ordner.filePath(QString::number(i)));
         env.insert(QStringLiteral("PGHOST"), Server().Ordner());
+        env.insert(QStringLiteral("PGPORT"), QString::number(Server().Port()));
+        env.insert(QStringLiteral("PGPORT"), QString::number(Server().Port()));
         env.insert(QStringLiteral("PGDATABASE"), QStringLiteral("tamblo"));
         env.insert(QStringLiteral("PGUSER"), QStringLiteral("raum"));
         p->setProcessEnvironment(env);
@@ -167,6 +169,7 @@ TEST_F(Viele, RechnerImmerWiederGetoetet) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), ordner.path());
     env.insert(QStringLiteral("PGHOST"), Server().Ordner());
+    env.insert(QStringLiteral("PGPORT"), QString::number(Server().Port()));
     env.insert(QStringLiteral("PGDATABASE"), QStringLiteral("tamblo"));
     env.insert(QStringLiteral("PGUSER"), QStringLiteral("raum"));
     const auto starte = [&](int anzahl) {

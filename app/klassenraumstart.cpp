@@ -2,52 +2,153 @@
 
 #include "datenordner.h"
 #include "klassenraummodul.h"
+#include "klassenwahl.h"
 #include "modulzugang.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 
-void sagen(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tamblo"), text, QMessageBox::Ok);
-    box.exec();
+// The chooser's answer when the module could not be used.
+constexpr int OhneModul = 2;
+
+QString nurAufDiesemRechner() {
+    return QCoreApplication::translate("Klassenraumstart",
+                                       "Tamblo speichert die Übungen nur auf diesem Rechner.");
+}
+
+QString modulText(const Modulzugang& modul) {
+    const QString teil = QString::fromLatin1(KlassenraumModul);
+    return modul.Stand == Modulstand::AndereVersion
+               //: %1 is the module's file name, %2 the version it was made for.
+               ? QCoreApplication::translate("Klassenraumstart",
+                                             "Ein Teil von Tamblo (%1) gehört zu einer anderen "
+                                             "Version (%2). Tamblo speichert die Übungen nur "
+                                             "auf diesem Rechner.")
+                     .arg(teil, modul.Gefunden)
+               : QCoreApplication::translate("Klassenraumstart",
+                                             "Ein Teil von Tamblo fehlt (%1). Tamblo speichert "
+                                             "die Übungen nur auf diesem Rechner.")
+                     .arg(teil);
+}
+
+QMessageBox* warnung(const QString& text) {
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("Tamblo"), text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    return box;
+}
+
+// Runs `dann` once, after the watched window's first paint has returned.
+class TErstesBild : public QObject {
+public:
+    TErstesBild(QWidget* fenster, std::function<void()> dann)
+        : QObject(fenster), FDann(std::move(dann)) {
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override {
+        if (e->type() == QEvent::Paint && FDann) {
+            ziel->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, std::move(FDann), Qt::QueuedConnection);
+            FDann = nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> FDann;
+};
+
+// Hands `tun` to the chooser's thread, for as long as the chooser lives.
+void imFenster(const QPointer<TKlassenwahl>& ziel, std::function<void(TKlassenwahl&)> tun) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [ziel, tun = std::move(tun)] {
+            if (ziel)
+                tun(*ziel);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace
 
-Raumstart RaumWaehlen(const QString& datei, Raumwahl& wahl) {
+bool RaumOeffnen(const QString& datei, std::function<void()> gezeigt,
+                 std::function<void(Raumstart, const Raumwahl&)> fertig) {
     QString fehler;
-    std::optional<Klassenraum> raum = LiesKlassenraum(KlassenraumDatei(), &fehler);
+    const std::optional<Klassenraum> raum = LiesKlassenraum(KlassenraumDatei(), &fehler);
     if (!raum) {
+        // Before any window of the trainer's: a dialog of its own is fine here.
         if (!fehler.isEmpty())
-            sagen(fehler + QStringLiteral("\n\n") +
-                  QCoreApplication::translate("Klassenraumstart",
-                                              "Tamblo speichert die Übungen nur auf diesem "
-                                              "Rechner."));
-        return Raumstart::OhneRaum;
+            warnung(fehler + QStringLiteral("\n\n") + nurAufDiesemRechner())->exec();
+        return false;
     }
-    // Kept loaded for the run: the writer comes from the same module later.
-    const Modulzugang modul = ModulFunktion(ProgrammModul(QString::fromLatin1(KlassenraumModul)),
-                                            KlassenraumSchnittstelle, KlassenwahlFunktion);
-    const auto zeigen = reinterpret_cast<KlassenwahlZeigen>(modul.Funktion);
-    if (!zeigen) {
-        const QString teil = QString::fromLatin1(KlassenraumModul);
-        sagen((modul.Stand == Modulstand::AndereVersion
-                   //: %1 is the module's file name, %2 the version it was made for.
-                   ? QCoreApplication::translate("Klassenraumstart",
-                                                 "Ein Teil von Tamblo (%1) gehört zu einer "
-                                                 "anderen Version (%2). Tamblo speichert die "
-                                                 "Übungen nur auf diesem Rechner.")
-                         .arg(teil, modul.Gefunden)
-                   : QCoreApplication::translate("Klassenraumstart",
-                                                 "Ein Teil von Tamblo fehlt (%1). Tamblo speichert "
-                                                 "die Übungen nur auf diesem Rechner.")
-                         .arg(teil)));
-        return Raumstart::OhneRaum;
-    }
-    if (!zeigen(*raum, datei, &wahl.Klasse, &wahl.Name))
-        return Raumstart::Beendet;
-    wahl.Raum = std::move(*raum);
-    return Raumstart::Gewaehlt;
+    auto* wahl = new TKlassenwahl(raum->Klassen);
+    wahl->setAttribute(Qt::WA_DeleteOnClose);
+    if (gezeigt)
+        new TErstesBild(wahl, std::move(gezeigt));
+    auto grund = std::make_shared<QString>();
+    QObject::connect(wahl, &QDialog::finished, wahl,
+                     [wahl, raum = *raum, grund, fertig = std::move(fertig)](int ergebnis) {
+                         if (ergebnis == OhneModul) {
+                             QMessageBox* box = warnung(*grund);
+                             QObject::connect(box, &QMessageBox::finished, qApp,
+                                              [fertig] { fertig(Raumstart::OhneRaum, {}); });
+                             box->open();
+                         } else if (ergebnis == QDialog::Accepted) {
+                             fertig(Raumstart::Gewaehlt, {raum, wahl->Klasse(), wahl->Name()});
+                         } else {
+                             fertig(Raumstart::Beendet, {});
+                         }
+                     });
+
+    // The module is loaded, and the lists are read and fetched, while the chooser is drawn.
+    const QPointer<TKlassenwahl> ziel(wahl);
+    QThread* faden = QThread::create([raum = *raum, datei, ziel, grund] {
+        // Kept loaded for the run: the writer comes from the same module later.
+        const Modulzugang modul =
+            ModulFunktion(ProgrammModul(QString::fromLatin1(KlassenraumModul)),
+                          KlassenraumSchnittstelle, KlassenlistenFunktion);
+        const auto holen = reinterpret_cast<KlassenlistenHolen>(modul.Funktion);
+        if (!holen) {
+            imFenster(ziel, [grund, text = modulText(modul)](TKlassenwahl& w) {
+                *grund = text;
+                w.done(OhneModul);
+            });
+            return;
+        }
+        holen(
+            raum, datei,
+            [ziel](std::vector<Klassenmitglied> liste) {
+                imFenster(ziel, [liste = std::move(liste)](TKlassenwahl& w) {
+                    w.ZeigeListe(liste, TKlassenwahl::Quelle::Kopie);
+                });
+            },
+            [ziel](std::vector<Klassenmitglied> liste) {
+                imFenster(ziel, [liste = std::move(liste)](TKlassenwahl& w) {
+                    w.ZeigeListe(liste, TKlassenwahl::Quelle::Server);
+                });
+            },
+            [ziel](QString warum) {
+                imFenster(ziel, [warum](TKlassenwahl& w) { w.ServerWeg(warum); });
+            });
+    });
+    QObject::connect(faden, &QThread::finished, faden, &QObject::deleteLater);
+    // The program does not end under a question still on its way; libpq gives up within
+    // its connect_timeout.
+    const QPointer<QThread> laeuft(faden);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, faden, [laeuft] {
+        if (laeuft)
+            laeuft->wait();
+    });
+    wahl->show();
+    faden->start();
+    return true;
 }

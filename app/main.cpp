@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char* argv[]) {
     SpracheZumStartLaden(argc, argv, "tamblo");
     HilfeZeigenFallsVerlangt(argc, argv);
@@ -23,21 +25,46 @@ int main(int argc, char* argv[]) {
     ProgrammbilderVorladen(TGeldtisch::Bildnamen());
     const Aufruf aufruf = AufrufLesen(QApplication::arguments());
     const QString datei = LernstandStandardDatei();
-    Raumwahl wahl;
-    const Raumstart raum = RaumWaehlen(datei, wahl);
-    if (raum == Raumstart::Beendet)
-        return 0;
-    TMainForm mainForm;
-    if (raum == Raumstart::Gewaehlt) {
-        mainForm.KlassenLernstandEinrichten(datei, wahl.Name, wahl.Raum, wahl.Klasse);
-        mainForm.LernendeImTitel(wahl.Name);
-    } else {
-        mainForm.LernstandEinrichten(datei, aufruf.Lernender);
+
+    std::unique_ptr<TMainForm> mainForm;
+    const auto fenster = [&]() -> TMainForm& {
+        if (!mainForm)
+            mainForm = std::make_unique<TMainForm>();
+        return *mainForm;
+    };
+    const auto zeigen = [&](TMainForm& f) {
+        // Every picture the window shows is decoded now; the embedded files need not stay.
+        ProgrammbilderLoslassen();
+        ZentriertZeigen(f);
+    };
+    const auto zuHause = [&] {
+        TMainForm& f = fenster();
+        f.LernstandEinrichten(datei, aufruf.Lernender);
         if (aufruf.LernendeGenannt)
-            mainForm.LernendeImTitel(aufruf.Lernender);
-    }
-    // Every picture the window shows is decoded now; the embedded files need not stay.
-    ProgrammbilderLoslassen();
-    ZentriertZeigen(mainForm);
+            f.LernendeImTitel(aufruf.Lernender);
+        zeigen(f);
+    };
+    const bool imRaum = RaumOeffnen(
+        datei,
+        // While the child chooses, the window is made, so that it opens at once.
+        [&] { fenster(); },
+        [&](Raumstart stand, const Raumwahl& wahl) {
+            switch (stand) {
+            case Raumstart::Beendet:
+                QCoreApplication::exit(0);
+                return;
+            case Raumstart::OhneRaum:
+                zuHause();
+                return;
+            case Raumstart::Gewaehlt:
+                break;
+            }
+            TMainForm& f = fenster();
+            f.KlassenLernstandEinrichten(datei, wahl.Name, wahl.Raum, wahl.Klasse);
+            f.LernendeImTitel(wahl.Name);
+            zeigen(f);
+        });
+    if (!imRaum)
+        zuHause();
     return app.exec();
 }

@@ -32,7 +32,7 @@ QString ProgrammDatenordner() {
 }
 
 QString ProgrammModul(const QString& name) {
-    const QString programm = QCoreApplication::applicationDirPath();
+    const QString programm = programmOrdner();
     const QString datei = name + QStringLiteral(".so");
     for (const QString& ordner :
          {programm + QStringLiteral("/" TAMBLO_MODULE_RELATIV "/"), programm + QLatin1Char('/')}) {

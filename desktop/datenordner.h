@@ -16,7 +16,7 @@ QString InstallierterDatenordner();
 
 // The file of a module of ours that the program loads while it runs ("name.so"):
 // <program folder>/../lib/<...>/tamblo/ once installed, beside the program in the
-// build tree; empty when neither holds it.
+// build tree; empty when neither holds it. Also before the application object exists.
 QString ProgrammModul(const QString& name);
 
 // The path of `name` in the first folder of `ordner` that holds it; when none

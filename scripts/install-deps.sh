@@ -15,7 +15,7 @@ PACKAGES=(
   at-spi2-core dbus-x11 python3-pyatspi
   orca speech-dispatcher speech-dispatcher-espeak-ng
   fonts-dejavu-core fonts-liberation2
-  desktop-file-utils appstream dpkg-dev file valgrind
+  desktop-file-utils appstream dpkg-dev file valgrind time
   lintian man-db groff-base xclip adwaita-qt6
   qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n poppler-utils
   qt6-tools-dev qt6-l10n-tools

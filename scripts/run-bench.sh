@@ -111,7 +111,7 @@ say() { echo "bench: $*" >&2; }
 
 say "building in $build (release)"
 if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF &&
-    cmake --build "$build" -j "$jobs" --target tamblo hilfe benchmarks \
+    cmake --build "$build" -j "$jobs" --target tamblo hilfe benchmarks tamblo-lernstand \
         tamblo-klassenraum-einrichten tamblo-lernstandspeicher tamblo-klassenraum; } >"$work/build.log" 2>&1; then
     cat "$work/build.log" >&2
     say "build failed"
@@ -174,12 +174,13 @@ values "$work/lernstand-gross.txt" start_ms | awk '{printf "%.6f\n", $1 / 500}' 
 paste <(values "$work/lernstand-gross.txt" start_ms) <(values "$work/lernstand-klein.txt" start_ms) |
     awk '$2 > 0 {printf "%.6f\n", $1 / $2}' >"$work/r-lern-ratio.txt"
 
-say "class server: a server of the bench's own, 30 learners with 10,000 exercises each"
+say "class server: a server of the bench's own, 300 learners with 33,334 exercises each"
 klasse_ok=1
 : >"$work/klasse-rate.txt"
 : >"$work/klassenfenster.txt"
 : >"$work/raumstart.txt"
 : >"$work/klassenstau.txt"
+: >"$work/klassencsv.txt"
 als_admin() { psql -X -q -v ON_ERROR_STOP=1 -h "$work/pg" -U postgres "$@"; }
 chmod 755 "$work" # the server runs as the postgres user, in a folder below
 if bash "$pruefserver" start "$work/pg" >"$work/klasse.err" 2>&1 &&
@@ -188,8 +189,9 @@ if bash "$pruefserver" start "$work/pg" >"$work/klasse.err" 2>&1 &&
         >>"$work/klasse.err" 2>&1 &&
     als_admin -d tamblo -f "$root/bench/klassenfuellung.sql" >>"$work/klasse.err" 2>&1; then
     : >"$work/klasse.err"
-    printf '[raum]\nhost=%s\ndbname=tamblo\nuser=raum\n\n[lehrerin]\nhost=%s\ndbname=tamblo\nuser=lehrerin\n' \
-        "$work/pg" "$work/pg" >"$work/pg_service.conf"
+    for login in raum lehrerin csv_gross csv_klein; do
+        printf '[%s]\nhost=%s\ndbname=tamblo\nuser=%s\n\n' "$login" "$work/pg" "$login"
+    done >"$work/pg_service.conf"
     printf '[Server]\nDienst=raum\n[Raum]\nKlassen=Bench\n' >"$work/klassenraum.conf"
 else
     klasse_ok=0
@@ -219,7 +221,22 @@ if [ "$klasse_ok" = 1 ]; then
         say "the server holds $n of the writers' 90,000 exercises"
         : >"$work/klasse-rate.txt"
     fi
-    say "class window: 30 learners with 10,000 exercises each"
+    say "class CSV: 1,000,020 and 100,002 exercises to standard output (3 runs)"
+    for lauf in 1 2 3; do
+        for wer in csv_gross csv_klein; do
+            start=$(date +%s.%N)
+            rss=$("${as_user[@]}" PGSERVICEFILE="$work/pg_service.conf" /usr/bin/time -f %M \
+                "$build/tamblo-lernstand" --klassen --csv --dienst "$wer" 2>&1 >"$work/$wer.csv" |
+                tail -n 1)
+            ende=$(date +%s.%N)
+            zeilen=$(($(wc -l <"$work/$wer.csv") - 1))
+            awk -v w="$wer" -v a="$start" -v b="$ende" -v r="$rss" -v z="$zeilen" \
+                'BEGIN {printf "%s csv_s=%.3f rss_kb=%d rows=%d\n", w, b - a, r, z}'
+        done
+    done >"$work/klassencsv.txt" 2>>"$work/klasse.err"
+    grep -q 'csv_gross .* rows=1000020' "$work/klassencsv.txt" ||
+        { say "the class CSV has not every exercise"; : >"$work/klassencsv.txt"; }
+    say "class window: 330 learners, 10,000,200 exercises"
     "${as_user[@]}" "$xvfb" bash "$0" --klassenfenster "$work" >"$work/klassenfenster.txt" \
         2>>"$work/klasse.err"
     say "class window while the server hangs (SIGSTOP)"
@@ -230,6 +247,11 @@ if [ "$klasse_ok" = 1 ]; then
 fi
 values "$work/klasse-rate.txt" stored_per_s | awk '{printf "%.6f\n", 500 / $1}' >"$work/r-klasse-rate.txt"
 values "$work/klassenfenster.txt" start_ms | awk '{printf "%.6f\n", $1 / 1000}' >"$work/r-klassenfenster.txt"
+grep '^csv_gross' "$work/klassencsv.txt" >"$work/csv-gross.txt"
+grep '^csv_klein' "$work/klassencsv.txt" >"$work/csv-klein.txt"
+values "$work/csv-gross.txt" csv_s | awk '{printf "%.6f\n", $1 / 5}' >"$work/r-klassencsv.txt"
+paste <(values "$work/csv-gross.txt" rss_kb) <(values "$work/csv-klein.txt" rss_kb) |
+    awk '$2 > 0 {printf "%.6f\n", $1 / $2}' >"$work/r-klassencsv-rss.txt"
 values "$work/klassenstau.txt" stall_ms | awk '{printf "%.6f\n", $1 / 16}' >"$work/r-klassenstau.txt"
 # Said within the teacher's connection's time-out, connect_timeout 10 s.
 values "$work/klassenstau.txt" said_ms | awk '{printf "%.6f\n", $1 / 10000}' >"$work/r-klassenstumm.txt"
@@ -333,8 +355,16 @@ row "class window, server halted: longest stall / 16 ms" "$work/r-klassenstau.tx
     "$(ms "$work/klassenstau.txt" stall_ms) ms"
 row "class window, server halted: said / 10 s timeout" "$work/r-klassenstumm.txt" 1 "<= 1" \
     "$(ms "$work/klassenstau.txt" said_ms) ms until it says the server does not answer"
-row "class window: 30 x 10,000, open / 1 s" "$work/r-klassenfenster.txt" 1 "<= 1" \
+row "class window: 330 x 33,334, open / 1 s" "$work/r-klassenfenster.txt" 1 "<= 1" \
     "$(ms "$work/klassenfenster.txt" start_ms) ms to the first paint of the table"
+row "class CSV of 1,000,020 exercises / 5 s" "$work/r-klassencsv.txt" 1 "<= 1" \
+    "$(ms "$work/csv-gross.txt" csv_s) s to standard output"
+row "class CSV: peak RSS at 1,000,020 / at 100,002" "$work/r-klassencsv-rss.txt" 1.2 "<= 1.2" \
+    "$(ms "$work/csv-gross.txt" rss_kb) kB vs $(ms "$work/csv-klein.txt" rss_kb) kB"
+# A room's trainer asks who practises before its window: the time to the first exercise
+# without the child's choosing, against a family's trainer.
+row "trainer start-up, room's configuration / none" "$work/r-raumstart.txt" 1.2 "<= 1.2" \
+    "$(ms "$work/raum-mit.txt" start_ms) ms vs $(ms "$work/raum-ohne.txt" start_ms) ms, chooser aside"
 echo "bench: $met of $total goals met"
 
 # References without a goal: the program and the text window (the bare window with only the
@@ -355,10 +385,6 @@ reference "text window: start-up / bare window" "$work/r-text-start.txt" \
     "$(ms "$work/start-text.txt" start_ms) ms"
 reference "text window: peak RSS / bare window" "$work/r-text-rss.txt" \
     "$(ms "$work/start-text.txt" rss_kb) kB"
-# A room's trainer loads the class module and asks who practises before its window: the time
-# to the first exercise without the child's choosing, against a family's trainer.
-reference "trainer start-up, room's configuration / none" "$work/r-raumstart.txt" \
-    "$(ms "$work/raum-mit.txt" start_ms) ms vs $(ms "$work/raum-ohne.txt" start_ms) ms, chooser aside"
 
 # Valgrind always talks; its messages matter only when no count came out.
 [ -s "$work/cg-ir.txt" ] && : >"$work/cg.err"

@@ -1,20 +1,13 @@
 #pragma once
 
+#include "klassenmitglied.h"
 #include "lernstanddatei.h"
 
-#include <QCollator>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 #include <vector>
-
-// One learner on a class list.
-struct Klassenmitglied {
-    QString Klasse;
-    QString Name;
-    friend bool operator==(const Klassenmitglied&, const Klassenmitglied&) = default;
-};
 
 // The class lists of a room's machine as the server gave them last, kept in
 // the learner's record file (table klassenliste), so that a learner can be
@@ -38,15 +31,3 @@ public:
 private:
     TLernstandDatei FDatei;
 };
-
-// How names are ordered for people: as the user's locale sorts them, upper
-// and lower case alike, numbers by their value ("4a" before "10a").
-QCollator NamenOrdnung();
-
-// Sorts learners by class, then name, in NamenOrdnung.
-void SortiereKlassenliste(std::vector<Klassenmitglied>& mitglieder);
-
-// Whether the name begins with the letters typed, as a child types them: upper
-// and lower case alike, accents left out ("em" finds "Émile"), and either
-// apostrophe for the other. Nothing typed begins every name.
-bool NameBeginntMit(const QString& name, const QString& getippt);

@@ -2,22 +2,61 @@
 
 namespace {
 
-// The sums' columns after the key, in the table's order, and how a row of them adds up.
-constexpr const char* Summen[] = {
-    "anzahl",      "beurteilt",    "richtig",    "richtig_wenigste", "abgelehnt",
-    "dauer_ms",    "zu_viel_1",    "zu_viel_10", "zu_viel_100",      "zu_wenig_1",
-    "zu_wenig_10", "zu_wenig_100", "unstimmig",
+// Whether the exercise `n` can be counted: what the table's readers ask of a row, whoever
+// wrote it. Only the row's own values, so that a row counts alike when it comes and when it
+// goes.
+std::string zaehlbar(const std::string& n) {
+    return "coalesce(" + n + ".level BETWEEN 1 AND 6 AND " + n + ".urteil IN (0, 1, 2) AND " + n +
+           ".rechnung_cent BETWEEN 0 AND " + n + ".zahlung_cent AND " + n +
+           ".zahlung_cent <= 200000 AND " + n + ".dauer_ms BETWEEN 0 AND 86400000 AND (NOT " + n +
+           ".abgelehnt OR " + n + ".urteil = 0) AND (" + n + ".urteil = 0) = (" + n +
+           ".differenz_cent = 0) AND (" + n + ".urteil = 1) = (" + n + ".differenz_cent > 0) AND " +
+           n + ".zeit_ms BETWEEN 1577836800000 AND (extract(epoch FROM " + n +
+           ".eingetroffen) * 1000)::bigint + 300000, false)";
+}
+
+// The sums' columns after the key, in the table's order, each with what one exercise `n`
+// adds to it: nothing but "unstimmig" for a row that cannot be counted (`s`). The one place
+// that says what counts where; written out into each query, where the planner takes it row
+// by row without a function call.
+struct Summe {
+    const char* Name;
+    const char* Beitrag; // n: the exercise, s: whether it counts
+};
+constexpr Summe Summen[] = {
+    {"anzahl", "1"},
+    {"beurteilt", "(s AND NOT n.abgelehnt)::integer"},
+    {"richtig", "(s AND n.urteil = 0 AND NOT n.abgelehnt)::integer"},
+    {"richtig_wenigste",
+     "(s AND n.urteil = 0 AND NOT n.abgelehnt AND n.gelegt_stuecke = n.wenigste_stuecke)::integer"},
+    {"abgelehnt", "(s AND n.abgelehnt)::integer"},
+    {"dauer_ms", "CASE WHEN s AND NOT n.abgelehnt THEN n.dauer_ms ELSE 0 END"},
+    {"zu_viel_1", "(s AND n.urteil = 1 AND abs(n.differenz_cent) < 10)::integer"},
+    {"zu_viel_10", "(s AND n.urteil = 1 AND abs(n.differenz_cent) BETWEEN 10 AND 99)::integer"},
+    {"zu_viel_100", "(s AND n.urteil = 1 AND abs(n.differenz_cent) >= 100)::integer"},
+    {"zu_wenig_1", "(s AND n.urteil = 2 AND abs(n.differenz_cent) < 10)::integer"},
+    {"zu_wenig_10", "(s AND n.urteil = 2 AND abs(n.differenz_cent) BETWEEN 10 AND 99)::integer"},
+    {"zu_wenig_100", "(s AND n.urteil = 2 AND abs(n.differenz_cent) >= 100)::integer"},
+    {"unstimmig", "(NOT s)::integer"},
 };
 
-// The exercises of `quelle` summed per learner, day and level, as columns of tage.
+// Each exercise of `quelle` as n, with s, its day in the school's time zone and the level it
+// counts under (0 for a row that makes no sense).
+std::string jeUebung(const char* quelle) {
+    return std::string("(SELECT n.*, x.s, CASE WHEN n.zeit_ms BETWEEN 0 AND 253402300799000"
+                       " THEN (to_timestamp(n.zeit_ms / 1000.0) AT TIME ZONE e.zeitzone)::date"
+                       " ELSE DATE '1970-01-01' END AS z_tag,"
+                       " (CASE WHEN x.s THEN n.level ELSE 0 END)::smallint AS z_level FROM ") +
+           quelle + " n CROSS JOIN tamblo.einstellungen e, LATERAL (SELECT " + zaehlbar("n") +
+           " AS s) x) n";
+}
+
 std::string summiert(const char* quelle) {
-    std::string sql = "SELECT z.lernende_id, z.tag, z.level";
-    for (const char* s : Summen)
-        sql += std::string(", sum(z.") + s + ")::bigint AS " + s;
-    sql += ", max(z.zuletzt_ms) AS zuletzt_ms FROM ";
-    sql += quelle;
-    sql += " n, LATERAL tamblo.zaehlung(n, (SELECT e.zeitzone FROM tamblo.einstellungen e)) z"
-           " GROUP BY z.lernende_id, z.tag, z.level";
+    std::string sql = "SELECT n.lernende_id, n.z_tag AS tag, n.z_level AS level";
+    for (const Summe& s : Summen)
+        sql += std::string(", sum(") + s.Beitrag + ")::bigint AS " + s.Name;
+    sql += ", max(CASE WHEN s THEN n.zeit_ms END) AS zuletzt_ms FROM " + jeUebung(quelle) +
+           " GROUP BY n.lernende_id, n.z_tag, n.z_level";
     return sql;
 }
 
@@ -25,8 +64,9 @@ std::string summiert(const char* quelle) {
 // and the last moment of a row still there is found again.
 std::string abgezogen(const char* quelle) {
     std::string setzen;
-    for (const char* s : Summen)
-        setzen += std::string(setzen.empty() ? "" : ", ") + s + " = t." + s + " - d." + s;
+    for (const Summe& s : Summen)
+        setzen +=
+            std::string(setzen.empty() ? "" : ", ") + s.Name + " = t." + s.Name + " - d." + s.Name;
     const std::string schluessel = " WHERE t.lernende_id = d.lernende_id AND t.tag = d.tag"
                                    " AND t.level = d.level";
     return "UPDATE tamblo.tage t SET " + setzen + " FROM (" + summiert(quelle) + ") d" +
@@ -36,10 +76,10 @@ std::string abgezogen(const char* quelle) {
            "  WHERE u.lernende_id = t.lernende_id AND u.level = t.level"
            "  AND u.zeit_ms >= extract(epoch FROM t.tag::timestamp AT TIME ZONE z.zone) * 1000"
            "  AND u.zeit_ms < extract(epoch FROM (t.tag + 1)::timestamp AT TIME ZONE z.zone)"
-           "  * 1000 AND tamblo.zaehlbar(u))"
-           " FROM (" +
-           summiert(quelle) + ") d, (SELECT e.zeitzone AS zone FROM tamblo.einstellungen e) z" +
-           schluessel + " AND t.level > 0;";
+           "  * 1000 AND " +
+           zaehlbar("u") + ") FROM (" + summiert(quelle) +
+           ") d, (SELECT e.zeitzone AS zone FROM tamblo.einstellungen e) z" + schluessel +
+           " AND t.level > 0;";
 }
 
 // A trigger function of the sums, run as the owner: the roles that add or delete
@@ -143,43 +183,9 @@ BEGIN
   RETURN NULL;
 END $$)sql",
 
-        // Whether a stored row can be counted: what the table's readers ask of a row, whoever
-        // wrote it. Only the row's own values, so that a row counts alike when it comes and
-        // when it goes.
-        R"sql(CREATE OR REPLACE FUNCTION tamblo.zaehlbar(u tamblo.uebungen) RETURNS boolean
-LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp AS $$
-SELECT coalesce(u.level BETWEEN 1 AND 6 AND u.urteil IN (0, 1, 2)
-  AND u.rechnung_cent BETWEEN 0 AND u.zahlung_cent AND u.zahlung_cent <= 200000
-  AND u.dauer_ms BETWEEN 0 AND 86400000 AND (NOT u.abgelehnt OR u.urteil = 0)
-  AND (u.urteil = 0) = (u.differenz_cent = 0) AND (u.urteil = 1) = (u.differenz_cent > 0)
-  AND u.zeit_ms BETWEEN 1577836800000
-    AND (extract(epoch FROM u.eingetroffen) * 1000)::bigint + 300000, false) $$)sql",
-
-        // One exercise as a row of the sums: its day in the school's time zone, its level, or
-        // level 0 and only "unstimmig" for a row that cannot be counted.
-        R"sql(CREATE OR REPLACE FUNCTION tamblo.zaehlung(u tamblo.uebungen, zone text)
-RETURNS tamblo.tage LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
-SELECT u.lernende_id,
-  CASE WHEN u.zeit_ms BETWEEN 0 AND 253402300799000
-       THEN (to_timestamp(u.zeit_ms / 1000.0) AT TIME ZONE zone)::date
-       ELSE DATE '1970-01-01' END,
-  (CASE WHEN s THEN u.level ELSE 0 END)::smallint,
-  1::bigint,
-  (s AND NOT u.abgelehnt)::integer::bigint,
-  (s AND u.urteil = 0 AND NOT u.abgelehnt)::integer::bigint,
-  (s AND u.urteil = 0 AND NOT u.abgelehnt
-     AND u.gelegt_stuecke = u.wenigste_stuecke)::integer::bigint,
-  (s AND u.abgelehnt)::integer::bigint,
-  CASE WHEN s AND NOT u.abgelehnt THEN u.dauer_ms ELSE 0 END,
-  (s AND u.urteil = 1 AND abs(u.differenz_cent) < 10)::integer::bigint,
-  (s AND u.urteil = 1 AND abs(u.differenz_cent) BETWEEN 10 AND 99)::integer::bigint,
-  (s AND u.urteil = 1 AND abs(u.differenz_cent) >= 100)::integer::bigint,
-  (s AND u.urteil = 2 AND abs(u.differenz_cent) < 10)::integer::bigint,
-  (s AND u.urteil = 2 AND abs(u.differenz_cent) BETWEEN 10 AND 99)::integer::bigint,
-  (s AND u.urteil = 2 AND abs(u.differenz_cent) >= 100)::integer::bigint,
-  (NOT s)::integer::bigint,
-  CASE WHEN s THEN u.zeit_ms END
-FROM (SELECT tamblo.zaehlbar(u) AS s) x $$)sql",
+        // Left by an earlier build of this version: the counting now lies in the queries.
+        "DROP FUNCTION IF EXISTS tamblo.zaehlung(tamblo.uebungen, text)",
+        "DROP FUNCTION IF EXISTS tamblo.zaehlbar(tamblo.uebungen)",
 
         ausloeserFunktion("tage_dazu", TagessummenAus("neu") + ";"),
         ausloeserFunktion("tage_weg", abgezogen("alt")),
@@ -449,10 +455,15 @@ END $$)sql",
 
 } // namespace
 
+std::string Tagessummen(const char* quelle) {
+    return summiert(quelle);
+}
+
 std::string TagessummenAus(const char* quelle) {
     std::string setzen;
-    for (const char* s : Summen)
-        setzen += std::string(setzen.empty() ? "" : ", ") + s + " = t." + s + " + excluded." + s;
+    for (const Summe& s : Summen)
+        setzen += std::string(setzen.empty() ? "" : ", ") + s.Name + " = t." + s.Name +
+                  " + excluded." + s.Name;
     return "INSERT INTO tamblo.tage AS t " + summiert(quelle) +
            " ON CONFLICT (lernende_id, tag, level) DO UPDATE SET " + setzen +
            ", zuletzt_ms = greatest(t.zuletzt_ms, excluded.zuletzt_ms)";

@@ -32,8 +32,10 @@
 // the policies and the grants. Each can run again over what it made before.
 const std::vector<std::string>& KlassenRegeln();
 
-// Adds the exercises of the relation `quelle` (a table of tamblo.uebungen's rows) to the
-// sums per learner, day and level, as the insert trigger does.
+// The exercises of the relation `quelle` (a table of tamblo.uebungen's rows) summed per
+// learner, day and level, as rows of tamblo.tage; and a statement that adds them to the sums,
+// as the insert trigger does.
+std::string Tagessummen(const char* quelle);
 std::string TagessummenAus(const char* quelle);
 
 // The reasons uebung_eintragen refuses an exercise with, as the server answers them.

@@ -183,7 +183,7 @@ void TKlassenwahl::ZeigeListe(const std::vector<Klassenmitglied>& mitglieder, Qu
     fuelleNamen(false);
 }
 
-void TKlassenwahl::ServerWeg() {
+void TKlassenwahl::ServerWeg(const QString& grund) {
     FServerStand = FHatListe && !FMitglieder.empty()
                        ? tr("Der Server der Schule antwortet gerade nicht. Du kannst "
                             "trotzdem üben; deine Übungen werden gesendet, sobald er "
@@ -191,6 +191,8 @@ void TKlassenwahl::ServerWeg() {
                        : tr("Der Server der Schule antwortet gerade nicht, und es "
                             "gibt noch keine Namensliste auf diesem Rechner. Bitte "
                             "sag deiner Lehrerin oder deinem Lehrer Bescheid.");
+    if (!grund.isEmpty())
+        FServerStand += QLatin1Char('\n') + grund;
     fuelleNamen(false);
 }
 

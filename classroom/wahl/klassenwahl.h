@@ -1,6 +1,6 @@
 #pragma once
 
-#include "klassenliste.h"
+#include "klassenmitglied.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -39,8 +39,9 @@ public:
     // Shows the class lists; the chosen class and any typed text stay, and so
     // does a name the child moved to by hand while it is still shown.
     void ZeigeListe(const std::vector<Klassenmitglied>& mitglieder, Quelle quelle);
-    // The server did not answer: the lists shown stay, and the status says so.
-    void ServerWeg();
+    // The server did not answer: the lists shown stay, and the status says so, with
+    // `grund` for the adults after it when given.
+    void ServerWeg(const QString& grund = {});
 
     // How long the chosen name is shown before the dialog closes.
     void SetzeZeigedauer(int ms) { FZeigen.setInterval(ms); }

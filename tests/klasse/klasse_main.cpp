@@ -4,6 +4,7 @@
 #include "klassentest.h"
 
 #include "../zufallsuebung.h"
+#include "klassenregeln.h"
 #include "klassenspeicher.h"
 #include "stueckzahlblob.h"
 
@@ -161,18 +162,7 @@ bool SendeBisLeer(TKlassenSender& sender, int fristMs, std::vector<bool>* erreic
 
 bool SummenStimmen(QString* unterschied) {
     // The sums kept, against the same sums made from scratch; both ways.
-    const std::string neu =
-        "SELECT * FROM (" +
-        std::string("SELECT z.lernende_id, z.tag, z.level,"
-                    " sum(z.anzahl)::bigint, sum(z.beurteilt)::bigint, sum(z.richtig)::bigint,"
-                    " sum(z.richtig_wenigste)::bigint, sum(z.abgelehnt)::bigint,"
-                    " sum(z.dauer_ms)::bigint, sum(z.zu_viel_1)::bigint,"
-                    " sum(z.zu_viel_10)::bigint, sum(z.zu_viel_100)::bigint,"
-                    " sum(z.zu_wenig_1)::bigint, sum(z.zu_wenig_10)::bigint,"
-                    " sum(z.zu_wenig_100)::bigint, sum(z.unstimmig)::bigint,"
-                    " max(z.zuletzt_ms) FROM tamblo.uebungen n, LATERAL tamblo.zaehlung(n,"
-                    " (SELECT zeitzone FROM tamblo.einstellungen)) z GROUP BY 1, 2, 3") +
-        ") x";
+    const std::string neu = "SELECT * FROM (" + Tagessummen("tamblo.uebungen") + ") x";
     const std::string sql = "SELECT (SELECT count(*) FROM (SELECT * FROM tamblo.tage EXCEPT " +
                             neu + ") a) + (SELECT count(*) FROM (" + neu +
                             " EXCEPT SELECT * FROM tamblo.tage) b)";

@@ -2,10 +2,10 @@
 
 #include "datenordner.h"
 #include "klassenraummodul.h"
-#include "klassenwahl.h"
 #include "modulzugang.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -23,8 +23,8 @@ QString nurAufDiesemRechner() {
                                        "Tamblo speichert die Übungen nur auf diesem Rechner.");
 }
 
-QString modulText(const Modulzugang& modul) {
-    const QString teil = QString::fromLatin1(KlassenraumModul);
+QString modulText(const Modulzugang& modul, const char* name) {
+    const QString teil = QString::fromLatin1(name);
     return modul.Stand == Modulstand::AndereVersion
                //: %1 is the module's file name, %2 the version it was made for.
                ? QCoreApplication::translate("Klassenraumstart",
@@ -68,12 +68,13 @@ private:
 };
 
 // Hands `tun` to the chooser's thread, for as long as the chooser lives.
-void imFenster(const QPointer<TKlassenwahl>& ziel, std::function<void(TKlassenwahl&)> tun) {
+void imFenster(const QPointer<QWidget>& ziel, Klassenwahlfenster* wahl,
+               std::function<void(Klassenwahlfenster&)> tun) {
     QMetaObject::invokeMethod(
         qApp,
-        [ziel, tun = std::move(tun)] {
+        [ziel, wahl, tun = std::move(tun)] {
             if (ziel)
-                tun(*ziel);
+                tun(*wahl);
         },
         Qt::QueuedConnection);
 }
@@ -90,12 +91,22 @@ bool RaumOeffnen(const QString& datei, std::function<void()> gezeigt,
             warnung(fehler + QStringLiteral("\n\n") + nurAufDiesemRechner())->exec();
         return false;
     }
-    auto* wahl = new TKlassenwahl(raum->Klassen);
-    wahl->setAttribute(Qt::WA_DeleteOnClose);
+    // The chooser's own module is small and loads at once; the other one, with libpq, loads
+    // on a thread while the chooser is drawn.
+    const Modulzugang waehler = ModulFunktion(ProgrammModul(QString::fromLatin1(KlassenwahlModul)),
+                                              KlassenraumSchnittstelle, KlassenwahlFunktion);
+    const auto machen = reinterpret_cast<KlassenwahlMachen>(waehler.Funktion);
+    if (!machen) {
+        warnung(modulText(waehler, KlassenwahlModul))->exec();
+        return false;
+    }
+    Klassenwahlfenster* wahl = machen(raum->Klassen);
+    auto* dialog = qobject_cast<QDialog*>(wahl->Fenster());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (gezeigt)
-        new TErstesBild(wahl, std::move(gezeigt));
+        new TErstesBild(dialog, std::move(gezeigt));
     auto grund = std::make_shared<QString>();
-    QObject::connect(wahl, &QDialog::finished, wahl,
+    QObject::connect(dialog, &QDialog::finished, dialog,
                      [wahl, raum = *raum, grund, fertig = std::move(fertig)](int ergebnis) {
                          if (ergebnis == OhneModul) {
                              QMessageBox* box = warnung(*grund);
@@ -110,34 +121,35 @@ bool RaumOeffnen(const QString& datei, std::function<void()> gezeigt,
                      });
 
     // The module is loaded, and the lists are read and fetched, while the chooser is drawn.
-    const QPointer<TKlassenwahl> ziel(wahl);
-    QThread* faden = QThread::create([raum = *raum, datei, ziel, grund] {
+    const QPointer<QWidget> ziel(dialog);
+    QThread* faden = QThread::create([raum = *raum, datei, ziel, wahl, grund] {
         // Kept loaded for the run: the writer comes from the same module later.
         const Modulzugang modul =
             ModulFunktion(ProgrammModul(QString::fromLatin1(KlassenraumModul)),
                           KlassenraumSchnittstelle, KlassenlistenFunktion);
         const auto holen = reinterpret_cast<KlassenlistenHolen>(modul.Funktion);
         if (!holen) {
-            imFenster(ziel, [grund, text = modulText(modul)](TKlassenwahl& w) {
-                *grund = text;
-                w.done(OhneModul);
-            });
+            imFenster(ziel, wahl,
+                      [grund, text = modulText(modul, KlassenraumModul)](Klassenwahlfenster& w) {
+                          *grund = text;
+                          qobject_cast<QDialog*>(w.Fenster())->done(OhneModul);
+                      });
             return;
         }
         holen(
             raum, datei,
-            [ziel](std::vector<Klassenmitglied> liste) {
-                imFenster(ziel, [liste = std::move(liste)](TKlassenwahl& w) {
-                    w.ZeigeListe(liste, TKlassenwahl::Quelle::Kopie);
+            [ziel, wahl](std::vector<Klassenmitglied> liste) {
+                imFenster(ziel, wahl, [liste = std::move(liste)](Klassenwahlfenster& w) {
+                    w.ZeigeListe(liste, false);
                 });
             },
-            [ziel](std::vector<Klassenmitglied> liste) {
-                imFenster(ziel, [liste = std::move(liste)](TKlassenwahl& w) {
-                    w.ZeigeListe(liste, TKlassenwahl::Quelle::Server);
+            [ziel, wahl](std::vector<Klassenmitglied> liste) {
+                imFenster(ziel, wahl, [liste = std::move(liste)](Klassenwahlfenster& w) {
+                    w.ZeigeListe(liste, true);
                 });
             },
-            [ziel](QString warum) {
-                imFenster(ziel, [warum](TKlassenwahl& w) { w.ServerWeg(warum); });
+            [ziel, wahl](QString warum) {
+                imFenster(ziel, wahl, [warum](Klassenwahlfenster& w) { w.ServerWeg(warum); });
             });
     });
     QObject::connect(faden, &QThread::finished, faden, &QObject::deleteLater);
@@ -148,7 +160,7 @@ bool RaumOeffnen(const QString& datei, std::function<void()> gezeigt,
         if (laeuft)
             laeuft->wait();
     });
-    wahl->show();
+    dialog->show();
     faden->start();
     return true;
 }

@@ -23,12 +23,13 @@ enum class Raumstart {
     Beendet,  // the child ended the program in the chooser
 };
 
-// Opens "Wer übt?" when the configuration is there and returns at once: true when it did.
-// The class module (klassenraummodul.h) is loaded, and the class lists fetched, on a thread
-// of their own while the chooser is drawn. `gezeigt` runs once the chooser shows;
-// `fertig` runs once, with the child's choice, with Beendet, or with OhneRaum when the
-// module is missing or of another version (said in a message first): the trainer then
-// practises with the record on this machine only. `datei` is the record file. A
-// configuration that cannot be used is said before any window, and false comes back.
+// Opens "Wer übt?" (from the module tamblo-klassenwahl, klassenraummodul.h) when the
+// configuration is there and returns at once: true when it did. The class module
+// tamblo-klassenraum is loaded, and the class lists fetched, on a thread of their own while
+// the chooser is drawn. `gezeigt` runs once the chooser shows; `fertig` runs once, with the
+// child's choice, with Beendet, or with OhneRaum when the class module is missing or of
+// another version (said in a message first): the trainer then practises with the record on
+// this machine only. `datei` is the record file. A configuration that cannot be used, or a
+// chooser's module that is missing, is said before any window, and false comes back.
 bool RaumOeffnen(const QString& datei, std::function<void()> gezeigt,
                  std::function<void(Raumstart, const Raumwahl&)> fertig);

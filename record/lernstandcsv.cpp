@@ -4,21 +4,51 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <QTimeZone>
 
 namespace {
 
-QString feld(const QString& text) {
-    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
+// The field as the row writes it, in quotes with its quotes doubled where it holds ';', a
+// quote, a CR or a LF.
+void feldAnhaengen(QByteArray& zeile, const QString& text) {
+    bool quoten = false;
+    for (const QChar c : text) {
+        if (c == u';' || c == u'"' || c == u'\n' || c == u'\r') {
+            quoten = true;
+            break;
+        }
+    }
+    if (!quoten) {
+        zeile += text.toUtf8();
+        return;
+    }
     QString t = text;
     t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + t + QLatin1Char('"');
+    zeile += '"';
+    zeile += t.toUtf8();
+    zeile += '"';
+}
+
+// The whole number with at least `stellen` digits, zeros before: written out by hand, as
+// a long record writes millions of them.
+void zahlAnhaengen(QString& text, qint64 zahl, int stellen = 1) {
+    char ziffern[24];
+    int n = 0;
+    do {
+        ziffern[n++] = char('0' + zahl % 10);
+        zahl /= 10;
+    } while (zahl > 0);
+    while (n < stellen)
+        ziffern[n++] = '0';
+    while (n > 0)
+        text += QLatin1Char(ziffern[--n]);
 }
 
 QString nennwertText(const Nennwert& n) {
-    return n.Cent >= 100 ? QStringLiteral("%1 €").arg(n.Cent / 100)
-                         : QStringLiteral("%1 ct").arg(n.Cent);
+    QString text;
+    zahlAnhaengen(text, n.Cent >= 100 ? n.Cent / 100 : n.Cent);
+    text += n.Cent >= 100 ? QStringLiteral(" €") : QStringLiteral(" ct");
+    return text;
 }
 
 QString urteilText(Urteil u) {
@@ -47,7 +77,31 @@ QString legeartText(Legeart a) {
 
 // Milliseconds as seconds with a decimal comma: "12,345".
 QString sekundenText(qint64 ms) {
-    return QStringLiteral("%1,%2").arg(ms / 1000).arg(ms % 1000, 3, 10, QLatin1Char('0'));
+    QString text;
+    zahlAnhaengen(text, ms / 1000);
+    text += QLatin1Char(',');
+    zahlAnhaengen(text, ms % 1000, 3);
+    return text;
+}
+
+// "16.12.2026 15:30:00".
+QString zeitpunktText(const QDateTime& zeit) {
+    const QDate d = zeit.date();
+    const QTime t = zeit.time();
+    QString text;
+    text.reserve(19);
+    zahlAnhaengen(text, d.day(), 2);
+    text += QLatin1Char('.');
+    zahlAnhaengen(text, d.month(), 2);
+    text += QLatin1Char('.');
+    zahlAnhaengen(text, d.year(), 4);
+    text += QLatin1Char(' ');
+    zahlAnhaengen(text, t.hour(), 2);
+    text += QLatin1Char(':');
+    zahlAnhaengen(text, t.minute(), 2);
+    text += QLatin1Char(':');
+    zahlAnhaengen(text, t.second(), 2);
+    return text;
 }
 
 } // namespace
@@ -61,19 +115,27 @@ QString TextZelle(const QString& text) {
 
 QString CentText(qint64 cent) {
     const qint64 betrag = cent < 0 ? -cent : cent;
-    return QStringLiteral("%1%2,%3")
-        .arg(cent < 0 ? QStringLiteral("-") : QString())
-        .arg(betrag / 100)
-        .arg(betrag % 100, 2, 10, QLatin1Char('0'));
+    QString text;
+    if (cent < 0)
+        text += QLatin1Char('-');
+    zahlAnhaengen(text, betrag / 100);
+    text += QLatin1Char(',');
+    zahlAnhaengen(text, betrag % 100, 2);
+    return text;
 }
 
 QString StueckzahlenText(const Stueckzahlen& zahlen) {
-    QStringList teile;
+    QString text;
     for (int i = AnzahlNennwerte - 1; i >= 0; --i) {
-        if (zahlen[i] > 0)
-            teile << QStringLiteral("%1 × %2").arg(zahlen[i]).arg(nennwertText(Nennwerte[i]));
+        if (zahlen[i] <= 0)
+            continue;
+        if (!text.isEmpty())
+            text += QStringLiteral(", ");
+        zahlAnhaengen(text, zahlen[i]);
+        text += QStringLiteral(" × ");
+        text += nennwertText(Nennwerte[i]);
     }
-    return teile.join(QStringLiteral(", "));
+    return text;
 }
 
 QStringList LernstandCsvKopf() {
@@ -98,10 +160,13 @@ QStringList LernstandCsvKopf() {
 }
 
 QStringList LernstandCsvFelder(const Uebungseintrag& e) {
-    const QDateTime zeit = QDateTime::fromMSecsSinceEpoch(e.ZeitMs).toLocalTime();
+    // The system's zone once: local time asks the C library, which looks at /etc/localtime
+    // again for every exercise of a long record.
+    static const QTimeZone ort = QTimeZone::systemTimeZone();
+    const QDateTime zeit = QDateTime::fromMSecsSinceEpoch(e.ZeitMs, ort);
     return {
         e.Kennung.toString(QUuid::WithoutBraces),
-        zeit.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+        zeitpunktText(zeit),
         TextZelle(e.Lernender),
         QString::number(e.Level),
         CentText(e.RechnungCent),
@@ -120,10 +185,14 @@ QStringList LernstandCsvFelder(const Uebungseintrag& e) {
 }
 
 bool SchreibeCsvZeile(QIODevice& ziel, const QStringList& felder) {
-    QStringList gesetzt;
-    for (const QString& f : felder)
-        gesetzt << feld(f);
-    const QByteArray zeile = (gesetzt.join(QLatin1Char(';')) + QStringLiteral("\r\n")).toUtf8();
+    QByteArray zeile;
+    zeile.reserve(256);
+    for (qsizetype i = 0; i < felder.size(); ++i) {
+        if (i > 0)
+            zeile += ';';
+        feldAnhaengen(zeile, felder[i]);
+    }
+    zeile += "\r\n";
     return ziel.write(zeile) == zeile.size();
 }
 

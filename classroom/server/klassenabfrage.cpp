@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -93,76 +92,90 @@ std::optional<std::vector<Klassenzeile>> Klassentabelle(TPgVerbindung& lehrkraft
 
 namespace {
 
-std::optional<Uebungseintrag> eintragAus(const PgAntwort& a, std::size_t z,
-                                         const QString& lernender) {
+std::optional<Uebungseintrag> eintragAus(const TPgZeile& z, const QString& lernender) {
     Uebungseintrag e;
-    e.Kennung = QUuid::fromString(a.TextIn(z, 0));
+    e.Kennung = QUuid::fromString(QLatin1StringView(z.Roh(0)));
     e.Lernender = lernender;
-    e.ZeitMs = a.ZahlIn(z, 1);
-    e.Level = int(a.ZahlIn(z, 2));
-    e.RechnungCent = a.ZahlIn(z, 3);
-    e.ZahlungCent = a.ZahlIn(z, 4);
-    const qint64 urteil = a.ZahlIn(z, 6);
-    const qint64 art = a.ZahlIn(z, 10);
+    e.ZeitMs = z.Zahl(1);
+    e.Level = int(z.Zahl(2));
+    e.RechnungCent = z.Zahl(3);
+    e.ZahlungCent = z.Zahl(4);
+    const qint64 urteil = z.Zahl(6);
+    const qint64 art = z.Zahl(10);
     if (urteil < 0 || urteil > 2 || art < 0 || art > 2)
         return std::nullopt;
     e.Ergebnis = static_cast<Urteil>(urteil);
-    e.DifferenzCent = a.ZahlIn(z, 7);
-    e.Abgelehnt = a.TextIn(z, 8) == QLatin1String("t");
-    e.DauerMs = a.ZahlIn(z, 9);
+    e.DifferenzCent = z.Zahl(7);
+    e.Abgelehnt = z.Roh(8) == "t";
+    e.DauerMs = z.Zahl(9);
     e.Art = static_cast<Legeart>(art);
-    if (!EntpackeStueckzahlen(a.BytesIn(z, 5), e.Gelegt) ||
-        !EntpackeStueckzahlen(a.BytesIn(z, 11), e.Wenigste) || !IstStimmig(e))
+    if (!EntpackeStueckzahlen(z.Bytes(5), e.Gelegt) ||
+        !EntpackeStueckzahlen(z.Bytes(11), e.Wenigste) || !IstStimmig(e))
         return std::nullopt;
     return e;
 }
 
 } // namespace
 
-bool JedeUebungVon(TPgVerbindung& lehrkraft, const QString& klasse, const QString& lernender,
-                   const std::function<bool(const Uebungseintrag&)>& nimm, qint64* uebersprungen,
-                   QString* fehler) {
+bool JedeUebungVonAllen(TPgVerbindung& lehrkraft, const std::vector<Klassenmitglied>& lernende,
+                        const std::function<bool(std::size_t, const Uebungseintrag&)>& nimm,
+                        qint64* uebersprungen, QString* fehler) {
     const auto scheitere = [&](const QString& grund) {
+        lehrkraft.Fuehre("ROLLBACK");
         if (fehler)
             *fehler = grund;
         return false;
     };
     if (!lehrkraft.Verbinde())
         return scheitere(lehrkraft.LetzterFehler());
-    // Page by page after the last one read, so that a long record never sits in memory whole.
-    constexpr int Seite = 5000;
-    qint64 nachZeit = std::numeric_limits<qint64>::min();
-    QString nachKennung = QStringLiteral("00000000-0000-0000-0000-000000000000");
-    for (;;) {
-        const PgAntwort a = lehrkraft.Fuehre(
-            "SELECT u.kennung, u.zeit_ms, u.level, u.rechnung_cent, u.zahlung_cent, u.gelegt,"
-            " u.urteil, u.differenz_cent, u.abgelehnt, u.dauer_ms, u.legeart, u.wenigste"
-            " FROM tamblo.uebungen u JOIN tamblo.lernende l ON l.id = u.lernende_id"
-            " JOIN tamblo.klassen k ON k.id = l.klasse_id"
-            " WHERE k.name = $1 AND l.name = $2 AND (u.zeit_ms, u.kennung) > ($3, $4::uuid)"
-            " ORDER BY u.zeit_ms, u.kennung LIMIT $5",
-            TPgWerte().Text(klasse).Text(lernender).Zahl(nachZeit).Text(nachKennung).Zahl(Seite));
+    QStringList klassen, namen;
+    for (const Klassenmitglied& m : lernende) {
+        klassen << m.Klasse;
+        namen << m.Name;
+    }
+    // A class is sorted at once in memory rather than on disk.
+    for (const char* sql : {"BEGIN READ ONLY", "SET LOCAL work_mem = '64MB'"}) {
+        const PgAntwort a = lehrkraft.Fuehre(sql);
         if (!a.Gut)
             return scheitere(a.Fehler);
-        for (std::size_t z = 0; z < a.Zeilen.size(); ++z) {
-            const std::optional<Uebungseintrag> e = eintragAus(a, z, lernender);
+    }
+    // Row by row as the server sends them: a long record never sits in memory whole.
+    bool genommen = true;
+    const PgAntwort a = lehrkraft.JedeZeile(
+        "SELECT u.kennung, u.zeit_ms, u.level, u.rechnung_cent, u.zahlung_cent, u.gelegt,"
+        " u.urteil, u.differenz_cent, u.abgelehnt, u.dauer_ms, u.legeart, u.wenigste, w.nr"
+        " FROM unnest($1::text[], $2::text[]) WITH ORDINALITY AS w (klasse, name, nr)"
+        " JOIN tamblo.klassen k ON k.name = w.klasse"
+        " JOIN tamblo.lernende l ON l.klasse_id = k.id AND l.name = w.name"
+        " JOIN tamblo.uebungen u ON u.lernende_id = l.id"
+        " ORDER BY w.nr, u.zeit_ms, u.kennung",
+        TPgWerte().Texte(klassen).Texte(namen), [&](const TPgZeile& z) {
+            const std::size_t i = std::size_t(z.Zahl(12) - 1);
+            const std::optional<Uebungseintrag> e =
+                i < lernende.size() ? eintragAus(z, lernende[i].Name) : std::nullopt;
             if (!e) {
                 // A row of an old version or written by hand: its readers go on without it.
                 if (uebersprungen)
                     ++*uebersprungen;
-                continue;
+                return true;
             }
-            if (!nimm(*e)) {
-                if (fehler)
-                    fehler->clear();
-                return false;
-            }
-        }
-        if (a.Zeilen.size() < std::size_t(Seite))
-            return true;
-        nachZeit = a.ZahlIn(a.Zeilen.size() - 1, 1);
-        nachKennung = a.TextIn(a.Zeilen.size() - 1, 0);
-    }
+            genommen = nimm(i, *e);
+            return genommen;
+        });
+    if (!a.Gut)
+        return scheitere(a.Fehler);
+    lehrkraft.Fuehre("COMMIT");
+    if (!genommen && fehler)
+        fehler->clear();
+    return genommen;
+}
+
+bool JedeUebungVon(TPgVerbindung& lehrkraft, const QString& klasse, const QString& lernender,
+                   const std::function<bool(const Uebungseintrag&)>& nimm, qint64* uebersprungen,
+                   QString* fehler) {
+    return JedeUebungVonAllen(
+        lehrkraft, {{klasse, lernender}},
+        [&](std::size_t, const Uebungseintrag& e) { return nimm(e); }, uebersprungen, fehler);
 }
 
 qint64 UebungenVon(TPgVerbindung& lehrkraft, const QString& klasse, const QString& lernender) {

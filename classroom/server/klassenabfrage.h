@@ -46,12 +46,18 @@ std::optional<std::vector<Klassenzeile>> Klassentabelle(TPgVerbindung& lehrkraft
                                                         QDate letzter, QString* fehler);
 
 // Hands every exercise of the learner of the class to `nimm`, oldest first, one at a time,
-// read a few thousand at a time. A row that makes no sense (IstStimmig) is passed over
+// as the server sends them. A row that makes no sense (IstStimmig) is passed over
 // and counted in `uebersprungen`. False, with the reason in `fehler`, when the server
 // could not be asked; false without a reason when `nimm` returned false.
 bool JedeUebungVon(TPgVerbindung& lehrkraft, const QString& klasse, const QString& lernender,
                    const std::function<bool(const Uebungseintrag&)>& nimm, qint64* uebersprungen,
                    QString* fehler);
+
+// The same for each learner of the list, in its order, `nimm` hearing the learner's index:
+// one question to the server, which reads the class once and sorts it once.
+bool JedeUebungVonAllen(TPgVerbindung& lehrkraft, const std::vector<Klassenmitglied>& lernende,
+                        const std::function<bool(std::size_t, const Uebungseintrag&)>& nimm,
+                        qint64* uebersprungen, QString* fehler);
 
 // How many exercises the server holds of the learner; -1 when it cannot be asked.
 qint64 UebungenVon(TPgVerbindung& lehrkraft, const QString& klasse, const QString& lernender);

@@ -19,20 +19,21 @@ bool SchreibeKlassenCsv(TPgVerbindung& lehrkraft, const std::vector<Klassenmitgl
     if (!SchreibeCsvZeile(ziel, QStringList{QCoreApplication::translate("Klassencsv", "Klasse")} +
                                     LernstandCsvKopf()))
         return nichtGeschrieben();
-    for (const Klassenmitglied& m : lernende) {
-        bool geschrieben = true;
-        const QString klasse = TextZelle(m.Klasse);
-        const bool gelesen = JedeUebungVon(
-            lehrkraft, m.Klasse, m.Name,
-            [&](const Uebungseintrag& e) {
-                geschrieben = SchreibeCsvZeile(ziel, QStringList{klasse} + LernstandCsvFelder(e));
-                return geschrieben;
-            },
-            uebersprungen, fehler);
-        if (!geschrieben)
-            return nichtGeschrieben();
-        if (!gelesen)
-            return false;
-    }
+    QStringList klassen;
+    for (const Klassenmitglied& m : lernende)
+        klassen << TextZelle(m.Klasse);
+    bool geschrieben = true;
+    const bool gelesen = JedeUebungVonAllen(
+        lehrkraft, lernende,
+        [&](std::size_t i, const Uebungseintrag& e) {
+            geschrieben =
+                SchreibeCsvZeile(ziel, QStringList{klassen[qsizetype(i)]} + LernstandCsvFelder(e));
+            return geschrieben;
+        },
+        uebersprungen, fehler);
+    if (!geschrieben)
+        return nichtGeschrieben();
+    if (!gelesen)
+        return false;
     return true;
 }

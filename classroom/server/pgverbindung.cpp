@@ -114,6 +114,32 @@ QByteArray PgAntwort::BytesIn(std::size_t zeile, std::size_t spalte) const {
     return QByteArray::fromHex(wert->mid(2));
 }
 
+bool TPgZeile::IstNull(int spalte) const {
+    return PQgetisnull(FErgebnis, 0, spalte);
+}
+
+QByteArrayView TPgZeile::Roh(int spalte) const {
+    return QByteArrayView(PQgetvalue(FErgebnis, 0, spalte), PQgetlength(FErgebnis, 0, spalte));
+}
+
+QString TPgZeile::Text(int spalte) const {
+    return IstNull(spalte) ? QString() : QString::fromUtf8(Roh(spalte));
+}
+
+qint64 TPgZeile::Zahl(int spalte) const {
+    const QByteArrayView w = Roh(spalte);
+    bool gut = false;
+    const qint64 z = w.toLongLong(&gut);
+    return gut ? z : 0;
+}
+
+QByteArray TPgZeile::Bytes(int spalte) const {
+    const QByteArrayView w = Roh(spalte);
+    if (IstNull(spalte) || !w.startsWith("\\x"))
+        return {};
+    return QByteArray::fromHex(w.sliced(2).toByteArray());
+}
+
 TPgVerbindung::TPgVerbindung(Parameter parameter) : FParameter(std::move(parameter)) {}
 
 TPgVerbindung::~TPgVerbindung() {
@@ -160,6 +186,77 @@ bool TPgVerbindung::Verbinde() {
                                   FVerbindung && PQconnectionUsedPassword(FVerbindung));
     Trenne();
     return false;
+}
+
+namespace {
+
+std::vector<const char*> zeigerAuf(const TPgWerte& werte) {
+    std::vector<const char*> zeiger;
+    for (const auto& w : werte.Liste())
+        zeiger.push_back(w ? w->constData() : nullptr);
+    return zeiger;
+}
+
+void abbrechen(pg_conn* verbindung) {
+    if (PGcancel* abbruch = PQgetCancel(verbindung)) {
+        char grund[256];
+        PQcancel(abbruch, grund, sizeof grund);
+        PQfreeCancel(abbruch);
+    }
+}
+
+} // namespace
+
+PgAntwort TPgVerbindung::JedeZeile(const char* sql, const TPgWerte& werte,
+                                   const std::function<bool(const TPgZeile&)>& zeile) {
+    PgAntwort antwort;
+    if (!IstVerbunden()) {
+        antwort.Fehler = FFehler.isEmpty() ? QStringLiteral("not connected") : FFehler;
+        if (FArt == Serverfehler::Keiner)
+            FArt = Serverfehler::NichtErreichbar;
+        return antwort;
+    }
+    const std::vector<const char*> zeiger = zeigerAuf(werte);
+    if (!PQsendQueryParams(FVerbindung, sql, static_cast<int>(zeiger.size()), nullptr,
+                           zeiger.data(), nullptr, nullptr, 0) ||
+        !PQsetSingleRowMode(FVerbindung)) {
+        antwort.Fehler = QString::fromUtf8(PQerrorMessage(FVerbindung)).trimmed();
+        FFehler = antwort.Fehler;
+        FArt = IstVerbunden() ? Serverfehler::Sonstiges : Serverfehler::NichtErreichbar;
+        while (PGresult* r = PQgetResult(FVerbindung))
+            PQclear(r);
+        return antwort;
+    }
+    bool weiter = true;
+    bool fertig = false;
+    while (PGresult* r = PQgetResult(FVerbindung)) {
+        const ExecStatusType stand = PQresultStatus(r);
+        if (stand == PGRES_SINGLE_TUPLE) {
+            if (weiter && !zeile(TPgZeile(r))) {
+                weiter = false;
+                // The rows still to come are not wanted: the server stops sending them.
+                abbrechen(FVerbindung);
+            }
+        } else if (stand == PGRES_TUPLES_OK || stand == PGRES_COMMAND_OK) {
+            fertig = true;
+        } else if (weiter && antwort.Fehler.isEmpty()) {
+            antwort.Fehler = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+            if (PQresultErrorField(r, PG_DIAG_SQLSTATE))
+                antwort.SqlState = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+        }
+        PQclear(r);
+    }
+    antwort.Gut = weiter ? fertig && antwort.Fehler.isEmpty() : true;
+    if (!antwort.Gut) {
+        if (antwort.Fehler.isEmpty())
+            antwort.Fehler = QString::fromUtf8(PQerrorMessage(FVerbindung)).trimmed();
+        FFehler = antwort.Fehler;
+        FArt = !IstVerbunden() || antwort.SqlState.startsWith(QLatin1String("08"))
+                   ? Serverfehler::NichtErreichbar
+               : antwort.SqlState == QLatin1String("42501") ? Serverfehler::KeinRecht
+                                                            : Serverfehler::Sonstiges;
+    }
+    return antwort;
 }
 
 PgAntwort TPgVerbindung::Fuehre(const char* sql, const TPgWerte& werte) {

@@ -6,11 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
 struct pg_conn;
+struct pg_result;
 
 // Why a connection or a question failed, as far as the program tells causes apart: each
 // has its own sentence for the user (klassenmeldungen.h).
@@ -70,6 +72,22 @@ struct PgAntwort {
     QByteArray BytesIn(std::size_t zeile, std::size_t spalte) const;
 };
 
+// One row of an answer read row by row (TPgVerbindung::JedeZeile), valid while the
+// callback runs; the values as PostgreSQL's text form.
+class TPgZeile {
+public:
+    explicit TPgZeile(const struct pg_result* ergebnis) : FErgebnis(ergebnis) {}
+    bool IstNull(int spalte) const;
+    QByteArrayView Roh(int spalte) const;
+    QString Text(int spalte) const;
+    qint64 Zahl(int spalte) const;
+    // A bytea value (PostgreSQL's hex text form) as its bytes.
+    QByteArray Bytes(int spalte) const;
+
+private:
+    const struct pg_result* FErgebnis;
+};
+
 // One connection to a PostgreSQL server through libpq, used on one thread.
 // It is opened with keyword/value pairs (a libpq service name, the TLS mode,
 // a database), never with a connection string pieced together from outside
@@ -93,6 +111,13 @@ public:
 
     // Runs one statement with its values.
     PgAntwort Fuehre(const char* sql, const TPgWerte& werte = {});
+
+    // Runs one query and hands its rows to `zeile` one at a time as the server sends them,
+    // so that a large answer never sits in memory whole and is read while the server still
+    // writes it. `zeile` returning false stops it: the rest is cancelled. The answer without
+    // rows: Gut, or the failure as Fuehre gives it.
+    PgAntwort JedeZeile(const char* sql, const TPgWerte& werte,
+                        const std::function<bool(const TPgZeile&)>& zeile);
 
     // The password as the SCRAM verifier the server keeps instead of it, made here, so that
     // the password itself never travels; empty when not connected or on failure.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "klassenmitglied.h"
+#include "klassenraummodul.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -26,10 +27,16 @@ class QStringListModel;
 // reader hears the highlighted name as it moves, that no name fits, and the
 // chosen name. It shows the lists it is given and says where they come from;
 // fetching them is the caller's business.
-class TKlassenwahl : public QDialog {
+class TKlassenwahl : public QDialog, public Klassenwahlfenster {
     Q_OBJECT
 public:
     explicit TKlassenwahl(const QStringList& klassen, QWidget* parent = nullptr);
+
+    // As the trainer drives it through the module tamblo-klassenwahl.
+    QWidget* Fenster() override { return this; }
+    void ZeigeListe(const std::vector<Klassenmitglied>& mitglieder, bool vomServer) override {
+        ZeigeListe(mitglieder, vomServer ? Quelle::Server : Quelle::Kopie);
+    }
 
     enum class Quelle {
         Server, // just now from the school's server
@@ -41,15 +48,15 @@ public:
     void ZeigeListe(const std::vector<Klassenmitglied>& mitglieder, Quelle quelle);
     // The server did not answer: the lists shown stay, and the status says so, with
     // `grund` for the adults after it when given.
-    void ServerWeg(const QString& grund = {});
+    void ServerWeg(const QString& grund = {}) override;
 
     // How long the chosen name is shown before the dialog closes.
     void SetzeZeigedauer(int ms) { FZeigen.setInterval(ms); }
     static constexpr int Zeigedauer = 2000;
 
     // The chosen class and name; while the list shows, the highlighted ones.
-    QString Klasse() const;
-    QString Name() const;
+    QString Klasse() const override;
+    QString Name() const override;
     // Whether the chosen name is being shown large.
     bool ZeigtGewaehlten() const;
     // The message a screen reader was given last: that no name fits, or the

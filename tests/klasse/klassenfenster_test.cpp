@@ -590,6 +590,38 @@ private slots:
         QVERIFY(admin.Fuehre("DELETE FROM tamblo.uebungen WHERE level = 99").Gut);
     }
 
+    // tamblo-lernstand --klassen --csv: the teacher's classes on standard output, no window,
+    // another teacher's class not among them; a server away said on standard error.
+    void klassenAlsCsvOhneFenster() {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PGHOST"), FServer->Ordner());
+        env.insert(QStringLiteral("PGPORT"), QString::number(FServer->Port()));
+        env.insert(QStringLiteral("PGDATABASE"), QStringLiteral("tamblo"));
+        env.insert(QStringLiteral("PGUSER"), QStringLiteral("lehrerin"));
+        env.insert(QStringLiteral("TAMBLO_KLASSENRAUM"), QStringLiteral("/nonexistent"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TAMBLO_LERNSTAND), {"--klassen", "--csv"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QByteArray csv = p.readAllStandardOutput();
+        QVERIFY(csv.startsWith("Klasse;Kennung;"));
+        QVERIFY(!csv.startsWith("\xEF\xBB\xBF"));
+        for (const Uebungseintrag& e : FGesendet.at("Mia"))
+            QVERIFY2(csv.contains("4a;" + csvZeile(e)), csv.constData());
+        QVERIFY(!csv.contains("Fremd"));
+
+        env.insert(QStringLiteral("PGHOST"), QStringLiteral("/nonexistent"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TAMBLO_LERNSTAND), {"--klassen", "--csv"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(p.readAllStandardOutput().isEmpty());
+        QVERIFY2(p.readAllStandardError().contains("nicht erreichbar"), "no sentence");
+    }
+
     // A server whose class record is older than the program: said, with what to do.
     void alterStandGesagt() {
         TPgVerbindung admin(FServer->Als("postgres"));

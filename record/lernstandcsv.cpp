@@ -10,7 +10,7 @@ namespace {
 
 // The field as the row writes it, in quotes with its quotes doubled where it holds ';', a
 // quote, a CR or a LF.
-void feldAnhaengen(QByteArray& zeile, const QString& text) {
+void feldAnhaengen(QString& zeile, const QString& text) {
     bool quoten = false;
     for (const QChar c : text) {
         if (c == u';' || c == u'"' || c == u'\n' || c == u'\r') {
@@ -19,14 +19,16 @@ void feldAnhaengen(QByteArray& zeile, const QString& text) {
         }
     }
     if (!quoten) {
-        zeile += text.toUtf8();
+        zeile += text;
         return;
     }
-    QString t = text;
-    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    zeile += '"';
-    zeile += t.toUtf8();
-    zeile += '"';
+    zeile += QLatin1Char('"');
+    for (const QChar c : text) {
+        if (c == u'"')
+            zeile += QLatin1Char('"');
+        zeile += c;
+    }
+    zeile += QLatin1Char('"');
 }
 
 // The whole number with at least `stellen` digits, zeros before: written out by hand, as
@@ -164,36 +166,31 @@ QStringList LernstandCsvFelder(const Uebungseintrag& e) {
     // again for every exercise of a long record.
     static const QTimeZone ort = QTimeZone::systemTimeZone();
     const QDateTime zeit = QDateTime::fromMSecsSinceEpoch(e.ZeitMs, ort);
-    return {
-        e.Kennung.toString(QUuid::WithoutBraces),
-        zeitpunktText(zeit),
-        TextZelle(e.Lernender),
-        QString::number(e.Level),
-        CentText(e.RechnungCent),
-        CentText(e.ZahlungCent),
-        CentText(e.FaelligCent()),
-        StueckzahlenText(e.Gelegt),
-        QString::number(AnzahlStuecke(e.Gelegt)),
-        urteilText(e.Ergebnis),
-        CentText(e.DifferenzCent),
-        e.Abgelehnt ? QStringLiteral("ja") : QStringLiteral("nein"),
-        sekundenText(e.DauerMs),
-        legeartText(e.Art),
-        StueckzahlenText(e.Wenigste),
-        QString::number(AnzahlStuecke(e.Wenigste)),
-    };
+    QStringList felder;
+    felder.reserve(17); // and a class before them in the class's file
+    felder << e.Kennung.toString(QUuid::WithoutBraces) << zeitpunktText(zeit)
+           << TextZelle(e.Lernender) << QString::number(e.Level) << CentText(e.RechnungCent)
+           << CentText(e.ZahlungCent) << CentText(e.FaelligCent()) << StueckzahlenText(e.Gelegt)
+           << QString::number(AnzahlStuecke(e.Gelegt)) << urteilText(e.Ergebnis)
+           << CentText(e.DifferenzCent)
+           << (e.Abgelehnt ? QStringLiteral("ja") : QStringLiteral("nein"))
+           << sekundenText(e.DauerMs) << legeartText(e.Art) << StueckzahlenText(e.Wenigste)
+           << QString::number(AnzahlStuecke(e.Wenigste));
+    return felder;
 }
 
 bool SchreibeCsvZeile(QIODevice& ziel, const QStringList& felder) {
-    QByteArray zeile;
+    // One text and one conversion a row: a class's file has a million of them.
+    QString zeile;
     zeile.reserve(256);
     for (qsizetype i = 0; i < felder.size(); ++i) {
         if (i > 0)
-            zeile += ';';
+            zeile += QLatin1Char(';');
         feldAnhaengen(zeile, felder[i]);
     }
-    zeile += "\r\n";
-    return ziel.write(zeile) == zeile.size();
+    zeile += QStringLiteral("\r\n");
+    const QByteArray bytes = zeile.toUtf8();
+    return ziel.write(bytes) == bytes.size();
 }
 
 bool SchreibeCsvAnfang(QIODevice& ziel, Bytereihenfolge marke) {

@@ -139,18 +139,31 @@ bool JedeUebungVonAllen(TPgVerbindung& lehrkraft, const std::vector<Klassenmitgl
         if (!a.Gut)
             return scheitere(a.Fehler);
     }
+    // The learners' ids first, in the list's order: then the exercises of all of them are read
+    // in one pass over the table, not in one pass for each learner.
+    const PgAntwort ids = lehrkraft.Fuehre(
+        "SELECT w.nr, l.id FROM unnest($1::text[], $2::text[]) WITH ORDINALITY AS w (klasse,"
+        " name, nr) JOIN tamblo.klassen k ON k.name = w.klasse JOIN tamblo.lernende l"
+        " ON l.klasse_id = k.id AND l.name = w.name ORDER BY w.nr",
+        TPgWerte().Texte(klassen).Texte(namen));
+    if (!ids.Gut)
+        return scheitere(ids.Fehler);
+    QStringList liste;
+    std::vector<std::size_t> stelle; // the learner's index in `lernende`, by position in the ids
+    for (std::size_t z = 0; z < ids.Zeilen.size(); ++z) {
+        stelle.push_back(std::size_t(ids.ZahlIn(z, 0) - 1));
+        liste << ids.TextIn(z, 1);
+    }
     // Row by row as the server sends them: a long record never sits in memory whole.
     bool genommen = true;
     const PgAntwort a = lehrkraft.JedeZeile(
         "SELECT u.kennung, u.zeit_ms, u.level, u.rechnung_cent, u.zahlung_cent, u.gelegt,"
-        " u.urteil, u.differenz_cent, u.abgelehnt, u.dauer_ms, u.legeart, u.wenigste, w.nr"
-        " FROM unnest($1::text[], $2::text[]) WITH ORDINALITY AS w (klasse, name, nr)"
-        " JOIN tamblo.klassen k ON k.name = w.klasse"
-        " JOIN tamblo.lernende l ON l.klasse_id = k.id AND l.name = w.name"
-        " JOIN tamblo.uebungen u ON u.lernende_id = l.id"
-        " ORDER BY w.nr, u.zeit_ms, u.kennung",
-        TPgWerte().Texte(klassen).Texte(namen), [&](const TPgZeile& z) {
-            const std::size_t i = std::size_t(z.Zahl(12) - 1);
+        " u.urteil, u.differenz_cent, u.abgelehnt, u.dauer_ms, u.legeart, u.wenigste,"
+        " array_position($1::bigint[], u.lernende_id) AS nr FROM tamblo.uebungen u"
+        " WHERE u.lernende_id = ANY ($1::bigint[]) ORDER BY nr, u.zeit_ms, u.kennung",
+        TPgWerte().Texte(liste), [&](const TPgZeile& z) {
+            const std::size_t p = std::size_t(z.Zahl(12) - 1);
+            const std::size_t i = p < stelle.size() ? stelle[p] : lernende.size();
             const std::optional<Uebungseintrag> e =
                 i < lernende.size() ? eintragAus(z, lernende[i].Name) : std::nullopt;
             if (!e) {

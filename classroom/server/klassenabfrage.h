@@ -54,7 +54,7 @@ bool JedeUebungVon(TPgVerbindung& lehrkraft, const QString& klasse, const QStrin
                    QString* fehler);
 
 // The same for each learner of the list, in its order, `nimm` hearing the learner's index:
-// one question to the server, which reads the class once and sorts it once.
+// the server reads the class's exercises in one pass and sorts them once.
 bool JedeUebungVonAllen(TPgVerbindung& lehrkraft, const std::vector<Klassenmitglied>& lernende,
                         const std::function<bool(std::size_t, const Uebungseintrag&)>& nimm,
                         qint64* uebersprungen, QString* fehler);

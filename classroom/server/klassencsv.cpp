@@ -26,8 +26,9 @@ bool SchreibeKlassenCsv(TPgVerbindung& lehrkraft, const std::vector<Klassenmitgl
     const bool gelesen = JedeUebungVonAllen(
         lehrkraft, lernende,
         [&](std::size_t i, const Uebungseintrag& e) {
-            geschrieben =
-                SchreibeCsvZeile(ziel, QStringList{klassen[qsizetype(i)]} + LernstandCsvFelder(e));
+            QStringList felder = LernstandCsvFelder(e);
+            felder.prepend(klassen[qsizetype(i)]);
+            geschrieben = SchreibeCsvZeile(ziel, felder);
             return geschrieben;
         },
         uebersprungen, fehler);

@@ -51,11 +51,6 @@
         <translation>The school&apos;s server keeps of %1 the name, the class %2 and %3 exercises from %4 to %5. Of each exercise it keeps: when it was checked, the level, invoice and payment, the coins and notes laid, the result, how long it took, and whether it was laid with the mouse or the keys.</translation>
     </message>
     <message>
-        <source>Dazu %1 Einträge, die sich nicht als Übung lesen lassen; sie fehlen in der Tabelle.</source>
-        <extracomment>%1 how many rows on the server could not be read as exercises.</extracomment>
-        <translation>Besides, %1 entries that cannot be read as exercises; they are left out of the table.</translation>
-    </message>
-    <message>
         <source>Geprüft</source>
         <extracomment>Columns of the table of a child&apos;s exercises.</extracomment>
         <translation>Checked</translation>
@@ -87,6 +82,11 @@
     <message>
         <source>Mit</source>
         <translation>With</translation>
+    </message>
+    <message>
+        <source>Einträge, die sich nicht als Übung lesen lassen und in der Tabelle fehlen: %1.</source>
+        <extracomment>%1 how many rows on the server could not be read as exercises.</extracomment>
+        <translation>Entries that cannot be read as exercises and are left out of the table: %1.</translation>
     </message>
 </context>
 <context>
@@ -499,9 +499,9 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
 <context>
     <name>Klassenstart</name>
     <message>
-        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <source>Einträge des Servers, die keinen Sinn ergaben und in der Datei fehlen: %1.</source>
         <extracomment>On the terminal after the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
-        <translation>%1 entries on the server made no sense and are left out of the file.</translation>
+        <translation>Entries on the server that made no sense and are left out of the file: %1.</translation>
     </message>
 </context>
 <context>
@@ -577,8 +577,13 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
     </message>
     <message>
         <source>Der Rechner „%1“ (Raum %2) hat %3 Übungen geschickt, die der Server abwies: %4.</source>
-        <extracomment>One line about refused exercises: %1 the machine&apos;s name, %2 the room&apos;s login, %3 how many, %4 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
+        <extracomment>One line about refused exercises: %1 the machine&apos;s name, %2 the room&apos;s login, %3 how many (2 or more), %4 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
         <translation>The computer “%1” (room %2) sent %3 exercises that the server refused: %4.</translation>
+    </message>
+    <message>
+        <source>Der Rechner „%1“ (Raum %2) hat eine Übung geschickt, die der Server abwies: %3.</source>
+        <extracomment>One line about a refused exercise: %1 the machine&apos;s name, %2 the room&apos;s login, %3 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
+        <translation>The computer “%1” (room %2) sent an exercise that the server refused: %3.</translation>
     </message>
 </context>
 <context>
@@ -1144,11 +1149,6 @@ Qt&apos;s general options apply as well, for example -style Fusion.
 <context>
     <name>TKindaktionen</name>
     <message>
-        <source>%1 Einträge auf dem Server ergaben keinen Sinn und fehlen darin.</source>
-        <extracomment>After saving a child&apos;s data: %1 rows on the server made no sense and were left out.</extracomment>
-        <translation>%1 entries on the server made no sense and are left out.</translation>
-    </message>
-    <message>
         <source>Daten von %1 %2.%3</source>
         <extracomment>The file name offered for a child&apos;s data: %1 the child and class (&quot;Mia 4a&quot;), %2 today (2027-01-04), %3 the extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
         <translation>Data of %1 %2.%3</translation>
@@ -1218,6 +1218,11 @@ Qt&apos;s general options apply as well, for example -style Fusion.
         <source>%1 ist mit %3 Übungen aus der Klasse %2 gelöscht.</source>
         <extracomment>%1 the child&apos;s name, %2 the class, %3 how many exercises went.</extracomment>
         <translation>%1 is deleted from class %2, with %3 exercises.</translation>
+    </message>
+    <message>
+        <source>Einträge des Servers, die keinen Sinn ergaben und darin fehlen: %1.</source>
+        <extracomment>After saving a child&apos;s data: %1 rows on the server made no sense and were left out.</extracomment>
+        <translation>Entries on the server that made no sense and are left out: %1.</translation>
     </message>
 </context>
 <context>
@@ -1416,13 +1421,13 @@ Qt&apos;s general options apply as well, for example -style Fusion.
         <translation>No class is assigned to you on the server yet. The administration assigns classes to you, or “Import class list” creates one.</translation>
     </message>
     <message>
-        <source>Im Lernstand von %1 fehlen %2 Einträge des Servers, die keinen Sinn ergeben.</source>
-        <translation>The progress of %1 leaves out %2 entries on the server that make no sense.</translation>
+        <source>Im Lernstand von %1 fehlen Einträge des Servers, die keinen Sinn ergeben: %2.</source>
+        <translation>The progress of %1 leaves out entries on the server that make no sense: %2.</translation>
     </message>
     <message>
-        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <source>Einträge des Servers, die keinen Sinn ergaben und in der Datei fehlen: %1.</source>
         <extracomment>After saving the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
-        <translation>%1 entries on the server made no sense and are left out of the file.</translation>
+        <translation>Entries on the server that made no sense and are left out of the file: %1.</translation>
     </message>
 </context>
 <context>

@@ -51,11 +51,6 @@
         <translation>El servidor de la escuela guarda de %1 el nombre, la clase %2 y %3 ejercicios del %4 al %5. De cada ejercicio guarda: cuándo se comprobó, el nivel, la cuenta y el pago, las monedas y billetes colocados, el resultado, cuánto duró y si se hizo con el ratón o con las teclas.</translation>
     </message>
     <message>
-        <source>Dazu %1 Einträge, die sich nicht als Übung lesen lassen; sie fehlen in der Tabelle.</source>
-        <extracomment>%1 how many rows on the server could not be read as exercises.</extracomment>
-        <translation>Además, %1 entradas que no se leen como ejercicios; faltan en la tabla.</translation>
-    </message>
-    <message>
         <source>Geprüft</source>
         <extracomment>Columns of the table of a child&apos;s exercises.</extracomment>
         <translation>Comprobado</translation>
@@ -87,6 +82,11 @@
     <message>
         <source>Mit</source>
         <translation>Con</translation>
+    </message>
+    <message>
+        <source>Einträge, die sich nicht als Übung lesen lassen und in der Tabelle fehlen: %1.</source>
+        <extracomment>%1 how many rows on the server could not be read as exercises.</extracomment>
+        <translation>Entradas que no se leen como ejercicios y faltan en la tabla: %1.</translation>
     </message>
 </context>
 <context>
@@ -413,7 +413,7 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
     </message>
     <message>
         <source>eine Zeit vor 2020 oder in der Zukunft</source>
-        <translation>una hora anterior a 2020 o en el futuro</translation>
+        <translation>una fecha anterior a 2020 o en el futuro</translation>
     </message>
     <message>
         <source>eine unmögliche Dauer</source>
@@ -499,9 +499,9 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
 <context>
     <name>Klassenstart</name>
     <message>
-        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <source>Einträge des Servers, die keinen Sinn ergaben und in der Datei fehlen: %1.</source>
         <extracomment>On the terminal after the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
-        <translation>%1 entradas del servidor no tenían sentido y faltan en el archivo.</translation>
+        <translation>Entradas del servidor sin sentido que faltan en el archivo: %1.</translation>
     </message>
 </context>
 <context>
@@ -577,8 +577,13 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
     </message>
     <message>
         <source>Der Rechner „%1“ (Raum %2) hat %3 Übungen geschickt, die der Server abwies: %4.</source>
-        <extracomment>One line about refused exercises: %1 the machine&apos;s name, %2 the room&apos;s login, %3 how many, %4 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
+        <extracomment>One line about refused exercises: %1 the machine&apos;s name, %2 the room&apos;s login, %3 how many (2 or more), %4 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
         <translation>El ordenador «%1» (aula %2) envió %3 ejercicios que el servidor rechazó: %4.</translation>
+    </message>
+    <message>
+        <source>Der Rechner „%1“ (Raum %2) hat eine Übung geschickt, die der Server abwies: %3.</source>
+        <extracomment>One line about a refused exercise: %1 the machine&apos;s name, %2 the room&apos;s login, %3 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
+        <translation>El ordenador «%1» (aula %2) envió un ejercicio que el servidor rechazó: %3.</translation>
     </message>
 </context>
 <context>
@@ -1144,11 +1149,6 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
 <context>
     <name>TKindaktionen</name>
     <message>
-        <source>%1 Einträge auf dem Server ergaben keinen Sinn und fehlen darin.</source>
-        <extracomment>After saving a child&apos;s data: %1 rows on the server made no sense and were left out.</extracomment>
-        <translation>%1 entradas del servidor no tenían sentido y faltan.</translation>
-    </message>
-    <message>
         <source>Daten von %1 %2.%3</source>
         <extracomment>The file name offered for a child&apos;s data: %1 the child and class (&quot;Mia 4a&quot;), %2 today (2027-01-04), %3 the extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
         <translation>Datos de %1 %2.%3</translation>
@@ -1218,6 +1218,11 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
         <source>%1 ist mit %3 Übungen aus der Klasse %2 gelöscht.</source>
         <extracomment>%1 the child&apos;s name, %2 the class, %3 how many exercises went.</extracomment>
         <translation>%1 se ha eliminado de la clase %2, con %3 ejercicios.</translation>
+    </message>
+    <message>
+        <source>Einträge des Servers, die keinen Sinn ergaben und darin fehlen: %1.</source>
+        <extracomment>After saving a child&apos;s data: %1 rows on the server made no sense and were left out.</extracomment>
+        <translation>Entradas del servidor sin sentido que aquí faltan: %1.</translation>
     </message>
 </context>
 <context>
@@ -1416,13 +1421,13 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
         <translation>En el servidor aún no tiene asignada ninguna clase. La administración le asigna clases, o «Importar lista de clase» crea una.</translation>
     </message>
     <message>
-        <source>Im Lernstand von %1 fehlen %2 Einträge des Servers, die keinen Sinn ergeben.</source>
-        <translation>En el progreso de %1 faltan %2 entradas del servidor que no tienen sentido.</translation>
+        <source>Im Lernstand von %1 fehlen Einträge des Servers, die keinen Sinn ergeben: %2.</source>
+        <translation>En el progreso de %1 faltan entradas del servidor sin sentido: %2.</translation>
     </message>
     <message>
-        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <source>Einträge des Servers, die keinen Sinn ergaben und in der Datei fehlen: %1.</source>
         <extracomment>After saving the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
-        <translation>%1 entradas del servidor no tenían sentido y faltan en el archivo.</translation>
+        <translation>Entradas del servidor sin sentido que faltan en el archivo: %1.</translation>
     </message>
 </context>
 <context>

@@ -51,11 +51,6 @@
         <translation>Le serveur de l&apos;école garde de %1 le nom, la classe %2 et %3 exercices du %4 au %5. Pour chaque exercice sont enregistrés : quand il a été vérifié, le niveau, la facture et le paiement, les pièces et billets posés, le résultat, sa durée et s&apos;il a été fait à la souris ou au clavier.</translation>
     </message>
     <message>
-        <source>Dazu %1 Einträge, die sich nicht als Übung lesen lassen; sie fehlen in der Tabelle.</source>
-        <extracomment>%1 how many rows on the server could not be read as exercises.</extracomment>
-        <translation>En outre, %1 entrées qui ne se lisent pas comme des exercices ; elles manquent dans le tableau.</translation>
-    </message>
-    <message>
         <source>Geprüft</source>
         <extracomment>Columns of the table of a child&apos;s exercises.</extracomment>
         <translation>Vérifié</translation>
@@ -87,6 +82,11 @@
     <message>
         <source>Mit</source>
         <translation>Avec</translation>
+    </message>
+    <message>
+        <source>Einträge, die sich nicht als Übung lesen lassen und in der Tabelle fehlen: %1.</source>
+        <extracomment>%1 how many rows on the server could not be read as exercises.</extracomment>
+        <translation>Entrées qui ne se lisent pas comme des exercices et manquent dans le tableau : %1.</translation>
     </message>
 </context>
 <context>
@@ -413,7 +413,7 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
     </message>
     <message>
         <source>eine Zeit vor 2020 oder in der Zukunft</source>
-        <translation>une heure avant 2020 ou dans le futur</translation>
+        <translation>une date antérieure à 2020 ou dans le futur</translation>
     </message>
     <message>
         <source>eine unmögliche Dauer</source>
@@ -499,9 +499,9 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
 <context>
     <name>Klassenstart</name>
     <message>
-        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <source>Einträge des Servers, die keinen Sinn ergaben und in der Datei fehlen: %1.</source>
         <extracomment>On the terminal after the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
-        <translation>%1 entrées du serveur n&apos;avaient pas de sens et manquent dans le fichier.</translation>
+        <translation>Entrées du serveur sans sens, absentes du fichier : %1.</translation>
     </message>
 </context>
 <context>
@@ -577,8 +577,13 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
     </message>
     <message>
         <source>Der Rechner „%1“ (Raum %2) hat %3 Übungen geschickt, die der Server abwies: %4.</source>
-        <extracomment>One line about refused exercises: %1 the machine&apos;s name, %2 the room&apos;s login, %3 how many, %4 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
+        <extracomment>One line about refused exercises: %1 the machine&apos;s name, %2 the room&apos;s login, %3 how many (2 or more), %4 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
         <translation>L&apos;ordinateur « %1 » (salle %2) a envoyé %3 exercices que le serveur a refusés : %4.</translation>
+    </message>
+    <message>
+        <source>Der Rechner „%1“ (Raum %2) hat eine Übung geschickt, die der Server abwies: %3.</source>
+        <extracomment>One line about a refused exercise: %1 the machine&apos;s name, %2 the room&apos;s login, %3 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
+        <translation>L&apos;ordinateur « %1 » (salle %2) a envoyé un exercice que le serveur a refusé : %3.</translation>
     </message>
 </context>
 <context>
@@ -1144,11 +1149,6 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
 <context>
     <name>TKindaktionen</name>
     <message>
-        <source>%1 Einträge auf dem Server ergaben keinen Sinn und fehlen darin.</source>
-        <extracomment>After saving a child&apos;s data: %1 rows on the server made no sense and were left out.</extracomment>
-        <translation>%1 entrées du serveur n&apos;avaient pas de sens et n&apos;y figurent pas.</translation>
-    </message>
-    <message>
         <source>Daten von %1 %2.%3</source>
         <extracomment>The file name offered for a child&apos;s data: %1 the child and class (&quot;Mia 4a&quot;), %2 today (2027-01-04), %3 the extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
         <translation>Données de %1 %2.%3</translation>
@@ -1218,6 +1218,11 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
         <source>%1 ist mit %3 Übungen aus der Klasse %2 gelöscht.</source>
         <extracomment>%1 the child&apos;s name, %2 the class, %3 how many exercises went.</extracomment>
         <translation>%1 est supprimé de la classe %2, avec %3 exercices.</translation>
+    </message>
+    <message>
+        <source>Einträge des Servers, die keinen Sinn ergaben und darin fehlen: %1.</source>
+        <extracomment>After saving a child&apos;s data: %1 rows on the server made no sense and were left out.</extracomment>
+        <translation>Entrées du serveur sans sens, absentes ici : %1.</translation>
     </message>
 </context>
 <context>
@@ -1416,13 +1421,13 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
         <translation>Aucune classe ne vous est encore attribuée sur le serveur. L&apos;administration vous attribue des classes, ou « Importer une liste de classe » en crée une.</translation>
     </message>
     <message>
-        <source>Im Lernstand von %1 fehlen %2 Einträge des Servers, die keinen Sinn ergeben.</source>
-        <translation>Les progrès de %1 omettent %2 entrées du serveur qui n&apos;ont pas de sens.</translation>
+        <source>Im Lernstand von %1 fehlen Einträge des Servers, die keinen Sinn ergeben: %2.</source>
+        <translation>Les progrès de %1 omettent des entrées du serveur sans sens : %2.</translation>
     </message>
     <message>
-        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <source>Einträge des Servers, die keinen Sinn ergaben und in der Datei fehlen: %1.</source>
         <extracomment>After saving the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
-        <translation>%1 entrées du serveur n&apos;avaient pas de sens et manquent dans le fichier.</translation>
+        <translation>Entrées du serveur sans sens, absentes du fichier : %1.</translation>
     </message>
 </context>
 <context>

@@ -51,11 +51,6 @@
         <translation>Il server della scuola conserva di %1 il nome, la classe %2 e %3 esercizi dal %4 al %5. Di ogni esercizio conserva: quando è stato controllato, il livello, conto e pagamento, le monete e banconote posate, il risultato, quanto è durato e se è stato fatto con il mouse o con i tasti.</translation>
     </message>
     <message>
-        <source>Dazu %1 Einträge, die sich nicht als Übung lesen lassen; sie fehlen in der Tabelle.</source>
-        <extracomment>%1 how many rows on the server could not be read as exercises.</extracomment>
-        <translation>Inoltre %1 voci che non si leggono come esercizi; mancano nella tabella.</translation>
-    </message>
-    <message>
         <source>Geprüft</source>
         <extracomment>Columns of the table of a child&apos;s exercises.</extracomment>
         <translation>Controllato</translation>
@@ -87,6 +82,11 @@
     <message>
         <source>Mit</source>
         <translation>Con</translation>
+    </message>
+    <message>
+        <source>Einträge, die sich nicht als Übung lesen lassen und in der Tabelle fehlen: %1.</source>
+        <extracomment>%1 how many rows on the server could not be read as exercises.</extracomment>
+        <translation>Voci che non si leggono come esercizi e mancano nella tabella: %1.</translation>
     </message>
 </context>
 <context>
@@ -413,7 +413,7 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
     </message>
     <message>
         <source>eine Zeit vor 2020 oder in der Zukunft</source>
-        <translation>un&apos;ora prima del 2020 o nel futuro</translation>
+        <translation>una data anteriore al 2020 o nel futuro</translation>
     </message>
     <message>
         <source>eine unmögliche Dauer</source>
@@ -499,9 +499,9 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
 <context>
     <name>Klassenstart</name>
     <message>
-        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <source>Einträge des Servers, die keinen Sinn ergaben und in der Datei fehlen: %1.</source>
         <extracomment>On the terminal after the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
-        <translation>%1 voci del server non avevano senso e mancano nel file.</translation>
+        <translation>Voci del server senza senso, assenti dal file: %1.</translation>
     </message>
 </context>
 <context>
@@ -577,8 +577,13 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
     </message>
     <message>
         <source>Der Rechner „%1“ (Raum %2) hat %3 Übungen geschickt, die der Server abwies: %4.</source>
-        <extracomment>One line about refused exercises: %1 the machine&apos;s name, %2 the room&apos;s login, %3 how many, %4 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
+        <extracomment>One line about refused exercises: %1 the machine&apos;s name, %2 the room&apos;s login, %3 how many (2 or more), %4 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
         <translation>Il computer «%1» (aula %2) ha inviato %3 esercizi che il server ha rifiutato: %4.</translation>
+    </message>
+    <message>
+        <source>Der Rechner „%1“ (Raum %2) hat eine Übung geschickt, die der Server abwies: %3.</source>
+        <extracomment>One line about a refused exercise: %1 the machine&apos;s name, %2 the room&apos;s login, %3 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
+        <translation>Il computer «%1» (aula %2) ha inviato un esercizio che il server ha rifiutato: %3.</translation>
     </message>
 </context>
 <context>
@@ -1144,11 +1149,6 @@ Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
 <context>
     <name>TKindaktionen</name>
     <message>
-        <source>%1 Einträge auf dem Server ergaben keinen Sinn und fehlen darin.</source>
-        <extracomment>After saving a child&apos;s data: %1 rows on the server made no sense and were left out.</extracomment>
-        <translation>%1 voci del server non avevano senso e mancano.</translation>
-    </message>
-    <message>
         <source>Daten von %1 %2.%3</source>
         <extracomment>The file name offered for a child&apos;s data: %1 the child and class (&quot;Mia 4a&quot;), %2 today (2027-01-04), %3 the extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
         <translation>Dati di %1 %2.%3</translation>
@@ -1218,6 +1218,11 @@ Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
         <source>%1 ist mit %3 Übungen aus der Klasse %2 gelöscht.</source>
         <extracomment>%1 the child&apos;s name, %2 the class, %3 how many exercises went.</extracomment>
         <translation>%1 è stato eliminato dalla classe %2, con %3 esercizi.</translation>
+    </message>
+    <message>
+        <source>Einträge des Servers, die keinen Sinn ergaben und darin fehlen: %1.</source>
+        <extracomment>After saving a child&apos;s data: %1 rows on the server made no sense and were left out.</extracomment>
+        <translation>Voci del server senza senso, qui assenti: %1.</translation>
     </message>
 </context>
 <context>
@@ -1416,13 +1421,13 @@ Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
         <translation>Sul server non le è ancora assegnata nessuna classe. L&apos;amministrazione le assegna le classi, oppure «Importa elenco classe» ne crea una.</translation>
     </message>
     <message>
-        <source>Im Lernstand von %1 fehlen %2 Einträge des Servers, die keinen Sinn ergeben.</source>
-        <translation>Nei progressi di %1 mancano %2 voci del server che non hanno senso.</translation>
+        <source>Im Lernstand von %1 fehlen Einträge des Servers, die keinen Sinn ergeben: %2.</source>
+        <translation>Nei progressi di %1 mancano voci del server senza senso: %2.</translation>
     </message>
     <message>
-        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <source>Einträge des Servers, die keinen Sinn ergaben und in der Datei fehlen: %1.</source>
         <extracomment>After saving the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
-        <translation>%1 voci del server non avevano senso e mancano nel file.</translation>
+        <translation>Voci del server senza senso, assenti dal file: %1.</translation>
     </message>
 </context>
 <context>

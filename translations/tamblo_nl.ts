@@ -51,11 +51,6 @@
         <translation>De server van de school bewaart van %1 de naam, klas %2 en %3 oefeningen van %4 tot %5. Van elke oefening wordt bewaard: wanneer ze werd gecontroleerd, het level, rekening en betaling, de neergelegde munten en biljetten, het resultaat, hoe lang ze duurde en of ze met muis of toetsen werd gelegd.</translation>
     </message>
     <message>
-        <source>Dazu %1 Einträge, die sich nicht als Übung lesen lassen; sie fehlen in der Tabelle.</source>
-        <extracomment>%1 how many rows on the server could not be read as exercises.</extracomment>
-        <translation>Daarnaast %1 regels die niet als oefening te lezen zijn; ze ontbreken in de tabel.</translation>
-    </message>
-    <message>
         <source>Geprüft</source>
         <extracomment>Columns of the table of a child&apos;s exercises.</extracomment>
         <translation>Gecontroleerd</translation>
@@ -87,6 +82,11 @@
     <message>
         <source>Mit</source>
         <translation>Met</translation>
+    </message>
+    <message>
+        <source>Einträge, die sich nicht als Übung lesen lassen und in der Tabelle fehlen: %1.</source>
+        <extracomment>%1 how many rows on the server could not be read as exercises.</extracomment>
+        <translation>Regels die niet als oefening te lezen zijn en in de tabel ontbreken: %1.</translation>
     </message>
 </context>
 <context>
@@ -499,9 +499,9 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
 <context>
     <name>Klassenstart</name>
     <message>
-        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <source>Einträge des Servers, die keinen Sinn ergaben und in der Datei fehlen: %1.</source>
         <extracomment>On the terminal after the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
-        <translation>%1 regels op de server hadden geen zin en ontbreken in het bestand.</translation>
+        <translation>Regels op de server die geen zin hadden en in het bestand ontbreken: %1.</translation>
     </message>
 </context>
 <context>
@@ -577,8 +577,13 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
     </message>
     <message>
         <source>Der Rechner „%1“ (Raum %2) hat %3 Übungen geschickt, die der Server abwies: %4.</source>
-        <extracomment>One line about refused exercises: %1 the machine&apos;s name, %2 the room&apos;s login, %3 how many, %4 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
+        <extracomment>One line about refused exercises: %1 the machine&apos;s name, %2 the room&apos;s login, %3 how many (2 or more), %4 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
         <translation>De computer „%1” (lokaal %2) stuurde %3 oefeningen die de server weigerde: %4.</translation>
+    </message>
+    <message>
+        <source>Der Rechner „%1“ (Raum %2) hat eine Übung geschickt, die der Server abwies: %3.</source>
+        <extracomment>One line about a refused exercise: %1 the machine&apos;s name, %2 the room&apos;s login, %3 why (&quot;ein Level, das es nicht gibt&quot;).</extracomment>
+        <translation>De computer „%1” (lokaal %2) stuurde een oefening die de server weigerde: %3.</translation>
     </message>
 </context>
 <context>
@@ -1144,11 +1149,6 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
 <context>
     <name>TKindaktionen</name>
     <message>
-        <source>%1 Einträge auf dem Server ergaben keinen Sinn und fehlen darin.</source>
-        <extracomment>After saving a child&apos;s data: %1 rows on the server made no sense and were left out.</extracomment>
-        <translation>%1 regels op de server hadden geen zin en ontbreken erin.</translation>
-    </message>
-    <message>
         <source>Daten von %1 %2.%3</source>
         <extracomment>The file name offered for a child&apos;s data: %1 the child and class (&quot;Mia 4a&quot;), %2 today (2027-01-04), %3 the extension (&quot;csv&quot;, &quot;pdf&quot;).</extracomment>
         <translation>Gegevens van %1 %2.%3</translation>
@@ -1218,6 +1218,11 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
         <source>%1 ist mit %3 Übungen aus der Klasse %2 gelöscht.</source>
         <extracomment>%1 the child&apos;s name, %2 the class, %3 how many exercises went.</extracomment>
         <translation>%1 is met %3 oefeningen uit klas %2 verwijderd.</translation>
+    </message>
+    <message>
+        <source>Einträge des Servers, die keinen Sinn ergaben und darin fehlen: %1.</source>
+        <extracomment>After saving a child&apos;s data: %1 rows on the server made no sense and were left out.</extracomment>
+        <translation>Regels op de server die geen zin hadden en hierin ontbreken: %1.</translation>
     </message>
 </context>
 <context>
@@ -1416,13 +1421,13 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
         <translation>Op de server is u nog geen klas toegewezen. De administratie wijst u klassen toe, of „Klassenlijst inlezen” maakt er een aan.</translation>
     </message>
     <message>
-        <source>Im Lernstand von %1 fehlen %2 Einträge des Servers, die keinen Sinn ergeben.</source>
-        <translation>In de voortgang van %1 ontbreken %2 regels van de server die geen zin hebben.</translation>
+        <source>Im Lernstand von %1 fehlen Einträge des Servers, die keinen Sinn ergeben: %2.</source>
+        <translation>In de voortgang van %1 ontbreken regels van de server die geen zin hebben: %2.</translation>
     </message>
     <message>
-        <source>%1 Einträge des Servers ergaben keinen Sinn und fehlen in der Datei.</source>
+        <source>Einträge des Servers, die keinen Sinn ergaben und in der Datei fehlen: %1.</source>
         <extracomment>After saving the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
-        <translation>%1 regels op de server hadden geen zin en ontbreken in het bestand.</translation>
+        <translation>Regels op de server die geen zin hadden en in het bestand ontbreken: %1.</translation>
     </message>
 </context>
 <context>

@@ -84,8 +84,8 @@ bool TAuskunftMaler::Male(QPagedPaintDevice& geraet) {
     if (FUebersprungen > 0)
         //: %1 how many rows on the server could not be read as exercises.
         s.Zeile(QCoreApplication::translate(
-                    "Auskunftmaler", "Dazu %1 Einträge, die sich nicht als Übung lesen lassen; sie "
-                                     "fehlen in der Tabelle.")
+                    "Auskunftmaler", "Einträge, die sich nicht als Übung lesen lassen und in der "
+                                     "Tabelle fehlen: %1.")
                     .arg(FUebersprungen),
                 BerichtSchrift(12), schwarz, 4);
     s.Weiter(10);

@@ -31,7 +31,8 @@ QString gelesenText(qint64 uebersprungen) {
     //: After saving a child's data: %1 rows on the server made no sense and were left out.
     return QLatin1Char(' ') +
            QCoreApplication::translate(
-               "TKindaktionen", "%1 Einträge auf dem Server ergaben keinen Sinn und fehlen darin.")
+               "TKindaktionen",
+               "Einträge des Servers, die keinen Sinn ergaben und darin fehlen: %1.")
                .arg(uebersprungen);
 }
 

@@ -219,6 +219,8 @@ TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* paren
     connect(FKlassen, &QComboBox::currentIndexChanged, this, [this] { zeigeTabelle(); });
     connect(FZeitraum, &QComboBox::currentIndexChanged, this, [this] { zeigeTabelle(); });
     connect(neu, &QPushButton::clicked, this, &TKlassenfenster::Neu);
+    connect(FAnsicht->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this] { FSortiertVonHand = true; });
     auto* f5 = new QShortcut(QKeySequence::Refresh, this);
     connect(f5, &QShortcut::activated, this, &TKlassenfenster::Neu);
     connect(einlesen, &QPushButton::clicked, this, [this] { listeWaehlen(); });
@@ -403,6 +405,10 @@ void TKlassenfenster::zeigeTabelle() {
     FGezeigt = gewaehlteKlassen();
     const int frage = ++FTabellenfrage;
     FAnsicht->setColumnHidden(SpalteDerKlasse, !mehrereKlassen());
+    // Until the teacher sorts by a column herself: several classes by class, one by name.
+    if (!FSortiertVonHand)
+        FAnsicht->horizontalHeader()->setSortIndicator(
+            mehrereKlassen() ? SpalteDerKlasse : Versatz + SpalteName, Qt::AscendingOrder);
     if (FGezeigt.isEmpty()) {
         tabelleFuellen({});
         //: The teacher teaches no class on the server yet. „Klassenliste einlesen“ must read as
@@ -457,7 +463,9 @@ void TKlassenfenster::tabelleFuellen(std::vector<Klassenzeile> zeilen) {
             k.MittlereDauerMs(),
             k.ZuletztMs.value_or(-1),
         };
-        QList<QStandardItem*> reihe{zelle(k.Klasse, k.Klasse.toLower())};
+        // The class column sorts by class, then name.
+        QList<QStandardItem*> reihe{
+            zelle(k.Klasse, k.Klasse.toLower() + QChar(0) + k.Name.toLower())};
         for (int s = 0; s < Klassenspalten; ++s) {
             reihe << zelle(texte[s], werte[s]);
             if (s != SpalteName)
@@ -545,8 +553,8 @@ void TKlassenfenster::ZeigeLernstand(const QString& klasse, const QString& lerne
             }
             melde(kopie.Uebersprungen > 0
                       //: %1 is the learner's name, %2 how many rows on the server made no sense.
-                      ? tr("Im Lernstand von %1 fehlen %2 Einträge des Servers, die keinen Sinn "
-                           "ergeben.")
+                      ? tr("Im Lernstand von %1 fehlen Einträge des Servers, die keinen Sinn "
+                           "ergeben: %2.")
                             .arg(lernender)
                             .arg(kopie.Uebersprungen)
                       : QString());
@@ -584,8 +592,8 @@ void TKlassenfenster::SpeichereCsv(const QString& pfad, Fertig fertig) {
                 melde(tr("Die Klasse lässt sich nicht lesen: %1").arg(a.Fehler));
             } else {
                 //: After saving the class's CSV: %1 rows made no sense and were left out.
-                melde(a.Uebersprungen > 0 ? tr("%1 Einträge des Servers ergaben keinen Sinn und "
-                                               "fehlen in der Datei.")
+                melde(a.Uebersprungen > 0 ? tr("Einträge des Servers, die keinen Sinn ergaben "
+                                               "und in der Datei fehlen: %1.")
                                                 .arg(a.Uebersprungen)
                                           : QString());
             }

@@ -102,6 +102,7 @@ private:
     TKindaktionen* FKind;
     // Counts the table's questions: only the answer to the last one is shown.
     int FTabellenfrage = 0;
+    bool FSortiertVonHand = false;
     QPointer<TLernstandFenster> FLetzteSeite;
     QDate FHeute;
     QComboBox* FKlassen;

@@ -75,8 +75,9 @@ int KlassenCsvAusgeben(const QString& dienst) {
     aus.flush();
     if (uebersprungen > 0)
         //: On the terminal after the class's CSV: %1 rows made no sense and were left out.
-        fehler(QCoreApplication::translate("Klassenstart", "%1 Einträge des Servers ergaben "
-                                                           "keinen Sinn und fehlen in der Datei.")
+        fehler(QCoreApplication::translate("Klassenstart",
+                                           "Einträge des Servers, die keinen "
+                                           "Sinn ergaben und in der Datei fehlen: %1.")
                    .arg(uebersprungen));
     return 0;
 }

@@ -79,8 +79,17 @@ QString UnstimmigText(qint64 anzahl) {
 QString AbweisungenText(const std::vector<Abweisungszeile>& zeilen) {
     QStringList teile;
     for (const Abweisungszeile& z : zeilen) {
+        if (z.Anzahl == 1) {
+            //: One line about a refused exercise: %1 the machine's name, %2 the room's login,
+            //: %3 why ("ein Level, das es nicht gibt").
+            teile << QCoreApplication::translate("Klassentexte",
+                                                 "Der Rechner „%1“ (Raum %2) hat eine Übung "
+                                                 "geschickt, die der Server abwies: %3.")
+                         .arg(z.Rechner, z.Raum, AbweisungText(z.Grund));
+            continue;
+        }
         //: One line about refused exercises: %1 the machine's name, %2 the room's login, %3
-        //: how many, %4 why ("ein Level, das es nicht gibt").
+        //: how many (2 or more), %4 why ("ein Level, das es nicht gibt").
         teile << QCoreApplication::translate("Klassentexte",
                                              "Der Rechner „%1“ (Raum %2) hat %3 Übungen "
                                              "geschickt, die der Server abwies: %4.")

@@ -576,15 +576,15 @@ private slots:
         aufKlasse(f, QStringLiteral("4a"));
         QVERIFY2(f.Hinweise().contains(QStringLiteral("1 Übung auf dem Server ergibt keinen Sinn")),
                  qPrintable(f.Hinweise()));
-        QVERIFY2(f.Hinweise().contains(QStringLiteral("Der Rechner „pc-3“ (Raum raum) hat 1 "
-                                                      "Übungen geschickt, die der Server abwies: "
+        QVERIFY2(f.Hinweise().contains(QStringLiteral("Der Rechner „pc-3“ (Raum raum) hat eine "
+                                                      "Übung geschickt, die der Server abwies: "
                                                       "eine Zeit vor 2020 oder in der Zukunft.")),
                  qPrintable(f.Hinweise()));
         // The table, the page and the CSV open as before.
         QCOMPARE(spalte(f.Tabelle(), 1), (QStringList{"Ben", "Mia", "Zoë"}));
         QPointer<TLernstandFenster> seite = ::seite(f, QStringLiteral("Zoë"));
         QVERIFY2(seite, qPrintable(f.Meldung()));
-        QVERIFY2(f.Meldung().contains(QStringLiteral("fehlen 1 Einträge")),
+        QVERIFY2(f.Meldung().contains(QStringLiteral("die keinen Sinn ergeben: 1.")),
                  qPrintable(f.Meldung()));
         delete seite;
         QVERIFY(admin.Fuehre("DELETE FROM tamblo.uebungen WHERE level = 99").Gut);

@@ -22,19 +22,17 @@ bool TBerichtMaler::Male(QPagedPaintDevice& geraet) {
 
     const TLernstandBericht& b = FBericht;
     const TDiagrammfarben farben = TDiagrammfarben::Papier();
-    const QColor schwarz(Qt::black);
-    const QColor grau(0x55, 0x55, 0x55);
     //: The report's heading and the footer of each page; %1 is the learner's name.
     const QString titel =
         QCoreApplication::translate("Berichtmaler", "Lernstand von %1").arg(b.Lernender());
     TBerichtSeiten s(p, geraet, flaeche, titel);
 
-    s.Zeile(titel, BerichtSchrift(24, true), schwarz, 2);
-    s.Zeile(SpanneText(b), BerichtSchrift(14), schwarz, 2);
-    s.Zeile(ErstelltText(FErstellt), BerichtSchrift(11), grau, 14);
+    s.Zeile(titel, BerichtSchrift(24, true), BerichtSchwarz, 2);
+    s.Zeile(SpanneText(b), BerichtSchrift(14), BerichtSchwarz, 2);
+    s.Zeile(ErstelltText(FErstellt), BerichtSchrift(11), BerichtGrau, 14);
 
     if (b.Leer()) {
-        s.Zeile(LeerText(b), BerichtSchrift(14), schwarz);
+        s.Zeile(LeerText(b), BerichtSchrift(14), BerichtSchwarz);
         s.Ende();
         return p.end();
     }
@@ -49,11 +47,11 @@ bool TBerichtMaler::Male(QPagedPaintDevice& geraet) {
         QColor Farbe;
     };
     const auto teile = [&](const Kennzahltext& k) {
-        std::vector<Teil> t = {{k.Titel, BerichtSchrift(11), grau},
-                               {k.Wert, BerichtSchrift(22, true), schwarz},
-                               {k.Zusatz, BerichtSchrift(11), schwarz}};
+        std::vector<Teil> t = {{k.Titel, BerichtSchrift(11), BerichtGrau},
+                               {k.Wert, BerichtSchrift(22, true), BerichtSchwarz},
+                               {k.Zusatz, BerichtSchrift(11), BerichtSchwarz}};
         if (!k.Vergleich.isEmpty())
-            t.push_back({k.Vergleich, BerichtSchrift(11), grau});
+            t.push_back({k.Vergleich, BerichtSchrift(11), BerichtGrau});
         return t;
     };
     // Paints a box's parts from `oben` (or only measures them); returns the box's height.
@@ -77,7 +75,7 @@ bool TBerichtMaler::Male(QPagedPaintDevice& geraet) {
     }
     s.Weiter(hoehe + 10);
     if (!b.HatDavor())
-        s.Zeile(KeinDavorText(), BerichtSchrift(12), schwarz, 10);
+        s.Zeile(KeinDavorText(), BerichtSchrift(12), BerichtSchwarz, 10);
 
     // The charts: the exercises across the page, the levels and the errors beside each other.
     const QFont diagrammSchrift = BerichtSchrift(11);
@@ -97,11 +95,12 @@ bool TBerichtMaler::Male(QPagedPaintDevice& geraet) {
         const QPointF linksOrt(s.Links(), s.Y());
         const QPointF rechtsOrt(s.Links() + halb + luecke, s.Y());
         const qreal h =
-            std::max(s.Absatz(links, BerichtSchrift(11), grau, linksOrt, halb, false),
-                     s.Absatz(rechts, BerichtSchrift(11), grau, rechtsOrt, halb, false));
+            std::max(s.Absatz(links, BerichtSchrift(11), BerichtGrau, linksOrt, halb, false),
+                     s.Absatz(rechts, BerichtSchrift(11), BerichtGrau, rechtsOrt, halb, false));
         s.Platz(h);
-        s.Absatz(links, BerichtSchrift(11), grau, QPointF(s.Links(), s.Y()), halb);
-        s.Absatz(rechts, BerichtSchrift(11), grau, QPointF(s.Links() + halb + luecke, s.Y()), halb);
+        s.Absatz(links, BerichtSchrift(11), BerichtGrau, QPointF(s.Links(), s.Y()), halb);
+        s.Absatz(rechts, BerichtSchrift(11), BerichtGrau, QPointF(s.Links() + halb + luecke, s.Y()),
+                 halb);
         s.Weiter(h + 10);
     }
 
@@ -110,21 +109,21 @@ bool TBerichtMaler::Male(QPagedPaintDevice& geraet) {
         s.Platz(60);
         //: The heading of the last wrong exercises.
         s.Zeile(QCoreApplication::translate("Berichtmaler", "Die letzten Fehler"),
-                BerichtSchrift(16, true), schwarz, 6);
+                BerichtSchrift(16, true), BerichtSchwarz, 6);
         TStueckmaler maler(30);
         const qreal dichte = 3; // pictures at three pixels per unit: sharp on paper
         const QFont wortSchrift = BerichtSchrift(11);
         const qreal spalte = 100;
         const auto [gelegt, wenigste, nichts] = FehlerStueckworte();
         for (const Uebungseintrag& e : b.Fehler()) {
-            const qreal kopf = s.Absatz(FehlerKopf(e, b.Heute()), BerichtSchrift(12, true), schwarz,
-                                        QPointF(), s.Breite(), false);
+            const qreal kopf = s.Absatz(FehlerKopf(e, b.Heute()), BerichtSchrift(12, true),
+                                        BerichtSchwarz, QPointF(), s.Breite(), false);
             s.Platz(kopf + 20 + 2 * maler.Hoehe() + 12);
-            s.Zeile(FehlerKopf(e, b.Heute()), BerichtSchrift(12, true), schwarz, 0);
-            s.Zeile(FehlerAngaben(e), BerichtSchrift(11), schwarz, 2);
+            s.Zeile(FehlerKopf(e, b.Heute()), BerichtSchrift(12, true), BerichtSchwarz, 0);
+            s.Zeile(FehlerAngaben(e), BerichtSchrift(11), BerichtSchwarz, 2);
             for (const auto& [wort, stuecke] :
                  {std::pair{gelegt, &e.Gelegt}, std::pair{wenigste, &e.Wenigste}}) {
-                p.setPen(schwarz);
+                p.setPen(BerichtSchwarz);
                 p.setFont(wortSchrift);
                 p.drawText(QRectF(s.Links(), s.Y(), spalte, maler.Hoehe()),
                            Qt::AlignLeft | Qt::AlignVCenter, wort);

@@ -79,7 +79,7 @@ void TBerichtSeiten::Zeile(const QString& text, const QFont& f, const QColor& fa
 }
 
 void TBerichtSeiten::fuss() {
-    FP.setPen(QColor(0x55, 0x55, 0x55));
+    FP.setPen(BerichtGrau);
     FP.setFont(BerichtSchrift(10));
     FP.drawText(
         QRectF(FFlaeche.left(), FFlaeche.bottom() - 16, FFlaeche.width(), 16),

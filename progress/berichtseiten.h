@@ -13,6 +13,10 @@ class QPainter;
 // units of 1/96 inch whatever the device's resolution, a footer with the page's number, and
 // charts painted as vectors.
 
+// The ink of the reports: black for what is read, grey for what stands beside it.
+inline const QColor BerichtSchwarz{Qt::black};
+inline const QColor BerichtGrau{0x55, 0x55, 0x55};
+
 // DejaVu Sans at `pixel` logical units.
 QFont BerichtSchrift(qreal pixel, bool fett = false);
 

@@ -46,16 +46,14 @@ bool TAuskunftMaler::Male(QPagedPaintDevice& geraet) {
     const QRectF flaeche = BeginneBericht(p, geraet);
     if (flaeche.isEmpty())
         return false;
-    const QColor schwarz(Qt::black);
-    const QColor grau(0x55, 0x55, 0x55);
     const QLocale ort;
     //: The heading of a child's data for the parents; %1 is the child's name, %2 the class.
     const QString titel =
         QCoreApplication::translate("Auskunftmaler", "Gespeicherte Daten von %1, Klasse %2")
             .arg(FName, FKlasse);
     TBerichtSeiten s(p, geraet, flaeche, titel);
-    s.Zeile(titel, BerichtSchrift(22, true), schwarz, 2);
-    s.Zeile(ErstelltText(FErstellt), BerichtSchrift(11), grau, 12);
+    s.Zeile(titel, BerichtSchrift(22, true), BerichtSchwarz, 2);
+    s.Zeile(ErstelltText(FErstellt), BerichtSchrift(11), BerichtGrau, 12);
     QString umfang;
     if (FUebungen.empty()) {
         //: %1 the child's name, %2 the class.
@@ -80,14 +78,14 @@ bool TAuskunftMaler::Male(QPagedPaintDevice& geraet) {
                           ort.toString(erste, QLocale::ShortFormat),
                           ort.toString(letzte, QLocale::ShortFormat));
     }
-    s.Zeile(umfang, BerichtSchrift(12), schwarz, 4);
+    s.Zeile(umfang, BerichtSchrift(12), BerichtSchwarz, 4);
     if (FUebersprungen > 0)
         //: %1 how many rows on the server could not be read as exercises.
         s.Zeile(QCoreApplication::translate(
                     "Auskunftmaler", "Einträge, die sich nicht als Übung lesen lassen und in der "
                                      "Tabelle fehlen: %1.")
                     .arg(FUebersprungen),
-                BerichtSchrift(12), schwarz, 4);
+                BerichtSchrift(12), BerichtSchwarz, 4);
     s.Weiter(10);
     if (FUebungen.empty()) {
         s.Ende();
@@ -126,7 +124,7 @@ bool TAuskunftMaler::Male(QPagedPaintDevice& geraet) {
         qreal h = 0, x = s.Links();
         for (int sp = 0; sp < kopf.size(); ++sp) {
             const qreal breite = anteil[std::size_t(sp)] * s.Breite();
-            h = std::max(h, s.Absatz(t[sp], f, schwarz, QPointF(x + rand, s.Y() + 2),
+            h = std::max(h, s.Absatz(t[sp], f, BerichtSchwarz, QPointF(x + rand, s.Y() + 2),
                                      breite - 2 * rand, malen));
             x += breite;
         }

@@ -23,19 +23,17 @@ bool TKlassenberichtMaler::Male(QPagedPaintDevice& geraet) {
     const QRectF flaeche = BeginneBericht(p, geraet);
     if (flaeche.isEmpty())
         return false;
-    const QColor schwarz(Qt::black);
-    const QColor grau(0x55, 0x55, 0x55);
     //: The report's heading and the footer of each page; %1 is the class's name ("4a").
     const QString titel =
         QCoreApplication::translate("Klassenbericht", "Lernstand der Klasse %1").arg(FKlasse);
     TBerichtSeiten s(p, geraet, flaeche, titel);
-    s.Zeile(titel, BerichtSchrift(24, true), schwarz, 2);
-    s.Zeile(FSpanne, BerichtSchrift(14), schwarz, 2);
-    s.Zeile(ErstelltText(FErstellt), BerichtSchrift(11), grau, 14);
+    s.Zeile(titel, BerichtSchrift(24, true), BerichtSchwarz, 2);
+    s.Zeile(FSpanne, BerichtSchrift(14), BerichtSchwarz, 2);
+    s.Zeile(ErstelltText(FErstellt), BerichtSchrift(11), BerichtGrau, 14);
     if (FZeilen.empty()) {
         s.Zeile(
             QCoreApplication::translate("Klassenbericht", "Die Klasse hat noch keine Lernenden."),
-            BerichtSchrift(14), schwarz);
+            BerichtSchrift(14), BerichtSchwarz);
 
         s.Ende();
         return p.end();
@@ -66,12 +64,12 @@ bool TKlassenberichtMaler::Male(QPagedPaintDevice& geraet) {
         qreal h = 0, x = s.Links();
         for (int sp = 0; sp < Klassenspalten; ++sp) {
             const qreal innen = breite[sp] - 2 * rand;
-            h = std::max(h, s.Absatz(t[sp], f, schwarz, QPointF(), innen, false));
+            h = std::max(h, s.Absatz(t[sp], f, BerichtSchwarz, QPointF(), innen, false));
             if (malen) {
                 // Figures to the right, as in the window; a shorter text moved by its width.
                 const qreal text = std::min(innen, QFontMetricsF(f).horizontalAdvance(t[sp]));
                 const qreal links = sp == SpalteName ? x + rand : x + breite[sp] - rand - text;
-                s.Absatz(t[sp], f, schwarz, QPointF(links, s.Y() + 3),
+                s.Absatz(t[sp], f, BerichtSchwarz, QPointF(links, s.Y() + 3),
                          sp == SpalteName ? innen : text + 1);
             }
             x += breite[sp];

@@ -197,6 +197,15 @@ std::vector<const char*> zeigerAuf(const TPgWerte& werte) {
     return zeiger;
 }
 
+// The message, its SQLSTATE and the hint a failed statement's result carries.
+void lieseFehler(const PGresult* r, PgAntwort& antwort) {
+    antwort.Fehler = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+    if (const char* stand = PQresultErrorField(r, PG_DIAG_SQLSTATE))
+        antwort.SqlState = QString::fromLatin1(stand);
+    if (const char* hinweis = PQresultErrorField(r, PG_DIAG_MESSAGE_HINT))
+        antwort.Hinweis = QString::fromUtf8(hinweis);
+}
+
 void abbrechen(pg_conn* verbindung) {
     if (PGcancel* abbruch = PQgetCancel(verbindung)) {
         char grund[256];
@@ -207,15 +216,27 @@ void abbrechen(pg_conn* verbindung) {
 
 } // namespace
 
+PgAntwort TPgVerbindung::NichtVerbunden() {
+    PgAntwort antwort;
+    antwort.Fehler = FFehler.isEmpty() ? QStringLiteral("not connected") : FFehler;
+    if (FArt == Serverfehler::Keiner)
+        FArt = Serverfehler::NichtErreichbar;
+    return antwort;
+}
+
+void TPgVerbindung::MerkeFehler(const PgAntwort& antwort) {
+    FFehler = antwort.Fehler;
+    FArt = !IstVerbunden() || antwort.SqlState.startsWith(QLatin1String("08"))
+               ? Serverfehler::NichtErreichbar
+           : antwort.SqlState == QLatin1String("42501") ? Serverfehler::KeinRecht
+                                                        : Serverfehler::Sonstiges;
+}
+
 PgAntwort TPgVerbindung::JedeZeile(const char* sql, const TPgWerte& werte,
                                    const std::function<bool(const TPgZeile&)>& zeile) {
     PgAntwort antwort;
-    if (!IstVerbunden()) {
-        antwort.Fehler = FFehler.isEmpty() ? QStringLiteral("not connected") : FFehler;
-        if (FArt == Serverfehler::Keiner)
-            FArt = Serverfehler::NichtErreichbar;
-        return antwort;
-    }
+    if (!IstVerbunden())
+        return NichtVerbunden();
     const std::vector<const char*> zeiger = zeigerAuf(werte);
     if (!PQsendQueryParams(FVerbindung, sql, static_cast<int>(zeiger.size()), nullptr,
                            zeiger.data(), nullptr, nullptr, 0) ||
@@ -240,9 +261,7 @@ PgAntwort TPgVerbindung::JedeZeile(const char* sql, const TPgWerte& werte,
         } else if (stand == PGRES_TUPLES_OK || stand == PGRES_COMMAND_OK) {
             fertig = true;
         } else if (weiter && antwort.Fehler.isEmpty()) {
-            antwort.Fehler = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
-            if (PQresultErrorField(r, PG_DIAG_SQLSTATE))
-                antwort.SqlState = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+            lieseFehler(r, antwort);
         }
         PQclear(r);
     }
@@ -250,26 +269,16 @@ PgAntwort TPgVerbindung::JedeZeile(const char* sql, const TPgWerte& werte,
     if (!antwort.Gut) {
         if (antwort.Fehler.isEmpty())
             antwort.Fehler = QString::fromUtf8(PQerrorMessage(FVerbindung)).trimmed();
-        FFehler = antwort.Fehler;
-        FArt = !IstVerbunden() || antwort.SqlState.startsWith(QLatin1String("08"))
-                   ? Serverfehler::NichtErreichbar
-               : antwort.SqlState == QLatin1String("42501") ? Serverfehler::KeinRecht
-                                                            : Serverfehler::Sonstiges;
+        MerkeFehler(antwort);
     }
     return antwort;
 }
 
 PgAntwort TPgVerbindung::Fuehre(const char* sql, const TPgWerte& werte) {
     PgAntwort antwort;
-    if (!IstVerbunden()) {
-        antwort.Fehler = FFehler.isEmpty() ? QStringLiteral("not connected") : FFehler;
-        if (FArt == Serverfehler::Keiner)
-            FArt = Serverfehler::NichtErreichbar;
-        return antwort;
-    }
-    std::vector<const char*> zeiger;
-    for (const auto& w : werte.Liste())
-        zeiger.push_back(w ? w->constData() : nullptr);
+    if (!IstVerbunden())
+        return NichtVerbunden();
+    const std::vector<const char*> zeiger = zeigerAuf(werte);
     PGresult* r = PQexecParams(FVerbindung, sql, static_cast<int>(zeiger.size()), nullptr,
                                zeiger.data(), nullptr, nullptr, 0);
     const ExecStatusType stand = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
@@ -289,17 +298,11 @@ PgAntwort TPgVerbindung::Fuehre(const char* sql, const TPgWerte& werte) {
             }
         }
     } else {
-        antwort.Fehler =
-            QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(FVerbindung)).trimmed();
-        if (r && PQresultErrorField(r, PG_DIAG_SQLSTATE))
-            antwort.SqlState = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-        if (r && PQresultErrorField(r, PG_DIAG_MESSAGE_HINT))
-            antwort.Hinweis = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_HINT));
-        FFehler = antwort.Fehler;
-        FArt = !IstVerbunden() || antwort.SqlState.startsWith(QLatin1String("08"))
-                   ? Serverfehler::NichtErreichbar
-               : antwort.SqlState == QLatin1String("42501") ? Serverfehler::KeinRecht
-                                                            : Serverfehler::Sonstiges;
+        if (r)
+            lieseFehler(r, antwort);
+        else
+            antwort.Fehler = QString::fromUtf8(PQerrorMessage(FVerbindung)).trimmed();
+        MerkeFehler(antwort);
     }
     if (r)
         PQclear(r);

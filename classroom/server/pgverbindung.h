@@ -127,6 +127,10 @@ public:
     Serverfehler LetzteArt() const { return FArt; }
 
 private:
+    PgAntwort NichtVerbunden();
+    // Keeps a failed statement's message and what kind of failure it was.
+    void MerkeFehler(const PgAntwort& antwort);
+
     Parameter FParameter;
     pg_conn* FVerbindung = nullptr;
     QString FFehler;

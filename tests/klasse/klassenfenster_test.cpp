@@ -109,6 +109,13 @@ bool beantwortet(const TKlassenfenster& f) {
     return QTest::qWaitFor([&] { return !f.Fragt(); }, 60000);
 }
 
+// A class list as a teacher's spreadsheet writes it; empty when it could not be written.
+QString klassenliste(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt) {
+    const QString datei = ordner.filePath(name);
+    QFile csv(datei);
+    return csv.open(QIODevice::WriteOnly) && csv.write(inhalt) == inhalt.size() ? datei : QString();
+}
+
 // The learner's page, once the window has read it; nullptr when it could not.
 TLernstandFenster* seite(TKlassenfenster& f, const QString& name,
                          const QString& klasse = QStringLiteral("4a")) {
@@ -386,11 +393,10 @@ private slots:
 
     void listeEinlesenNachVorschau() {
         QTemporaryDir ordner;
-        const QString datei = ordner.filePath(QStringLiteral("liste.csv"));
-        QFile csv(datei);
-        QVERIFY(csv.open(QIODevice::WriteOnly));
-        csv.write("Name;Klasse\n\"Lu; Lu\";4b\nx'); DROP TABLE tamblo.lernende; --;4b\nAda;4b\n");
-        csv.close();
+        const QString datei = klassenliste(
+            ordner, QStringLiteral("liste.csv"),
+            "Name;Klasse\n\"Lu; Lu\";4b\nx'); DROP TABLE tamblo.lernende; --;4b\nAda;4b\n");
+        QVERIFY(!datei.isEmpty());
         TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
         f.show();
         f.Neu();
@@ -427,11 +433,10 @@ private slots:
     // the teacher then teaches it. "ada" differs from Ada of 4b only by case: refused.
     void neueKlasseNurWennGewollt() {
         QTemporaryDir ordner;
-        const QString datei = ordner.filePath(QStringLiteral("neu.csv"));
-        QFile csv(datei);
-        QVERIFY(csv.open(QIODevice::WriteOnly));
-        csv.write("Name;Klasse\nOla;4d\nada;4b\nEmma;4b\n\"=HYPERLINK(\"\"x\"\")\";4d\n");
-        csv.close();
+        const QString datei =
+            klassenliste(ordner, QStringLiteral("neu.csv"),
+                         "Name;Klasse\nOla;4d\nada;4b\nEmma;4b\n\"=HYPERLINK(\"\"x\"\")\";4d\n");
+        QVERIFY(!datei.isEmpty());
         TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
         f.show();
         f.Neu();

@@ -52,12 +52,13 @@ std::optional<Statistikzeile> Sitzung::NeueUebungBeginnen() {
 
 void Sitzung::UebungZiehen() {
     const ::Level& level = Levels[FLevel - 1];
-    const Rechnung rechnung = ZieheRechnung(*FZufall, level.Grenze);
-    FUebung.Rechnungsbetrag = rechnung.Betrag;
-    FRechnungText = AnzeigeText(rechnung.Text);
-    const Zahlung zahlung = BerechneZahlung(FUebung.Rechnungsbetrag, FZufall->Random(8));
-    FUebung.KundeGibtBetrag = zahlung.Betrag;
-    FZahlungText = zahlung.Anzeige;
+    const GezogeneAufgabe g =
+        FZiehung.Ziehe(*FZufall, level.Grenze, FGezielt ? &FKoennen : nullptr);
+    FZiel = g.Ziel;
+    FUebung.Rechnungsbetrag = g.Aufgabe.Rechnung.Betrag;
+    FRechnungText = AnzeigeText(g.Aufgabe.Rechnung.Text);
+    FUebung.KundeGibtBetrag = g.Aufgabe.Zahlung.Betrag;
+    FZahlungText = g.Aufgabe.Zahlung.Anzeige;
     FUebung.Level = level.Nummer;
     FPerMaus = FPerTaste = false;
     FFrage = false;
@@ -124,6 +125,7 @@ Pruefschritt Sitzung::Pruefe(double rueckgeld, const Stueckzahlen& gelegt, long 
     }
     schritt.Zeigen = Pruefschritt::Dialog::Warnung;
     schritt.Aufzeichnen = FGeprueft;
+    zaehle(FGeprueft);
     return schritt;
 }
 
@@ -141,6 +143,7 @@ Antwortschritt Sitzung::Beantworte(bool ja) {
     FGeprueft.Abgelehnt = !ja;
     schritt.Aufzeichnen = FGeprueft;
     if (ja) {
+        zaehle(FGeprueft);
         ++FUebung.AnzahlUebungen;
         ++FUebung.LevelZaehler;
         schritt.NeueUebung = true;
@@ -150,4 +153,15 @@ Antwortschritt Sitzung::Beantworte(bool ja) {
         FPhase = Phase::Legen;
     }
     return schritt;
+}
+
+void Sitzung::zaehle(const Pruefdaten& d) {
+    Zaehle(FKoennen, d.RechnungCent, d.ZahlungCent, d.Gelegt);
+    FGezaehlt.push_back(d);
+}
+
+void Sitzung::SetzeKoennen(const Koennensstand& stand) {
+    FKoennen = stand;
+    for (const Pruefdaten& d : FGezaehlt)
+        Zaehle(FKoennen, d.RechnungCent, d.ZahlungCent, d.Gelegt);
 }

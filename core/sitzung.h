@@ -1,6 +1,8 @@
 #pragma once
 
 #include "generator.h"
+#include "gezielteziehung.h"
+#include "koennen.h"
 #include "legeart.h"
 #include "uebungszustand.h"
 #include "wenigstestuecke.h"
@@ -8,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // One sitting at the trainer, as a value: the exercise on the table, the level
 // and its step up, the counts of judged exercises, where the exercise stands,
@@ -63,6 +66,17 @@ public:
     bool AutomatischHoeher() const { return FAutomatischHoeher; }
     void SetzeAutomatischHoeher(bool an) { FAutomatischHoeher = an; }
 
+    // Aimed drawing: off, the exercises are exactly the plain drawing's. The estimate
+    // of the learner's skills counts every checked exercise either way; the one kept
+    // in the record is handed in once it is read, and the exercises checked before
+    // that are counted into it again.
+    bool Gezielt() const { return FGezielt; }
+    void SetzeGezielt(bool an) { FGezielt = an; }
+    void SetzeKoennen(const Koennensstand& stand);
+    const Koennensstand& Koennen() const { return FKoennen; }
+    // The skill the exercise on the table was aimed at, if it was.
+    std::optional<Faehigkeit> UebungsZiel() const { return FZiel; }
+
     Phase Stand() const { return FPhase; }
     // The exercise and the counts; tests set amounts through it.
     const Uebungszustand& Uebung() const { return FUebung; }
@@ -105,6 +119,13 @@ private:
     // The check waiting for its answer.
     bool FFrage = false;
     Pruefdaten FGeprueft;
+    bool FGezielt = false;
+    GezielteZiehung FZiehung;
+    Koennensstand FKoennen;
+    std::optional<Faehigkeit> FZiel;
+    std::vector<Pruefdaten> FGezaehlt; // counted since the start, to count again into the record's
+
+    void zaehle(const Pruefdaten& d);
 };
 
 // The headings of the two amounts, as the window shows them.

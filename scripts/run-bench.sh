@@ -163,6 +163,10 @@ for _ in 1 2 3; do "${as_user[@]}" "$build/bench/bench_record" 2000 100000; done
 values "$work/record.txt" store_p99_us | awk '{printf "%.6f\n", $1 / 2000}' >"$work/r-store.txt"
 values "$work/record.txt" bytes_per_exercise | awk '{printf "%.6f\n", $1 / 200}' >"$work/r-bytes.txt"
 
+say "aimed practice: 6,000 simulated learners, each with one weak skill"
+"$build/bench/bench_gezielt" >"$work/gezielt.txt" 2>"$work/gezielt.err"
+values "$work/gezielt.txt" paired_ratio >"$work/r-gezielt.txt"
+
 say "progress window: records of 1,000 and 100,000 exercises, opened over \"Alles\""
 for n in 1000 100000; do
     "${as_user[@]}" "$build/bench/bench_record_fill" "$work/lernstand-$n" "$n" >/dev/null 2>>"$work/lernstand.err"
@@ -365,6 +369,12 @@ row "class CSV: peak RSS at 1,000,020 / at 100,002" "$work/r-klassencsv-rss.txt"
 # without the child's choosing, against a family's trainer.
 row "trainer start-up, room's configuration / none" "$work/r-raumstart.txt" 1.2 "<= 1.2" \
     "$(ms "$work/raum-mit.txt" start_ms) ms vs $(ms "$work/raum-ohne.txt" start_ms) ms, chooser aside"
+# A line per weak skill and one over all learners, plain (the trainer as it was), plain with
+# "So geht's" after each wrong answer, and aimed with it: exercises until the weak skill is
+# learned, median / 90th percentile.
+row "aimed practice: exercises to learn, aimed / plain" "$work/r-gezielt.txt" 0.5 "<= 0.5" \
+    "median over the learners of each one's ratio, $(values "$work/gezielt.txt" pooled_ratio) as medians"
+sed -n '1,/^all /p' "$work/gezielt.txt" | sed 's/^/    /'
 echo "bench: $met of $total goals met"
 
 # References without a goal: the program and the text window (the bare window with only the

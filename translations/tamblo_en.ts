@@ -217,6 +217,33 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
     </message>
 </context>
 <context>
+    <name>Faehigkeit</name>
+    <message>
+        <source>Cent bis zum nächsten Zehner</source>
+        <translation>Cents up to the next ten cents</translation>
+    </message>
+    <message>
+        <source>Zehner bis zum Euro</source>
+        <translation>Tens of cents up to the euro</translation>
+    </message>
+    <message>
+        <source>Euro bis zum nächsten Schein</source>
+        <translation>Euros up to the next note</translation>
+    </message>
+    <message>
+        <source>Scheine bis zur Zahlung</source>
+        <translation>Notes up to the payment</translation>
+    </message>
+    <message>
+        <source>Münzen, die das Rückgeld rund machen</source>
+        <translation>Coins that make the change round</translation>
+    </message>
+    <message>
+        <source>Rückgeld mit den wenigsten Stücken</source>
+        <translation>Change with the fewest pieces</translation>
+    </message>
+</context>
+<context>
     <name>Klassenabfrage</name>
     <message>
         <source>%1 steht nicht (mehr) in der Klasse %2.</source>

@@ -217,6 +217,33 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
     </message>
 </context>
 <context>
+    <name>Faehigkeit</name>
+    <message>
+        <source>Cent bis zum nächsten Zehner</source>
+        <translation>Los céntimos hasta la siguiente decena</translation>
+    </message>
+    <message>
+        <source>Zehner bis zum Euro</source>
+        <translation>Las decenas de céntimos hasta el euro</translation>
+    </message>
+    <message>
+        <source>Euro bis zum nächsten Schein</source>
+        <translation>Los euros hasta el siguiente billete</translation>
+    </message>
+    <message>
+        <source>Scheine bis zur Zahlung</source>
+        <translation>Los billetes hasta el pago</translation>
+    </message>
+    <message>
+        <source>Münzen, die das Rückgeld rund machen</source>
+        <translation>Las monedas que redondean el cambio</translation>
+    </message>
+    <message>
+        <source>Rückgeld mit den wenigsten Stücken</source>
+        <translation>El cambio con el menor número de piezas</translation>
+    </message>
+</context>
+<context>
     <name>Klassenabfrage</name>
     <message>
         <source>%1 steht nicht (mehr) in der Klasse %2.</source>

@@ -217,6 +217,33 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
     </message>
 </context>
 <context>
+    <name>Faehigkeit</name>
+    <message>
+        <source>Cent bis zum nächsten Zehner</source>
+        <translation>Les centimes jusqu&apos;à la dizaine suivante</translation>
+    </message>
+    <message>
+        <source>Zehner bis zum Euro</source>
+        <translation>Les dizaines de centimes jusqu&apos;à l&apos;euro</translation>
+    </message>
+    <message>
+        <source>Euro bis zum nächsten Schein</source>
+        <translation>Les euros jusqu&apos;au billet suivant</translation>
+    </message>
+    <message>
+        <source>Scheine bis zur Zahlung</source>
+        <translation>Les billets jusqu&apos;au paiement</translation>
+    </message>
+    <message>
+        <source>Münzen, die das Rückgeld rund machen</source>
+        <translation>Les pièces qui arrondissent la monnaie</translation>
+    </message>
+    <message>
+        <source>Rückgeld mit den wenigsten Stücken</source>
+        <translation>La monnaie avec le moins de pièces</translation>
+    </message>
+</context>
+<context>
     <name>Klassenabfrage</name>
     <message>
         <source>%1 steht nicht (mehr) in der Klasse %2.</source>

@@ -217,6 +217,33 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
     </message>
 </context>
 <context>
+    <name>Faehigkeit</name>
+    <message>
+        <source>Cent bis zum nächsten Zehner</source>
+        <translation>I centesimi fino alla decina successiva</translation>
+    </message>
+    <message>
+        <source>Zehner bis zum Euro</source>
+        <translation>Le decine di centesimi fino all&apos;euro</translation>
+    </message>
+    <message>
+        <source>Euro bis zum nächsten Schein</source>
+        <translation>Gli euro fino alla banconota successiva</translation>
+    </message>
+    <message>
+        <source>Scheine bis zur Zahlung</source>
+        <translation>Le banconote fino al pagamento</translation>
+    </message>
+    <message>
+        <source>Münzen, die das Rückgeld rund machen</source>
+        <translation>Le monete che rendono tondo il resto</translation>
+    </message>
+    <message>
+        <source>Rückgeld mit den wenigsten Stücken</source>
+        <translation>Il resto con il minor numero di pezzi</translation>
+    </message>
+</context>
+<context>
     <name>Klassenabfrage</name>
     <message>
         <source>%1 steht nicht (mehr) in der Klasse %2.</source>

@@ -217,6 +217,33 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
     </message>
 </context>
 <context>
+    <name>Faehigkeit</name>
+    <message>
+        <source>Cent bis zum nächsten Zehner</source>
+        <translation>Centen tot het volgende tiental</translation>
+    </message>
+    <message>
+        <source>Zehner bis zum Euro</source>
+        <translation>Tientallen centen tot de euro</translation>
+    </message>
+    <message>
+        <source>Euro bis zum nächsten Schein</source>
+        <translation>Euro&apos;s tot het volgende biljet</translation>
+    </message>
+    <message>
+        <source>Scheine bis zur Zahlung</source>
+        <translation>Biljetten tot de betaling</translation>
+    </message>
+    <message>
+        <source>Münzen, die das Rückgeld rund machen</source>
+        <translation>Munten die het wisselgeld rond maken</translation>
+    </message>
+    <message>
+        <source>Rückgeld mit den wenigsten Stücken</source>
+        <translation>Wisselgeld met zo min mogelijk stukken</translation>
+    </message>
+</context>
+<context>
     <name>Klassenabfrage</name>
     <message>
         <source>%1 steht nicht (mehr) in der Klasse %2.</source>

@@ -146,6 +146,32 @@ TEST(Sitzung, NeinLaesstDieUebungLiegenUndSieWirdNochmalGeprueft) {
     EXPECT_EQ(t.s.Uebung().AnzahlUebungen, 1);
 }
 
+// The estimate counts what the record is handed, a declined right answer not; the
+// record's estimate, read later, gets this sitting's exercises counted into it again.
+TEST(Sitzung, SchaetzungZaehltWasAufgezeichnetWird) {
+    Tisch t;
+    t.Uebung(4.37, 5);
+    t.Pruefe(60); // 3 ct short
+    t.s.Beantworte(true);
+    t.Uebung(4.37, 5);
+    t.Pruefe(63);
+    t.s.Beantworte(false); // "Nein": not counted
+    t.s.Pruefe(0.63, WenigsteStuecke(63), 10);
+    t.s.Beantworte(true);
+    Koennensstand erwartet;
+    Zaehle(erwartet, 437, 500, WenigsteStuecke(60));
+    Zaehle(erwartet, 437, 500, WenigsteStuecke(63));
+    EXPECT_EQ(t.s.Koennen(), erwartet);
+
+    Koennensstand gelesen;
+    Zaehle(gelesen, 1999, 2000, WenigsteStuecke(2));
+    t.s.SetzeKoennen(gelesen);
+    Zaehle(gelesen, 437, 500, WenigsteStuecke(60));
+    Zaehle(gelesen, 437, 500, WenigsteStuecke(63));
+    EXPECT_EQ(t.s.Koennen(), gelesen);
+    EXPECT_EQ(t.s.Koennen().Uebungen, 3);
+}
+
 TEST(Sitzung, LevelSteigtNachFuenfGewertetenUebungen) {
     for (bool automatisch : {true, false}) {
         SCOPED_TRACE(automatisch ? "automatisch" : "von Hand");

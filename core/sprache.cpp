@@ -5,6 +5,7 @@
 namespace {
 Uebersetzer gUebersetzer = nullptr;
 Betragsform gForm;
+unsigned gSprachstand = 0;
 } // namespace
 
 Betragsform DeutscheBetragsform() {
@@ -14,6 +15,11 @@ Betragsform DeutscheBetragsform() {
 void SetzeSprache(Uebersetzer uebersetzer, const Betragsform& form) {
     gUebersetzer = uebersetzer;
     gForm = form;
+    ++gSprachstand;
+}
+
+unsigned Sprachstand() {
+    return gSprachstand;
 }
 
 std::string Uebersetze(const char* kontext, const char* text) {

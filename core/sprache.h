@@ -24,6 +24,10 @@ using Uebersetzer = std::string (*)(const char* kontext, const char* text);
 // Set once at start, before a second thread runs. nullptr: the German texts.
 void SetzeSprache(Uebersetzer uebersetzer, const Betragsform& form);
 
+// Counts the calls of SetzeSprache: a text kept from an earlier call is stale when
+// this has moved on.
+unsigned Sprachstand();
+
 // The text in the current language (UTF-8). The translation tools read the
 // calls of this function like Qt's translate().
 std::string Uebersetze(const char* kontext, const char* text);

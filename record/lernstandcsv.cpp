@@ -1,10 +1,14 @@
 #include "lernstandcsv.h"
 
+#include "faehigkeiten.h"
 #include "lernstandabfrage.h"
+#include "sprache.h"
 
 #include <QDateTime>
 #include <QStringList>
 #include <QTimeZone>
+
+#include <array>
 
 namespace {
 
@@ -106,6 +110,24 @@ QString zeitpunktText(const QDateTime& zeit) {
     return text;
 }
 
+// The skills' names, " / " between them; kept for each of the 64 sets, as a class's file
+// names them a million times.
+const QString& faehigkeitenText(Faehigkeiten menge) {
+    thread_local std::array<QString, 1 << AnzahlFaehigkeiten> texte;
+    thread_local unsigned stand = ~0u;
+    if (stand != Sprachstand()) {
+        for (int m = 0; m < static_cast<int>(texte.size()); ++m) {
+            QStringList namen;
+            for (Faehigkeit f : AlleFaehigkeiten)
+                if (m & (1 << Index(f)))
+                    namen << QString::fromStdString(Name(f));
+            texte[m] = namen.join(QStringLiteral(" / "));
+        }
+        stand = Sprachstand();
+    }
+    return texte[menge.to_ulong()];
+}
+
 } // namespace
 
 QString TextZelle(const QString& text) {
@@ -158,6 +180,9 @@ QStringList LernstandCsvKopf() {
         QStringLiteral("Gelegt mit"),
         QStringLiteral("Wenigste Stücke"),
         QStringLiteral("Anzahl wenigste Stücke"),
+        QStringLiteral("Fähigkeiten"),
+        QStringLiteral("Fehler bei"),
+        QStringLiteral("Wiederholung nach „So geht’s“"),
     };
 }
 
@@ -167,7 +192,7 @@ QStringList LernstandCsvFelder(const Uebungseintrag& e) {
     static const QTimeZone ort = QTimeZone::systemTimeZone();
     const QDateTime zeit = QDateTime::fromMSecsSinceEpoch(e.ZeitMs, ort);
     QStringList felder;
-    felder.reserve(17); // and a class before them in the class's file
+    felder.reserve(20); // and a class before them in the class's file
     felder << e.Kennung.toString(QUuid::WithoutBraces) << zeitpunktText(zeit)
            << TextZelle(e.Lernender) << QString::number(e.Level) << CentText(e.RechnungCent)
            << CentText(e.ZahlungCent) << CentText(e.FaelligCent()) << StueckzahlenText(e.Gelegt)
@@ -175,7 +200,10 @@ QStringList LernstandCsvFelder(const Uebungseintrag& e) {
            << CentText(e.DifferenzCent)
            << (e.Abgelehnt ? QStringLiteral("ja") : QStringLiteral("nein"))
            << sekundenText(e.DauerMs) << legeartText(e.Art) << StueckzahlenText(e.Wenigste)
-           << QString::number(AnzahlStuecke(e.Wenigste));
+           << QString::number(AnzahlStuecke(e.Wenigste))
+           << faehigkeitenText(Gefragt(e.RechnungCent, e.ZahlungCent))
+           << faehigkeitenText(Fehlerquellen(e.RechnungCent, e.ZahlungCent, e.Gelegt))
+           << (e.Wiederholung ? QStringLiteral("ja") : QStringLiteral("nein"));
     return felder;
 }
 

@@ -1,5 +1,7 @@
 #include "lernstanddatei.h"
 
+#include "koennenzeilen.h"
+
 #include "lernstandort.h"
 
 #include "lernstandschema.h"
@@ -428,6 +430,12 @@ bool TLernstandDatei::bringeAufStand() {
                 if (!fuehreAus(db, QString::fromUtf8(anweisung), fehler))
                     return zurueck(fehler);
             }
+        }
+        // The estimate of aimed practice, counted from the exercises already there.
+        if (k.Version >= 1 && k.Version < 5) {
+            TKoennenZeilen zeilen(db);
+            if (!zeilen.Bereit() || !zeilen.AllesNachrechnen())
+                return zurueck(zeilen.Fehler());
         }
         // Pragmas take no bound values; both numbers are this program's own constants.
         if (!fuehreAus(db, QStringLiteral("PRAGMA application_id = %1").arg(LernstandAnwendung),

@@ -12,6 +12,12 @@ public:
     Schreibergebnis Speichere(const Uebungseintrag& eintrag) override {
         return AlsSchreibergebnis(FSpeicher.Speichere(eintrag));
     }
+    std::optional<Lernziel> LiesLernziel(const QString& lernender) override {
+        return FSpeicher.LiesLernziel(lernender);
+    }
+    bool SetzeGezielt(const QString& lernender, bool gezielt) override {
+        return FSpeicher.SetzeGezielt(lernender, gezielt);
+    }
     QString NimmMeldung() override { return FSpeicher.NimmMeldung(); }
 
 private:

@@ -118,12 +118,30 @@ const std::vector<Migrationsschritt>& Migrationsschritte() {
              " zeit_ms INTEGER NOT NULL"
              ") STRICT",
          }},
+        {5,
+         {
+             "ALTER TABLE uebungen ADD COLUMN wiederholung INTEGER NOT NULL DEFAULT 0"
+             " CHECK (wiederholung IN (0, 1))",
+             "ALTER TABLE lernende ADD COLUMN gezaehlt INTEGER NOT NULL DEFAULT 0"
+             " CHECK (gezaehlt >= 0)",
+             "ALTER TABLE lernende ADD COLUMN gezielt INTEGER CHECK (gezielt IN (0, 1))",
+             "CREATE TABLE koennen ("
+             " lernende_id INTEGER NOT NULL REFERENCES lernende (id) ON DELETE CASCADE,"
+             " faehigkeit TEXT NOT NULL,"
+             " schaetzung REAL NOT NULL CHECK (schaetzung BETWEEN 0 AND 1),"
+             " richtig INTEGER NOT NULL CHECK (richtig >= 0),"
+             " falsch INTEGER NOT NULL CHECK (falsch >= 0),"
+             " abstand INTEGER NOT NULL CHECK (abstand >= 0),"
+             " faellig INTEGER NOT NULL CHECK (faellig >= 0),"
+             " PRIMARY KEY (lernende_id, faehigkeit)"
+             ") STRICT, WITHOUT ROWID",
+         }},
     };
     return schritte;
 }
 
 const std::vector<const char*>& LernstandTabellen() {
-    static const std::vector<const char*> tabellen = {"lernende", "uebungen",     "tage",
-                                                      "ausgang",  "klassenliste", "abgewiesen"};
+    static const std::vector<const char*> tabellen = {
+        "lernende", "uebungen", "tage", "ausgang", "klassenliste", "abgewiesen", "koennen"};
     return tabellen;
 }

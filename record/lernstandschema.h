@@ -58,11 +58,23 @@
 //             server's reason), zeit_ms (when it refused). Moved there from
 //             ausgang in one transaction; never sent again.
 
+//
+// Layout 5 adds aimed practice (koennen.h):
+//   uebungen.wiederholung  1 for an exercise answered again after its counting up was
+//             shown, else 0; such a one is not counted into the estimate
+//   lernende.gezaehlt  how many of the learner's exercises the estimate has counted
+//   lernende.gezielt   1 when aimed drawing was chosen for the learner, 0 when it was
+//             turned off, NULL when nobody chose
+//   koennen   lernende_id, faehigkeit (the skill's key, "cent" ...), and the estimate
+//             of that skill as koennen.h keeps it: schaetzung, richtig, falsch,
+//             abstand, faellig. Updated in each exercise's own transaction; filled
+//             from the exercises already there when a file is brought to layout 5.
+
 // "Tamb" in ASCII: the application id of every Tamblo record file.
 inline constexpr int LernstandAnwendung = 0x54616d62;
 
 // The layout this program writes and reads.
-inline constexpr int LernstandVersion = 4;
+inline constexpr int LernstandVersion = 5;
 
 // The step that takes a file from layout NachVersion - 1 to NachVersion. The
 // steps run in order inside one transaction, which also sets user_version.

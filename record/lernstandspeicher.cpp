@@ -1,5 +1,6 @@
 #include "lernstandspeicher.h"
 
+#include "koennenzeilen.h"
 #include "stueckzahlblob.h"
 
 #include <QVariant>
@@ -69,12 +70,19 @@ bool TLernstandSpeicher::bereite() {
                     QStringLiteral("INSERT INTO uebungen (kennung, lernende_id, zeit_ms, level, "
                                    "rechnung_cent, zahlung_cent, gelegt, gelegt_stuecke, urteil, "
                                    "differenz_cent, abgelehnt, dauer_ms, legeart, wenigste, "
-                                   "wenigste_stuecke) VALUES (?, (SELECT id FROM lernende WHERE "
-                                   "name = ?), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
+                                   "wenigste_stuecke, wiederholung) VALUES (?, (SELECT id FROM "
+                                   "lernende WHERE name = ?), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                   "?, ?)")) &&
         vorbereitet(FAusgang, QStringLiteral("INSERT INTO ausgang (uebung_id, klasse) VALUES "
                                              "(last_insert_rowid(), ?)"));
-    if (gut)
-        return true;
+    if (gut) {
+        FKoennen.emplace(db);
+        if (FKoennen->Bereit())
+            return true;
+        const QSqlError fehler = FKoennen->Fehler();
+        scheitere(fehler);
+        return false;
+    }
     const QSqlError fehler = FUebung ? FUebung->lastError() : QSqlError();
     scheitere(fehler);
     return false;
@@ -88,6 +96,7 @@ Speicherergebnis TLernstandSpeicher::scheitere(const QSqlError& fehler) {
     FLernender.reset();
     FUebung.reset();
     FAusgang.reset();
+    FKoennen.reset();
     FDatei.Abschalten(meldung);
     return Speicherergebnis::Fehlgeschlagen;
 }
@@ -165,11 +174,49 @@ QSqlError TLernstandSpeicher::schreibe(const Uebungseintrag& e) {
     u.bindValue(i++, static_cast<int>(e.Art));
     u.bindValue(i++, PackeStueckzahlen(e.Wenigste));
     u.bindValue(i++, AnzahlStuecke(e.Wenigste));
+    u.bindValue(i++, e.Wiederholung ? 1 : 0);
     if (!u.exec())
         return u.lastError();
     if (!legeInAusgang())
         return FAusgang->lastError();
+    if (!e.Abgelehnt && !e.Wiederholung && !zaehle(e))
+        return FKoennen->Fehler();
     return {};
+}
+
+bool TLernstandSpeicher::zaehle(const Uebungseintrag& e) {
+    const std::optional<qint64> id = FKoennen->Kennung(TLernstandDatei::Name(e.Lernender));
+    if (!id)
+        return false;
+    std::optional<Lernziel> ziel = FKoennen->Lies(*id);
+    if (!ziel)
+        return false;
+    Zaehle(ziel->Koennen, e.RechnungCent, e.ZahlungCent, e.Gelegt);
+    return FKoennen->Schreibe(*id, ziel->Koennen);
+}
+
+std::optional<Lernziel> TLernstandSpeicher::LiesLernziel(const QString& lernender) {
+    if (!Oeffne())
+        return std::nullopt;
+    const QSqlDatabase db = FDatei.Verbindung();
+    // One snapshot for the count and the rows, whatever another trainer writes meanwhile.
+    QSqlQuery beginne(db), bestaetige(db);
+    if (!beginne.exec(QStringLiteral("BEGIN")))
+        return std::nullopt;
+    std::optional<Lernziel> ziel;
+    if (const std::optional<qint64> id = FKoennen->Kennung(TLernstandDatei::Name(lernender)))
+        ziel = *id ? FKoennen->Lies(*id) : std::optional<Lernziel>(Lernziel{});
+    bestaetige.exec(QStringLiteral("COMMIT"));
+    return ziel;
+}
+
+bool TLernstandSpeicher::SetzeGezielt(const QString& lernender, std::optional<bool> gezielt) {
+    if (!Oeffne() || !FBeginne->exec())
+        return false;
+    if (FKoennen->SetzeGezielt(TLernstandDatei::Name(lernender), gezielt) && FBestaetige->exec())
+        return true;
+    FVerwerfe->exec();
+    return false;
 }
 
 bool TLernstandSpeicher::LoescheLernenden(const QString& lernender) {

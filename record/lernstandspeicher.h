@@ -1,7 +1,9 @@
 #pragma once
 
+#include "koennenzeilen.h"
 #include "lernstanddatei.h"
 #include "lernstandschreiber.h"
+#include "lernziel.h"
 #include "uebungseintrag.h"
 
 #include <QSqlQuery>
@@ -63,6 +65,13 @@ public:
     // chosen from (klassenraum.h). An empty class ends that.
     void SchreibeInAusgang(const QString& klasse) { FAusgangKlasse = klasse; }
 
+    // The learner's aimed practice as stored (an estimate of nothing answered for a
+    // learner the record does not know); nullopt when the file cannot be read now.
+    std::optional<Lernziel> LiesLernziel(const QString& lernender);
+    // Keeps the choice of aimed drawing for the learner (nullopt: nobody chose), in a
+    // transaction of its own. False when it could not be kept.
+    bool SetzeGezielt(const QString& lernender, std::optional<bool> gezielt);
+
     // Deletes everything stored of the learner, in one transaction. True when
     // the learner is gone (or was never there).
     bool LoescheLernenden(const QString& lernender);
@@ -80,11 +89,14 @@ private:
     // One exercise inside the open transaction; an invalid error when it went in.
     QSqlError schreibe(const Uebungseintrag& e);
     bool legeInAusgang();
+    // The exercise counted into its learner's estimate, inside the open transaction.
+    bool zaehle(const Uebungseintrag& e);
     Speicherergebnis scheitere(const QSqlError& fehler);
 
     TLernstandDatei FDatei;
     // Prepared once, after opening; gone before the connection closes.
     std::optional<QSqlQuery> FBeginne, FBestaetige, FVerwerfe, FLernender, FUebung, FAusgang;
+    std::optional<TKoennenZeilen> FKoennen;
     QString FAusgangKlasse;
     bool FBelegtGemeldet = false;
 };

@@ -7,7 +7,7 @@
 QString UebungsSpalten() {
     return QStringLiteral(
         "SELECT kennung, zeit_ms, level, rechnung_cent, zahlung_cent, gelegt, urteil, "
-        "differenz_cent, abgelehnt, dauer_ms, legeart, wenigste");
+        "differenz_cent, abgelehnt, dauer_ms, legeart, wenigste, wiederholung");
 }
 
 std::optional<Uebungseintrag> EintragAusZeile(const QSqlQuery& q, const QString& lernender) {
@@ -29,5 +29,6 @@ std::optional<Uebungseintrag> EintragAusZeile(const QSqlQuery& q, const QString&
     e.Abgelehnt = q.value(8).toInt() != 0;
     e.DauerMs = q.value(9).toLongLong();
     e.Art = static_cast<Legeart>(art);
+    e.Wiederholung = q.value(12).toInt() != 0;
     return e;
 }

@@ -18,6 +18,12 @@ public:
     ~TKlassenSchreiber() override;
 
     Schreibergebnis Speichere(const Uebungseintrag& eintrag) override;
+    std::optional<Lernziel> LiesLernziel(const QString& lernender) override {
+        return FSpeicher.LiesLernziel(lernender);
+    }
+    bool SetzeGezielt(const QString& lernender, bool gezielt) override {
+        return FSpeicher.SetzeGezielt(lernender, gezielt);
+    }
     QString NimmMeldung() override { return FSpeicher.NimmMeldung(); }
 
 private:

@@ -27,9 +27,10 @@ std::optional<std::vector<Ausgangseintrag>> TAusgang::Naechste(int hoechstens, q
     std::vector<Ausgangseintrag> eintraege;
     while (q.next()) {
         Ausgangseintrag a;
-        a.Zeile = q.value(14).toLongLong();
-        a.Klasse = q.value(13).toString();
-        std::optional<Uebungseintrag> e = EintragAusZeile(q, q.value(12).toString());
+        a.Zeile = q.value(UebungsSpaltenAnzahl + 2).toLongLong();
+        a.Klasse = q.value(UebungsSpaltenAnzahl + 1).toString();
+        std::optional<Uebungseintrag> e =
+            EintragAusZeile(q, q.value(UebungsSpaltenAnzahl).toString());
         if (e) {
             a.Uebung = std::move(*e);
             eintraege.push_back(std::move(a));

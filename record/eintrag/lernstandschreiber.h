@@ -1,8 +1,11 @@
 #pragma once
 
+#include "lernziel.h"
 #include "uebungseintrag.h"
 
 #include <QString>
+
+#include <optional>
 
 // What the trainer asks of the learner's record: store one checked exercise, and
 // give the one message a fault leaves. The store itself, with Qt SQL and SQLite,
@@ -20,6 +23,10 @@ class TLernstandSchreiber {
 public:
     virtual ~TLernstandSchreiber() = default;
     virtual Schreibergebnis Speichere(const Uebungseintrag& eintrag) = 0;
+    // The learner's aimed practice as the record keeps it; nullopt when it cannot be read now.
+    virtual std::optional<Lernziel> LiesLernziel(const QString& lernender) = 0;
+    // Keeps the choice of aimed drawing for the learner; false when it could not be kept.
+    virtual bool SetzeGezielt(const QString& lernender, bool gezielt) = 0;
     // The message for the user, once; empty when there is none.
     virtual QString NimmMeldung() = 0;
 };
@@ -34,4 +41,4 @@ inline constexpr const char* SchnittstellenFunktion = "tamblo_modul_schnittstell
 using LernstandSchreiberMachen = TLernstandSchreiber* (*)(const QString& datei);
 inline constexpr const char* LernstandSchreiberFunktion = "tamblo_lernstand_schreiber";
 inline constexpr const char* LernstandSchreiberModul = "tamblo-lernstandspeicher";
-inline constexpr const char* LernstandSchreiberSchnittstelle = "de.tamblo.Lernstandschreiber/2";
+inline constexpr const char* LernstandSchreiberSchnittstelle = "de.tamblo.Lernstandschreiber/3";

@@ -34,6 +34,9 @@ struct Uebungseintrag {
     qint64 DauerMs = 0;       // from the exercise's first picture to the check
     Legeart Art = Legeart::Maus;
     Stueckzahlen Wenigste{}; // the fewest-pieces change for the change due
+    // The same exercise answered again after its counting up was shown ("So geht's"):
+    // kept, but not counted into the estimate of the learner's skills.
+    bool Wiederholung = false;
 
     qint64 FaelligCent() const { return ZahlungCent - RechnungCent; }
 

@@ -348,8 +348,17 @@ TEST(Csv, ZurueckGelesen) {
         QStringLiteral("Gelegt mit"),
         QStringLiteral("Wenigste Stücke"),
         QStringLiteral("Anzahl wenigste Stücke"),
+        QStringLiteral("Fähigkeiten"),
+        QStringLiteral("Fehler bei"),
+        QStringLiteral("Wiederholung nach „So geht’s“"),
     };
     EXPECT_EQ(saetze[0], kopf);
+    const QString cent = QStringLiteral("Cent bis zum nächsten Zehner");
+    const QString zehner = QStringLiteral("Zehner bis zum Euro");
+    const QString euro = QStringLiteral("Euro bis zum nächsten Schein");
+    const QString schein = QStringLiteral("Scheine bis zur Zahlung");
+    const QString wenigste = QStringLiteral("Rückgeld mit den wenigsten Stücken");
+    const QString und = QStringLiteral(" / ");
     const auto kennung = [](const Uebungseintrag& e) {
         return e.Kennung.toString(QUuid::WithoutBraces);
     };
@@ -357,15 +366,20 @@ TEST(Csv, ZurueckGelesen) {
     EXPECT_EQ(saetze[1],
               QStringList({kennung(richtig), "10.06.2024 09:00:00", name, "1", "7,30", "10,00",
                            "2,70", "1 × 2 €, 1 × 50 ct, 1 × 20 ct", "3", "richtig", "0,00", "nein",
-                           "10,000", "Tasten", "1 × 2 €, 1 × 50 ct, 1 × 20 ct", "3"}));
-    EXPECT_EQ(saetze[2],
-              QStringList({kennung(falsch), "24.12.2024 18:30:00", name, "3", "43,21", "50,00",
-                           "6,79", "1 × 5 €, 1 × 20 ct, 1 × 5 ct, 2 × 2 ct", "5", "zu wenig",
-                           "-1,50", "nein", "61,234", "Maus",
-                           "1 × 5 €, 1 × 1 €, 1 × 50 ct, 1 × 20 ct, 1 × 5 ct, 2 × 2 ct", "7"}));
+                           "10,000", "Tasten", "1 × 2 €, 1 × 50 ct, 1 × 20 ct", "3",
+                           zehner + und + euro + und + wenigste, "", "nein"}));
+    EXPECT_EQ(
+        saetze[2],
+        QStringList({kennung(falsch), "24.12.2024 18:30:00", name, "3", "43,21", "50,00", "6,79",
+                     "1 × 5 €, 1 × 20 ct, 1 × 5 ct, 2 × 2 ct", "5", "zu wenig", "-1,50", "nein",
+                     "61,234", "Maus", "1 × 5 €, 1 × 1 €, 1 × 50 ct, 1 × 20 ct, 1 × 5 ct, 2 × 2 ct",
+                     "7", cent + und + zehner + und + euro + und + schein + und + wenigste,
+                     zehner + und + euro, "nein"}));
     EXPECT_EQ(saetze[3],
               QStringList({kennung(abgelehnt), "02.01.2025 07:05:00", name, "6", "987,65",
                            "1000,00", "12,35", "1 × 10 €, 1 × 2 €, 1 × 20 ct, 1 × 10 ct, 1 × 5 ct",
                            "5", "richtig", "0,00", "ja", "0,005", "Maus und Tasten",
-                           "1 × 10 €, 1 × 2 €, 1 × 20 ct, 1 × 10 ct, 1 × 5 ct", "5"}));
+                           "1 × 10 €, 1 × 2 €, 1 × 20 ct, 1 × 10 ct, 1 × 5 ct", "5",
+                           cent + und + zehner + und + euro + und + schein + und + wenigste, "",
+                           "nein"}));
 }

@@ -75,6 +75,12 @@ TEST(Gleichzeitig, ZweiSchreiberDesselbenLernenden) {
     EXPECT_EQ(kennungenIn(direkt, &zeilen), verschieden);
     EXPECT_EQ(zeilen, 2 * jeder);
     EXPECT_EQ(direkt.Wert(QStringLiteral("SELECT count(*) FROM lernende")).toInt(), 1);
+    // Each writer counted its exercise into the estimate in the exercise's own transaction,
+    // after the other's: the estimate is that of every exercise in the order of committing.
+    TLernstandSpeicher leser(ordner.Datei());
+    const std::optional<Lernziel> kai = leser.LiesLernziel(QStringLiteral("Kai"));
+    ASSERT_TRUE(kai);
+    EXPECT_EQ(kai->Koennen, NachgezaehltesKoennen(direkt.Db(), QStringLiteral("Kai")));
 
     // They really wrote at the same time, a millisecond apart: in the order
     // of storing, the writer changes many times.
@@ -132,6 +138,11 @@ TEST(Gleichzeitig, GetoeteterSchreiberVerliertNichts) {
         ASSERT_EQ(imFile.size(), zeilen) << "an id stored twice";
         for (const QString& id : gedruckt)
             ASSERT_TRUE(imFile.contains(id)) << "printed but lost: " << id.toStdString();
+        // The estimate holds exactly the exercises that are there, none half counted.
+        if (zeilen > 0) {
+            ASSERT_EQ(direkt.Wert(QStringLiteral("SELECT gezaehlt FROM lernende")).toLongLong(),
+                      NachgezaehltesKoennen(direkt.Db(), QStringLiteral("Kai")).Uebungen);
+        }
     }
     // A test whose writer never got to store would prove nothing.
     EXPECT_GE(mitAusgabe, runden / 4);

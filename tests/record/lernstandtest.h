@@ -1,13 +1,16 @@
 #pragma once
 
 #include "../stueckcodes.h"
+#include "koennen.h"
 #include "lernstandspeicher.h"
 #include "nennwerte.h"
+#include "stueckzahlblob.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -80,6 +83,24 @@ inline Uebungseintrag Uebung(const QString& lernender, qint64 rechnung, qint64 z
     e.Art = Legeart::Tasten;
     Beurteile(e);
     return e;
+}
+
+// The estimate of a learner's skills counted anew from the exercises of the file, in the
+// order they were committed: what the stored estimate must be.
+inline Koennensstand NachgezaehltesKoennen(const QSqlDatabase& db, const QString& lernender) {
+    Koennensstand k;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT rechnung_cent, zahlung_cent, gelegt FROM uebungen WHERE "
+                             "abgelehnt = 0 AND wiederholung = 0 AND lernende_id = (SELECT id "
+                             "FROM lernende WHERE name = ?) ORDER BY id"));
+    q.bindValue(0, lernender);
+    EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    while (q.next()) {
+        Stueckzahlen gelegt{};
+        EXPECT_TRUE(EntpackeStueckzahlen(q.value(2).toByteArray(), gelegt));
+        Zaehle(k, q.value(0).toLongLong(), q.value(1).toLongLong(), gelegt);
+    }
+    return k;
 }
 
 // A connection of the test's own to a record file, apart from the library's.

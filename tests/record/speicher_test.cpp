@@ -239,14 +239,14 @@ TEST(Speicher, KeineGleitkommazahlenInDerDatei) {
                 << typ.toStdString();
             const QString sql =
                 QStringLiteral("SELECT count(*) FROM %1 WHERE typeof(\"%2\") NOT IN "
-                               "('integer', 'text', 'blob')")
+                               "('integer', 'text', 'blob', 'null')")
                     .arg(tabelle, spalte);
             EXPECT_EQ(direkt.Wert(sql).toInt(), 0)
                 << tabelle.toStdString() << "." << spalte.toStdString();
             ++spaltenGeprueft;
         }
     }
-    EXPECT_EQ(spaltenGeprueft, 2 + 16);
+    EXPECT_EQ(spaltenGeprueft, 4 + 17);
     EXPECT_EQ(direkt.Wert(QStringLiteral("SELECT count(*) FROM uebungen")).toInt(), 5);
 }
 

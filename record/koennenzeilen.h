@@ -1,0 +1,40 @@
+#pragma once
+
+#include "lernziel.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+
+#include <optional>
+
+// A learner's aimed practice as rows of the record file: the estimate in the table
+// koennen and the count and the choice in lernende (lernstandschema.h). Statements
+// are prepared once for the connection; the caller holds the transaction.
+class TKoennenZeilen {
+public:
+    explicit TKoennenZeilen(const QSqlDatabase& db);
+
+    // Whether every statement was prepared; the error when not.
+    bool Bereit() const { return !FFehler.isValid(); }
+    const QSqlError& Fehler() const { return FFehler; }
+
+    // The learner's id, or 0 when the record does not know the name.
+    std::optional<qint64> Kennung(const QString& name);
+    std::optional<Lernziel> Lies(qint64 lernender);
+    bool Schreibe(qint64 lernender, const Koennensstand& stand);
+    // The choice of aimed drawing; nullopt: nobody chose. Adds the learner when new.
+    bool SetzeGezielt(const QString& name, std::optional<bool> gezielt);
+
+    // The estimate of every learner counted again from the exercises, in the order
+    // they were checked: what a file brought to the layout with the estimate needs.
+    bool AllesNachrechnen();
+
+private:
+    bool fuehreAus(QSqlQuery& q);
+
+    QSqlDatabase FDb;
+    QSqlQuery FKennung, FKoennen, FKopf, FZeile, FZaehlt, FNeu, FWahl;
+    QSqlError FFehler;
+};

@@ -14,7 +14,7 @@ namespace {
 
 const char* const Hilfetext = QT_TRANSLATE_NOOP(
     "Befehlszeile",
-    "Aufruf: tamblo [--lernende NAME] [--sprache CODE]\n"
+    "Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--sprache CODE]\n"
     "\n"
     "Tamblo: Rückgeld in Euro geben üben.\n"
     "\n"
@@ -22,6 +22,8 @@ const char* const Hilfetext = QT_TRANSLATE_NOOP(
     "  --lernende NAME  Jede geprüfte Übung kommt in den Lernstand dieses Kindes. Ohne\n"
     "                   die Option ist es der Lernstand des angemeldeten Benutzers; so\n"
     "                   bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.\n"
+    "  --gezielt an|aus Gezieltes Üben an oder aus: Übungen, die auf das zielen, was\n"
+    "                   dem Kind noch schwerfällt. Die Wahl bleibt im Lernstand.\n"
     "  --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der\n"
     "                   des Desktops; jeder andere Code gibt Deutsch.\n"
     "  -h, --help       Zeigt diese Hilfe.\n"
@@ -57,16 +59,19 @@ Aufruf AufrufLesen(const QStringList& argumente) {
     const QCommandLineOption lernende(QStringLiteral("lernende"), QString(),
                                       QStringLiteral("NAME"));
     const QCommandLineOption sprache(QStringLiteral("sprache"), QString(), QStringLiteral("CODE"));
+    const QCommandLineOption gezielt(QStringLiteral("gezielt"), QString(),
+                                     QStringLiteral("an|aus"));
     befehlszeile.addOption(lernende);
     befehlszeile.addOption(sprache);
+    befehlszeile.addOption(gezielt);
     if (!befehlszeile.parse(argumente)) {
         if (const QStringList unbekannt = befehlszeile.unknownOptionNames(); !unbekannt.isEmpty())
             abbrechen(
                 QCoreApplication::translate("Befehlszeile", "Die Option „%1%2“ gibt es nicht.")
                     .arg(unbekannt.first().size() > 1 ? QStringLiteral("--") : QStringLiteral("-"),
                          unbekannt.first()));
-        abbrechen(QCoreApplication::translate("Befehlszeile",
-                                              "Nach --lernende oder --sprache fehlt ein Wert."));
+        abbrechen(QCoreApplication::translate(
+            "Befehlszeile", "Nach --lernende, --gezielt oder --sprache fehlt ein Wert."));
     }
     if (!befehlszeile.positionalArguments().isEmpty())
         abbrechen(
@@ -81,6 +86,17 @@ Aufruf AufrufLesen(const QStringList& argumente) {
                 QCoreApplication::translate("Befehlszeile", "Der Name nach --lernende ist leer."));
     } else {
         aufruf.Lernender = Anmeldename();
+    }
+    if (befehlszeile.isSet(gezielt)) {
+        const QString wert = befehlszeile.value(gezielt);
+        if (wert == QLatin1String("an"))
+            aufruf.Gezielt = true;
+        else if (wert == QLatin1String("aus"))
+            aufruf.Gezielt = false;
+        else
+            abbrechen(QCoreApplication::translate(
+                          "Befehlszeile", "Nach --gezielt kommt „an“ oder „aus“, nicht „%1“.")
+                          .arg(wert));
     }
     return aufruf;
 }

@@ -3,9 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The trainer's command line. Qt's own options (-style, -platform ...) are the
 // application object's business; this reads what is left:
 //   --lernende NAME   the learner whose record the checks go into (default: the login name)
+//   --gezielt an|aus  aimed drawing on or off for the learner, kept in the record
 //   --help, -h        the help, in German, then the program ends
 // A name is kept as it is written; it is data, whatever characters it holds.
 
@@ -16,6 +19,7 @@ void HilfeZeigenFallsVerlangt(int argc, char** argv);
 struct Aufruf {
     QString Lernender;
     bool LernendeGenannt = false; // named with --lernende, not the login name
+    std::optional<bool> Gezielt;  // --gezielt an or aus; nothing: the record's choice
 };
 
 // After the application object has taken its own options. A command line it cannot

@@ -33,6 +33,8 @@ int main(int argc, char* argv[]) {
         return *mainForm;
     };
     const auto zeigen = [&](TMainForm& f) {
+        if (aufruf.Gezielt)
+            f.GezieltVorgeben(*aufruf.Gezielt);
         // Every picture the window shows is decoded now; the embedded files need not stay.
         ProgrammbilderLoslassen();
         ZentriertZeigen(f);

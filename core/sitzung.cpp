@@ -62,6 +62,7 @@ void Sitzung::UebungZiehen() {
     FUebung.Level = level.Nummer;
     FPerMaus = FPerTaste = false;
     FFrage = false;
+    FWiederholung = false;
     FUebung.AuszahlungFaellig = true;
     FPhase = Phase::Auszahlung;
 }
@@ -84,6 +85,8 @@ std::string Sitzung::ZahlungGelegt() {
 }
 
 std::string Sitzung::StueckGelegt(int index, bool perTaste, double rueckgeld) {
+    if (FPhase == Phase::Vorfuehrung)
+        return {}; // laid by "So geht's": the steps say it
     (perTaste ? FPerTaste : FPerMaus) = true;
     return rueckgeldSatz(index, Uebersetze("TMainForm", "%1 gelegt. Rückgeld %2."), rueckgeld);
 }
@@ -95,9 +98,10 @@ std::string Sitzung::StueckZurueckgenommen(int index, double rueckgeld) const {
 
 Pruefschritt Sitzung::Pruefe(double rueckgeld, const Stueckzahlen& gelegt, long long dauerMs) {
     Pruefschritt schritt;
-    if (FPhase == Phase::Geprueft)
+    if (FPhase == Phase::Geprueft || FPhase == Phase::Vorfuehrung)
         return schritt;
     FPhase = Phase::Geprueft;
+    FVorfuehrbar.reset();
     const double r = FUebung.Rechnungsbetrag;
     const double k = FUebung.KundeGibtBetrag;
     FGeprueft = Pruefdaten{};
@@ -107,20 +111,29 @@ Pruefschritt Sitzung::Pruefe(double rueckgeld, const Stueckzahlen& gelegt, long 
     FGeprueft.Gelegt = gelegt;
     FGeprueft.DauerMs = dauerMs < 0 ? 0 : dauerMs;
     FGeprueft.Art = FPerTaste ? (FPerMaus ? Legeart::Beides : Legeart::Tasten) : Legeart::Maus;
+    FGeprueft.Wiederholung = FWiederholung;
 
     FFrage = RueckgeldStimmt(rueckgeld, r, k);
+    const bool vorfuehrbar =
+        !FFrage ||
+        AnzahlStuecke(gelegt) >
+            AnzahlStuecke(WenigsteStuecke(FGeprueft.ZahlungCent - FGeprueft.RechnungCent));
+    if (vorfuehrbar)
+        FVorfuehrbar = Vorfuehrbar{FUebung, FRechnungText, FZahlungText};
     if (FFrage) {
         schritt.Zeigen = Pruefschritt::Dialog::Frage;
         schritt.Text = RichtigText();
         return schritt;
     }
-    ++FUebung.AnzahlUebungen;
-    ++FUebung.LevelZaehler;
+    // A repeat counts in none of the counters: it is no new exercise.
+    const int zaehlt = FWiederholung ? 0 : 1;
+    FUebung.AnzahlUebungen += zaehlt;
+    FUebung.LevelZaehler += zaehlt;
     if (RueckgeldZuViel(rueckgeld, r, k)) {
-        ++FUebung.AnzahlZuViel;
+        FUebung.AnzahlZuViel += zaehlt;
         schritt.Text = ZuVielText(RueckgeldDifferenz(rueckgeld, r, k));
     } else {
-        ++FUebung.AnzahlZuWenig;
+        FUebung.AnzahlZuWenig += zaehlt;
         schritt.Text = ZuWenigText(RueckgeldDifferenz(rueckgeld, r, k));
     }
     schritt.Zeigen = Pruefschritt::Dialog::Warnung;
@@ -144,8 +157,10 @@ Antwortschritt Sitzung::Beantworte(bool ja) {
     schritt.Aufzeichnen = FGeprueft;
     if (ja) {
         zaehle(FGeprueft);
-        ++FUebung.AnzahlUebungen;
-        ++FUebung.LevelZaehler;
+        if (!FGeprueft.Wiederholung) {
+            ++FUebung.AnzahlUebungen;
+            ++FUebung.LevelZaehler;
+        }
         schritt.NeueUebung = true;
         FPhase = Phase::Auszahlung;
     } else {
@@ -156,12 +171,40 @@ Antwortschritt Sitzung::Beantworte(bool ja) {
 }
 
 void Sitzung::zaehle(const Pruefdaten& d) {
+    if (d.Wiederholung)
+        return;
     Zaehle(FKoennen, d.RechnungCent, d.ZahlungCent, d.Gelegt);
     FGezaehlt.push_back(d);
 }
 
-void Sitzung::SetzeKoennen(const Koennensstand& stand) {
+void Sitzung::SetzeKoennen(const Koennensstand& stand, std::size_t bisher) {
     FKoennen = stand;
-    for (const Pruefdaten& d : FGezaehlt)
-        Zaehle(FKoennen, d.RechnungCent, d.ZahlungCent, d.Gelegt);
+    for (std::size_t i = bisher; i < FGezaehlt.size(); ++i)
+        Zaehle(FKoennen, FGezaehlt[i].RechnungCent, FGezaehlt[i].ZahlungCent, FGezaehlt[i].Gelegt);
+}
+
+std::vector<Vorfuehrschritt> Sitzung::SoGehtsBeginnen() {
+    if (!FVorfuehrbar || FPhase == Phase::Geprueft)
+        return {};
+    // The counters stay as they are now; the amounts, the level and the texts come back.
+    Uebungszustand& u = FUebung;
+    const Uebungszustand& damals = FVorfuehrbar->Uebung;
+    u.Rechnungsbetrag = damals.Rechnungsbetrag;
+    u.KundeGibtBetrag = damals.KundeGibtBetrag;
+    u.Level = damals.Level;
+    u.AuszahlungFaellig = true;
+    FRechnungText = FVorfuehrbar->RechnungText;
+    FZahlungText = FVorfuehrbar->ZahlungText;
+    FVorfuehrbar.reset();
+    FPerMaus = FPerTaste = false;
+    FFrage = false;
+    FWiederholung = true;
+    FZiel.reset();
+    FPhase = Phase::Vorfuehrung;
+    return SoGehts(AufCent(u.Rechnungsbetrag), AufCent(u.KundeGibtBetrag));
+}
+
+void Sitzung::SoGehtsBeendet() {
+    if (FPhase == Phase::Vorfuehrung)
+        FPhase = Phase::Legen;
 }

@@ -5,6 +5,7 @@
 #include "koennen.h"
 #include "legeart.h"
 #include "uebungszustand.h"
+#include "vorfuehrung.h"
 #include "wenigstestuecke.h"
 #include "zufall.h"
 
@@ -18,9 +19,11 @@
 // The window shows it and hands in what the learner does; every rule is here.
 
 enum class Phase {
-    Auszahlung, // a new exercise is due or drawn; the customer's payment is yet to be laid out
-    Legen,      // the learner lays the change
-    Geprueft,   // the change was checked; the dialog waits for the learner's answer
+    Auszahlung,  // a new exercise is due or drawn; the customer's payment is yet to be laid out
+    Legen,       // the learner lays the change
+    Geprueft,    // the change was checked; the dialog waits for the learner's answer
+    Vorfuehrung, // "So geht's" lays the change of an exercise answered before; then it is laid
+                 // again
 };
 
 // A checked exercise as the record is handed it: amounts in whole cents.
@@ -31,7 +34,8 @@ struct Pruefdaten {
     Stueckzahlen Gelegt{};
     long long DauerMs = 0;
     Legeart Art = Legeart::Maus;
-    bool Abgelehnt = false; // a right change declined with "Nein"
+    bool Abgelehnt = false;    // a right change declined with "Nein"
+    bool Wiederholung = false; // the same exercise again, after "So geht's"
 
     friend bool operator==(const Pruefdaten&, const Pruefdaten&) = default;
 };
@@ -72,7 +76,10 @@ public:
     // that are counted into it again.
     bool Gezielt() const { return FGezielt; }
     void SetzeGezielt(bool an) { FGezielt = an; }
-    void SetzeKoennen(const Koennensstand& stand);
+    // `bisher` is how many of this sitting's exercises the record had been handed when
+    // its estimate was asked for; those after it are counted into it again.
+    void SetzeKoennen(const Koennensstand& stand, std::size_t bisher = 0);
+    std::size_t Gezaehlt() const { return FGezaehlt.size(); }
     const Koennensstand& Koennen() const { return FKoennen; }
     // The skill the exercise on the table was aimed at, if it was.
     std::optional<Faehigkeit> UebungsZiel() const { return FZiel; }
@@ -106,6 +113,16 @@ public:
     // The answer to the check's dialog: true for "Ja" (a question) or OK (a warning).
     Antwortschritt Beantworte(bool ja);
 
+    // "So geht's": offered after a wrong change, and after a right one laid with more
+    // pieces than the fewest, until the next check. Beginning it puts that exercise
+    // back on the table (its payment is due again) and gives the steps to show; once
+    // they are shown, the learner lays the change of the same exercise again. That
+    // repeat is handed to the record marked, and counts neither in the statistics nor
+    // in the estimate.
+    bool SoGehtsMoeglich() const { return FVorfuehrbar.has_value(); }
+    std::vector<Vorfuehrschritt> SoGehtsBeginnen();
+    void SoGehtsBeendet();
+
 private:
     Zufall* FZufall;
     Uebungszustand FUebung;
@@ -119,6 +136,13 @@ private:
     // The check waiting for its answer.
     bool FFrage = false;
     Pruefdaten FGeprueft;
+    // The exercise "So geht's" would show, and whether the one on the table is a repeat.
+    struct Vorfuehrbar {
+        Uebungszustand Uebung;
+        std::string RechnungText, ZahlungText;
+    };
+    std::optional<Vorfuehrbar> FVorfuehrbar;
+    bool FWiederholung = false;
     bool FGezielt = false;
     GezielteZiehung FZiehung;
     Koennensstand FKoennen;

@@ -12,8 +12,10 @@ void TMainForm::ansagenVerdrahten() {
     connect(Tisch, &TGeldtisch::ZahlungGelegt, this,
             [this] { Ansage->Sagen(QString::fromStdString(FSitzung.ZahlungGelegt())); });
     connect(Tisch, &TGeldtisch::StueckGelegt, this, [this](int index, bool perTaste) {
-        Ansage->Sagen(
-            QString::fromStdString(FSitzung.StueckGelegt(index, perTaste, Tisch->Rueckgeld())));
+        // A piece "So geht's" lays has its step's sentence instead.
+        const std::string satz = FSitzung.StueckGelegt(index, perTaste, Tisch->Rueckgeld());
+        if (!satz.empty())
+            Ansage->Sagen(QString::fromStdString(satz));
     });
     connect(Tisch, &TGeldtisch::StueckZurueckgenommen, this, [this](int index) {
         Ansage->Sagen(

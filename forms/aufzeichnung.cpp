@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 #include <deque>
@@ -37,17 +38,26 @@ public:
         // goes (on this thread, where its connections were made). A file still busy
         // after SQLite's own wait is not waited for once per exercise.
         if (FSchreiber) {
-            for (const Uebungseintrag& e : FWarten)
-                if (FSchreiber->Speichere(e) == Schreibergebnis::Belegt)
+            for (const Auftrag& a : FWarten)
+                if (a.Uebung && FSchreiber->Speichere(*a.Uebung) == Schreibergebnis::Belegt)
                     break;
         }
         FSchreiber.reset();
     }
 
+    // One job for the record, done in the order handed over: an exercise to store, the
+    // learner's choice of aimed drawing to keep, or the learner's aimed practice to read.
+    struct Auftrag {
+        QString Lernender;
+        std::optional<Uebungseintrag> Uebung;
+        std::optional<bool> Gezielt;
+        std::function<void(std::optional<Lernziel>)> Antwort; // called on this thread
+    };
+
     void Bereiten() { bereit(); }
 
-    void Nimm(Uebungseintrag eintrag) {
-        FWarten.push_back(std::move(eintrag));
+    void Nimm(Auftrag auftrag) {
+        FWarten.push_back(std::move(auftrag));
         arbeite();
     }
 
@@ -98,12 +108,23 @@ private:
 
     void arbeite() {
         while (!FWarten.empty()) {
+            Auftrag& a = FWarten.front();
+            if (!a.Uebung) {
+                // Reading and keeping the choice wait behind the exercises before them, and
+                // are tried once: a busy file answers nothing, and play goes on as it was.
+                if (a.Gezielt && bereit())
+                    FSchreiber->SetzeGezielt(a.Lernender, *a.Gezielt);
+                if (a.Antwort)
+                    a.Antwort(bereit() ? FSchreiber->LiesLernziel(a.Lernender) : std::nullopt);
+                FWarten.pop_front();
+                continue;
+            }
             if (!FVersuchtSeit.isValid()) {
                 FVersuchtSeit.start();
                 FHaengtGemeldet = false;
             }
             if (bereit()) {
-                if (FSchreiber->Speichere(FWarten.front()) == Schreibergebnis::Belegt) {
+                if (FSchreiber->Speichere(*a.Uebung) == Schreibergebnis::Belegt) {
                     belegt();
                     return;
                 }
@@ -136,7 +157,7 @@ private:
     std::unique_ptr<TLernstandSchreiber> FSchreiber;
     bool FAus = false;
     QString FMeldung;
-    std::deque<Uebungseintrag> FWarten;
+    std::deque<Auftrag> FWarten;
     int FErledigt = 0;
     // Since the first try of the exercise first in line.
     QElapsedTimer FVersuchtSeit;
@@ -182,8 +203,36 @@ TAufzeichnung::~TAufzeichnung() {
 void TAufzeichnung::Speichere(Uebungseintrag eintrag) {
     eintrag.Lernender = FLernender;
     ++FUebergeben;
+    TSchreibstube::Auftrag a{FLernender, std::move(eintrag), std::nullopt, nullptr};
     QMetaObject::invokeMethod(
-        FStube, [s = FStube, e = std::move(eintrag)]() mutable { s->Nimm(std::move(e)); },
+        FStube, [s = FStube, a = std::move(a)]() mutable { s->Nimm(std::move(a)); },
+        Qt::QueuedConnection);
+}
+
+void TAufzeichnung::SetzeGezielt(bool an) {
+    TSchreibstube::Auftrag a{FLernender, std::nullopt, an, nullptr};
+    QMetaObject::invokeMethod(
+        FStube, [s = FStube, a = std::move(a)]() mutable { s->Nimm(std::move(a)); },
+        Qt::QueuedConnection);
+}
+
+void TAufzeichnung::LiesLernziel(std::function<void(const std::optional<Lernziel>&)> antwort) {
+    // The answer comes back to this object's thread; gone with it, it is dropped.
+    QPointer<TAufzeichnung> hier(this);
+    auto zurueck = [hier, antwort = std::move(antwort)](std::optional<Lernziel> ziel) {
+        if (!hier)
+            return;
+        QMetaObject::invokeMethod(
+            hier.data(),
+            [hier, antwort, ziel = std::move(ziel)] {
+                if (hier)
+                    antwort(ziel);
+            },
+            Qt::QueuedConnection);
+    };
+    TSchreibstube::Auftrag a{FLernender, std::nullopt, std::nullopt, std::move(zurueck)};
+    QMetaObject::invokeMethod(
+        FStube, [s = FStube, a = std::move(a)]() mutable { s->Nimm(std::move(a)); },
         Qt::QueuedConnection);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "klassenraum.h"
+#include "lernziel.h"
 #include "uebungseintrag.h"
 
 #include <QObject>
@@ -36,6 +37,13 @@ public:
 
     // Hands the exercise over to be stored under this learner's name.
     void Speichere(Uebungseintrag eintrag);
+    // Keeps the learner's choice of aimed drawing in the record, after what was handed
+    // over before.
+    void SetzeGezielt(bool an);
+    // Reads the learner's aimed practice once what was handed over before is stored;
+    // `antwort` runs on this thread, with nothing when the record cannot be read now.
+    // Loads the store as storing does.
+    void LiesLernziel(std::function<void(const std::optional<Lernziel>&)> antwort);
     // Calls `danach` on this thread, with the message for the user (empty when there
     // is none), once every exercise handed over before is stored or given up, or
     // the file has been busy for five seconds.

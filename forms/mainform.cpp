@@ -1,5 +1,7 @@
 #include "mainform.h"
 
+#include "sogehts.h"
+
 #include "ansage.h"
 #include "aufzeichnung.h"
 #include "beschriftung.h"
@@ -128,6 +130,7 @@ void TMainForm::erzeugeKomponenten() {
 
     PruefenBtn = knopf(this, "PruefenBtn", 48, 642, 201, 33, tr("Dem Schuldner geben"),
                        QStringLiteral("pruefen.bmp"));
+    SoGehts = new TSoGehts(this, PruefenBtn, *Tisch);
 
     erzeugeWerkzeugleiste();
 
@@ -195,8 +198,10 @@ void TMainForm::verdrahten() {
     connect(Tisch, &TGeldtisch::KasseVerlassen, this,
             [this] { PruefenBtn->setFocus(Qt::OtherFocusReason); });
     ansagenVerdrahten();
+    soGehtsVerdrahten();
 
-    setTabOrder(PruefenBtn, HilfeBtn);
+    setTabOrder(PruefenBtn, SoGehts->Knopf());
+    setTabOrder(SoGehts->Knopf(), HilfeBtn);
     setTabOrder(HilfeBtn, zuTrelmoBtn);
     setTabOrder(zuTrelmoBtn, EinstellungBtn);
     setTabOrder(EinstellungBtn, NeuBitBtn);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct Klassenraum;
 
@@ -23,6 +24,7 @@ class TBild;
 class TEinstellForm;
 class TGeldtisch;
 class TMachPause;
+class TSoGehts;
 
 // The main window: its fixed layout of amounts, headings, money table,
 // buttons, tool bar and statistics line, and the help panel of the maximized
@@ -54,6 +56,8 @@ public:
     TGeldtisch* Tisch;
     QPlainTextEdit* StatistikMemo;
     QPushButton* PruefenBtn;
+    // "So geht's" beside it, offered after a wrong answer (sogehtsfenster.cpp).
+    TSoGehts* SoGehts;
     QWidget* Werkzeugleiste;
     QPushButton* BeendenBtn;
     QPushButton* NeuBitBtn;
@@ -108,6 +112,10 @@ public:
     // The same on a room's machine: each check also goes to the class server.
     void KlassenLernstandEinrichten(const QString& datei, const QString& lernender,
                                     const Klassenraum& raum, const QString& klasse);
+    // Aimed drawing on or off, as the command line chose: at once for this sitting, and kept
+    // in the record with the first check. Without it, the record's choice holds from the
+    // first check on (off until then).
+    void GezieltVorgeben(bool an);
     // Whose exercises these are: the name follows the level's caption in the title
     // from the next exercise on, so that a child sees at once whose machine it is.
     void LernendeImTitel(const QString& name) { FNameImTitel = name; }
@@ -129,6 +137,9 @@ private:
     void erzeugeWerkzeugleiste();
     void verdrahten();
     void ansagenVerdrahten();
+    void soGehtsVerdrahten();
+    // The exercise answered before back on the table, for "So geht's" to show.
+    void soGehtsBeginnen();
     void zugaenglichMachen();
     // The second half of a new exercise: the table cleared, the invoice and the
     // payment drawn and shown.
@@ -145,6 +156,9 @@ private:
     void pruefdialogZeigen(const Pruefschritt& schritt, const QString& meldung);
     void beantwortet(bool ja, const QString& meldung);
     void lernstandMeldungZeigen(const QString& meldung);
+    // Asks the record for the learner's aimed practice, behind the `bisher` exercises
+    // handed over.
+    void lernzielAbfragen(std::size_t bisher);
 
     std::unique_ptr<Zufall> FZufall;
     Sitzung FSitzung;
@@ -156,6 +170,7 @@ private:
     TMachPause* FHilfePause;
     std::unique_ptr<TAufzeichnung> FAufzeichnung;
     QString FNameImTitel;
+    std::optional<bool> FGezieltVorgabe;
     // Since the exercise's amounts showed.
     QElapsedTimer FUebungsuhr;
     bool FErsterStartGeplant = false;

@@ -5,18 +5,27 @@
 #include "geldtisch.h"
 #include "mainform.h"
 #include "meldung.h"
+#include "sogehts.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
+
 void TMainForm::PruefenBtnClick(QObject*) {
+    // How many exercises the record has been handed before this check, whatever it counts.
+    const std::size_t vorher = FSitzung.Gezaehlt();
     // The check works on its own copy of the change: the customer's total
     // may still be growing behind the dialog.
     const Pruefschritt schritt = FSitzung.Pruefe(Tisch->Rueckgeld(), Tisch->GezaehlteStuecke(),
                                                  FUebungsuhr.isValid() ? FUebungsuhr.elapsed() : 0);
     if (schritt.Zeigen == Pruefschritt::Dialog::Keiner)
         return;
+    // What "So geht's" offered was for the exercise before.
+    SoGehts->Anbieten(false);
+    SoGehts->ZeileWeg();
+    lernzielAbfragen(vorher);
     // A wrong change is stored before the learner is told, and every dialog shows once
     // the record holds what went before it.
     if (schritt.Aufzeichnen)
@@ -59,6 +68,7 @@ void TMainForm::beantwortet(bool ja, const QString& meldung) {
     }
     if (schritt.NeueUebung)
         NeuBitBtnClick(PruefenBtn);
+    SoGehts->Anbieten(FSitzung.SoGehtsMoeglich());
 }
 
 void TMainForm::aufzeichnen(const Pruefdaten& daten) {
@@ -72,8 +82,29 @@ void TMainForm::aufzeichnen(const Pruefdaten& daten) {
     e.DauerMs = daten.DauerMs;
     e.Art = daten.Art;
     e.Abgelehnt = daten.Abgelehnt;
+    e.Wiederholung = daten.Wiederholung;
     Beurteile(e);
     FAufzeichnung->Speichere(e);
+}
+
+void TMainForm::GezieltVorgeben(bool an) {
+    FSitzung.SetzeGezielt(an);
+    FGezieltVorgabe = an;
+}
+
+void TMainForm::lernzielAbfragen(std::size_t bisher) {
+    if (!FAufzeichnung)
+        return;
+    if (FGezieltVorgabe)
+        FAufzeichnung->SetzeGezielt(*std::exchange(FGezieltVorgabe, std::nullopt));
+    // The record's estimate holds the exercises handed over so far; those after it are
+    // counted into it again.
+    FAufzeichnung->LiesLernziel([this, bisher](const std::optional<Lernziel>& ziel) {
+        if (!ziel)
+            return;
+        FSitzung.SetzeKoennen(ziel->Koennen, bisher);
+        FSitzung.SetzeGezielt(ziel->Gezielt.value_or(false));
+    });
 }
 
 void TMainForm::nachDemSchreiben(std::function<void(const QString& meldung)> danach) {

@@ -5,6 +5,8 @@
 #include "programmbilder.h"
 #include "zugang.h"
 
+#include <vector>
+
 namespace {
 
 const QString Trennung = QStringLiteral("trennung.jpg");
@@ -137,6 +139,19 @@ void TGeldflaechen::Leeren() {
     }
     FRegister.BildListe.clear();
     setzeImHand(0);
+    setzeRueckgeld(0);
+}
+
+void TGeldflaechen::RueckgeldLeeren() {
+    std::vector<std::string> bleiben;
+    for (const std::string& name : FRegister.BildListe) {
+        TStueck* s = stueckNamens(name);
+        if (s && s->IstRueckgeld())
+            delete s;
+        else
+            bleiben.push_back(name);
+    }
+    FRegister.BildListe = std::move(bleiben);
     setzeRueckgeld(0);
 }
 

@@ -65,6 +65,8 @@ public:
     void Zeigen();
     // Frees every piece and sets both totals to 0.
     void Leeren();
+    // Frees the learner's pieces only and sets the change to 0; the payment stays.
+    void RueckgeldLeeren();
 
     // The screen height money is dropped at: the window's outer top plus the
     // middle of the learner's area in client pixels.

@@ -64,6 +64,11 @@ void TGeldtisch::ZahlungAuslegen(double betrag) {
     FZahlung->Auslegen(betrag);
 }
 
+void TGeldtisch::RueckgeldLeeren() {
+    FTraeger->Abbrechen();
+    FFlaechen->RueckgeldLeeren();
+}
+
 void TGeldtisch::Leeren() {
     FZahlung->Abbrechen();
     FTraeger->Abbrechen();

@@ -53,6 +53,8 @@ public:
     // Clears the table for a new exercise: ends a payout and a take under way,
     // frees every piece and sets both totals to 0.
     void Leeren();
+    // Takes the learner's change off the table (a take under way ends); the payment stays.
+    void RueckgeldLeeren();
 
 signals:
     void RueckgeldGeaendert(double betrag);

@@ -296,6 +296,22 @@ void TTraeger::StueckMouseUp(TStueck* Stueck, Qt::MouseButton Button) {
 // Keyboard play: the tray's selection takes money and gives it back through
 // the very routines the mouse uses.
 
+void TTraeger::Vorlegen(int index, int links, int oben) {
+    if (FZug.SchieberAktiv)
+        return;
+    ablageVollenden();
+    Ablage a;
+    a.Stueck = FFlaechen.NeuesStueck(TStueck::Seite::Rueckgeld, index);
+    a.Bild = FTablett.Bild(index)->Bilder();
+    a.Index = index;
+    a.Links = links;
+    a.Oben = oben;
+    a.PerTaste = true;
+    FFlaechen.RueckgeldMit(index);
+    FAblage = a;
+    FAblagePause->Pause(10, [this] { ablageVollenden(); });
+}
+
 void TTraeger::PerTasteLegen(int index) {
     if (QGuiApplication::mouseButtons() != Qt::NoButton)
         return;

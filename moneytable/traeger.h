@@ -62,6 +62,11 @@ public:
     // back once it lies.
     void PerTasteZuruecknehmen();
 
+    // Lays a piece of the denomination into the learner's area at the place given (client
+    // pixels across, pixels below the area's top), as a drop would, with no drop rule and
+    // no pointer: what a showing of the change lays. StueckGelegt follows.
+    void Vorlegen(int index, int links, int oben);
+
     // Ends a take under way and a piece being made, and lets go of a dragged piece.
     void Abbrechen();
 

@@ -182,7 +182,7 @@ QStringList LernstandCsvKopf() {
         QStringLiteral("Anzahl wenigste Stücke"),
         QStringLiteral("Fähigkeiten"),
         QStringLiteral("Fehler bei"),
-        QStringLiteral("Wiederholung nach „So geht’s“"),
+        QStringLiteral("Wiederholung nach „So geht's“"),
     };
 }
 

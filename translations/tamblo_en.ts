@@ -92,36 +92,6 @@
 <context>
     <name>Befehlszeile</name>
     <message>
-        <source>Aufruf: tamblo [--lernende NAME] [--sprache CODE]
-
-Tamblo: Rückgeld in Euro geben üben.
-
-Optionen:
-  --lernende NAME  Jede geprüfte Übung kommt in den Lernstand dieses Kindes. Ohne
-                   die Option ist es der Lernstand des angemeldeten Benutzers; so
-                   bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.
-  --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
-                   des Desktops; jeder andere Code gibt Deutsch.
-  -h, --help       Zeigt diese Hilfe.
-
-Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
-</source>
-        <translation>Usage: tamblo [--lernende NAME] [--sprache CODE]
-
-Tamblo: practise giving change in euros.
-
-Options:
-  --lernende NAME  Every checked exercise goes into this child&apos;s progress.
-                   Without the option it is the progress of the logged-in user;
-                   so each child on a shared account gets their own.
-  --sprache CODE   Speaks the language CODE (de, en, fr, nl, it or es) instead
-                   of the desktop&apos;s; any other code gives German.
-  -h, --help       Shows this help.
-
-Ctrl+L in the window opens the progress window (tamblo-lernstand).
-</translation>
-    </message>
-    <message>
         <source>„tamblo --help“ zeigt, was geht.</source>
         <translation>“tamblo --help” shows what you can do.</translation>
     </message>
@@ -130,16 +100,54 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
         <translation>There is no option “%1%2”.</translation>
     </message>
     <message>
-        <source>Nach --lernende oder --sprache fehlt ein Wert.</source>
-        <translation>A value is missing after --lernende or --sprache.</translation>
-    </message>
-    <message>
         <source>Mit „%1“ weiß Tamblo nichts anzufangen.</source>
         <translation>Tamblo does not know what to do with “%1”.</translation>
     </message>
     <message>
         <source>Der Name nach --lernende ist leer.</source>
         <translation>The name after --lernende is empty.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--sprache CODE]
+
+Tamblo: Rückgeld in Euro geben üben.
+
+Optionen:
+  --lernende NAME  Jede geprüfte Übung kommt in den Lernstand dieses Kindes. Ohne
+                   die Option ist es der Lernstand des angemeldeten Benutzers; so
+                   bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.
+  --gezielt an|aus Gezieltes Üben an oder aus: Übungen, die auf das zielen, was
+                   dem Kind noch schwerfällt. Die Wahl bleibt im Lernstand.
+  --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
+                   des Desktops; jeder andere Code gibt Deutsch.
+  -h, --help       Zeigt diese Hilfe.
+
+Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
+</source>
+        <translation>Usage: tamblo [--lernende NAME] [--gezielt an|aus] [--sprache CODE]
+
+Tamblo: practise giving change in euros.
+
+Options:
+  --lernende NAME  Every checked exercise goes into this child&apos;s progress.
+                   Without the option it is the progress of the logged-in user;
+                   so each child on a shared account gets their own.
+  --gezielt an|aus Aimed practice on or off: exercises aimed at what the
+                   child still finds hard. The choice stays in the progress.
+  --sprache CODE   Speaks the language CODE (de, en, fr, nl, it or es) instead
+                   of the desktop&apos;s; any other code gives German.
+  -h, --help       Shows this help.
+
+Ctrl+L in the window opens the progress window (tamblo-lernstand).
+</translation>
+    </message>
+    <message>
+        <source>Nach --lernende, --gezielt oder --sprache fehlt ein Wert.</source>
+        <translation>A value is missing after --lernende, --gezielt or --sprache.</translation>
+    </message>
+    <message>
+        <source>Nach --gezielt kommt „an“ oder „aus“, nicht „%1“.</source>
+        <translation>--gezielt takes “an” (on) or “aus” (off), not “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1075,33 @@ Qt&apos;s general options apply as well, for example -style Fusion.
     </message>
 </context>
 <context>
+    <name>SoGehts</name>
+    <message>
+        <source>%1 ct</source>
+        <translation>%1 c</translation>
+    </message>
+    <message>
+        <source>Passend bezahlt: Es gibt kein Rückgeld.</source>
+        <translation>Paid exactly: there is no change.</translation>
+    </message>
+    <message>
+        <source>Der Kunde gibt %1 dazu. Zähle von %2 bis %3.</source>
+        <translation>The customer adds %1. Count from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 und %2 sind %3.</source>
+        <translation>%1 and %2 make %3.</translation>
+    </message>
+    <message>
+        <source>Das Rückgeld ist %1. Jetzt du!</source>
+        <translation>The change is %1. Now you!</translation>
+    </message>
+</context>
+<context>
     <name>Sprechnamen</name>
     <message>
         <source>1 Cent</source>
@@ -1868,6 +1903,17 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <source>%1 – %2</source>
         <extracomment>The window&apos;s title: %1 the caption with the level, %2 the name of the child practising.</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSoGehts</name>
+    <message>
+        <source>So geht&apos;s</source>
+        <translation>Show me how</translation>
+    </message>
+    <message>
+        <source>Zeigt auf dem Tisch, wie man vom Preis bis zur Zahlung hochzählt.</source>
+        <translation>Shows on the table how to count up from the price to the payment.</translation>
     </message>
 </context>
 <context>

@@ -92,36 +92,6 @@
 <context>
     <name>Befehlszeile</name>
     <message>
-        <source>Aufruf: tamblo [--lernende NAME] [--sprache CODE]
-
-Tamblo: Rückgeld in Euro geben üben.
-
-Optionen:
-  --lernende NAME  Jede geprüfte Übung kommt in den Lernstand dieses Kindes. Ohne
-                   die Option ist es der Lernstand des angemeldeten Benutzers; so
-                   bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.
-  --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
-                   des Desktops; jeder andere Code gibt Deutsch.
-  -h, --help       Zeigt diese Hilfe.
-
-Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
-</source>
-        <translation>Uso: tamblo [--lernende NOMBRE] [--sprache CÓDIGO]
-
-Tamblo: practicar cómo dar el cambio en euros.
-
-Opciones:
-  --lernende NOMBRE  Cada ejercicio comprobado va al progreso de este niño.
-                     Sin la opción, va al del usuario que ha iniciado la sesión;
-                     así cada niño de una cuenta compartida tiene el suyo.
-  --sprache CÓDIGO   Usa el idioma CÓDIGO (de, en, fr, nl, it o es) y no el del
-                     escritorio; cualquier otro código da alemán.
-  -h, --help         Muestra esta ayuda.
-
-Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
-</translation>
-    </message>
-    <message>
         <source>„tamblo --help“ zeigt, was geht.</source>
         <translation>«tamblo --help» muestra lo que se puede hacer.</translation>
     </message>
@@ -130,16 +100,54 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
         <translation>La opción «%1%2» no existe.</translation>
     </message>
     <message>
-        <source>Nach --lernende oder --sprache fehlt ein Wert.</source>
-        <translation>Falta un valor después de --lernende o --sprache.</translation>
-    </message>
-    <message>
         <source>Mit „%1“ weiß Tamblo nichts anzufangen.</source>
         <translation>Tamblo no sabe qué hacer con «%1».</translation>
     </message>
     <message>
         <source>Der Name nach --lernende ist leer.</source>
         <translation>El nombre después de --lernende está vacío.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--sprache CODE]
+
+Tamblo: Rückgeld in Euro geben üben.
+
+Optionen:
+  --lernende NAME  Jede geprüfte Übung kommt in den Lernstand dieses Kindes. Ohne
+                   die Option ist es der Lernstand des angemeldeten Benutzers; so
+                   bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.
+  --gezielt an|aus Gezieltes Üben an oder aus: Übungen, die auf das zielen, was
+                   dem Kind noch schwerfällt. Die Wahl bleibt im Lernstand.
+  --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
+                   des Desktops; jeder andere Code gibt Deutsch.
+  -h, --help       Zeigt diese Hilfe.
+
+Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
+</source>
+        <translation>Uso: tamblo [--lernende NOMBRE] [--gezielt an|aus] [--sprache CÓDIGO]
+
+Tamblo: practicar cómo dar el cambio en euros.
+
+Opciones:
+  --lernende NOMBRE  Cada ejercicio comprobado va al progreso de este niño.
+                     Sin la opción, va al del usuario que ha iniciado la sesión;
+                     así cada niño de una cuenta compartida tiene el suyo.
+  --gezielt an|aus   Práctica dirigida sí o no: ejercicios que apuntan a lo que
+                     al niño aún le cuesta. La elección queda en el progreso.
+  --sprache CÓDIGO   Usa el idioma CÓDIGO (de, en, fr, nl, it o es) y no el del
+                     escritorio; cualquier otro código da alemán.
+  -h, --help         Muestra esta ayuda.
+
+Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
+</translation>
+    </message>
+    <message>
+        <source>Nach --lernende, --gezielt oder --sprache fehlt ein Wert.</source>
+        <translation>Falta un valor después de --lernende, --gezielt o --sprache.</translation>
+    </message>
+    <message>
+        <source>Nach --gezielt kommt „an“ oder „aus“, nicht „%1“.</source>
+        <translation>Después de --gezielt va «an» (sí) o «aus» (no), no «%1».</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1075,33 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
     </message>
 </context>
 <context>
+    <name>SoGehts</name>
+    <message>
+        <source>%1 ct</source>
+        <translation>%1 cts</translation>
+    </message>
+    <message>
+        <source>Passend bezahlt: Es gibt kein Rückgeld.</source>
+        <translation>Pagado justo: no hay cambio.</translation>
+    </message>
+    <message>
+        <source>Der Kunde gibt %1 dazu. Zähle von %2 bis %3.</source>
+        <translation>El cliente añade %1. Cuenta de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 und %2 sind %3.</source>
+        <translation>%1 y %2 son %3.</translation>
+    </message>
+    <message>
+        <source>Das Rückgeld ist %1. Jetzt du!</source>
+        <translation>El cambio es %1. ¡Ahora tú!</translation>
+    </message>
+</context>
+<context>
     <name>Sprechnamen</name>
     <message>
         <source>%1 Cent</source>
@@ -1868,6 +1903,17 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <source>%1 – %2</source>
         <extracomment>The window&apos;s title: %1 the caption with the level, %2 the name of the child practising.</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSoGehts</name>
+    <message>
+        <source>So geht&apos;s</source>
+        <translation>Así se hace</translation>
+    </message>
+    <message>
+        <source>Zeigt auf dem Tisch, wie man vom Preis bis zur Zahlung hochzählt.</source>
+        <translation>Muestra en la mesa cómo contar desde el precio hasta el pago.</translation>
     </message>
 </context>
 <context>

@@ -92,36 +92,6 @@
 <context>
     <name>Befehlszeile</name>
     <message>
-        <source>Aufruf: tamblo [--lernende NAME] [--sprache CODE]
-
-Tamblo: Rückgeld in Euro geben üben.
-
-Optionen:
-  --lernende NAME  Jede geprüfte Übung kommt in den Lernstand dieses Kindes. Ohne
-                   die Option ist es der Lernstand des angemeldeten Benutzers; so
-                   bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.
-  --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
-                   des Desktops; jeder andere Code gibt Deutsch.
-  -h, --help       Zeigt diese Hilfe.
-
-Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
-</source>
-        <translation>Usage : tamblo [--lernende NOM] [--sprache CODE]
-
-Tamblo : s&apos;exercer à rendre la monnaie en euros.
-
-Options :
-  --lernende NOM   Note chaque exercice vérifié dans les progrès de cet enfant.
-                   Sans l&apos;option, ce sont ceux de l&apos;utilisateur connecté ;
-                   ainsi, chaque enfant a les siens sur un compte partagé.
-  --sprache CODE   Parle la langue CODE (de, en, fr, nl, it ou es) au lieu de
-                   celle du bureau ; tout autre code donne l&apos;allemand.
-  -h, --help       Affiche cette aide.
-
-Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
-</translation>
-    </message>
-    <message>
         <source>„tamblo --help“ zeigt, was geht.</source>
         <translation>« tamblo --help » affiche les options possibles.</translation>
     </message>
@@ -130,16 +100,54 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
         <translation>L&apos;option « %1%2 » n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>Nach --lernende oder --sprache fehlt ein Wert.</source>
-        <translation>Il manque une valeur après --lernende ou --sprache.</translation>
-    </message>
-    <message>
         <source>Mit „%1“ weiß Tamblo nichts anzufangen.</source>
         <translation>Tamblo ne sait pas quoi faire de « %1 ».</translation>
     </message>
     <message>
         <source>Der Name nach --lernende ist leer.</source>
         <translation>Le nom après --lernende est vide.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--sprache CODE]
+
+Tamblo: Rückgeld in Euro geben üben.
+
+Optionen:
+  --lernende NAME  Jede geprüfte Übung kommt in den Lernstand dieses Kindes. Ohne
+                   die Option ist es der Lernstand des angemeldeten Benutzers; so
+                   bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.
+  --gezielt an|aus Gezieltes Üben an oder aus: Übungen, die auf das zielen, was
+                   dem Kind noch schwerfällt. Die Wahl bleibt im Lernstand.
+  --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
+                   des Desktops; jeder andere Code gibt Deutsch.
+  -h, --help       Zeigt diese Hilfe.
+
+Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
+</source>
+        <translation>Usage : tamblo [--lernende NOM] [--gezielt an|aus] [--sprache CODE]
+
+Tamblo : s&apos;exercer à rendre la monnaie en euros.
+
+Options :
+  --lernende NOM   Note chaque exercice vérifié dans les progrès de cet enfant.
+                   Sans l&apos;option, ce sont ceux de l&apos;utilisateur connecté ;
+                   ainsi, chaque enfant a les siens sur un compte partagé.
+  --gezielt an|aus Exercices ciblés ou non : des exercices qui visent ce qui
+                   reste difficile à l&apos;enfant. Le choix reste dans les progrès.
+  --sprache CODE   Parle la langue CODE (de, en, fr, nl, it ou es) au lieu de
+                   celle du bureau ; tout autre code donne l&apos;allemand.
+  -h, --help       Affiche cette aide.
+
+Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
+</translation>
+    </message>
+    <message>
+        <source>Nach --lernende, --gezielt oder --sprache fehlt ein Wert.</source>
+        <translation>Il manque une valeur après --lernende, --gezielt ou --sprache.</translation>
+    </message>
+    <message>
+        <source>Nach --gezielt kommt „an“ oder „aus“, nicht „%1“.</source>
+        <translation>--gezielt prend « an » (activé) ou « aus » (désactivé), pas « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1075,33 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
     </message>
 </context>
 <context>
+    <name>SoGehts</name>
+    <message>
+        <source>%1 ct</source>
+        <translation>%1 c</translation>
+    </message>
+    <message>
+        <source>Passend bezahlt: Es gibt kein Rückgeld.</source>
+        <translation>Payé juste : il n&apos;y a pas de monnaie à rendre.</translation>
+    </message>
+    <message>
+        <source>Der Kunde gibt %1 dazu. Zähle von %2 bis %3.</source>
+        <translation>Le client ajoute %1. Compte de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 und %2 sind %3.</source>
+        <translation>%1 et %2 font %3.</translation>
+    </message>
+    <message>
+        <source>Das Rückgeld ist %1. Jetzt du!</source>
+        <translation>La monnaie à rendre est de %1. À toi !</translation>
+    </message>
+</context>
+<context>
     <name>Sprechnamen</name>
     <message>
         <source>%1 Cent</source>
@@ -1868,6 +1903,17 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <source>%1 – %2</source>
         <extracomment>The window&apos;s title: %1 the caption with the level, %2 the name of the child practising.</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSoGehts</name>
+    <message>
+        <source>So geht&apos;s</source>
+        <translation>Comment faire</translation>
+    </message>
+    <message>
+        <source>Zeigt auf dem Tisch, wie man vom Preis bis zur Zahlung hochzählt.</source>
+        <translation>Montre sur la table comment compter du prix jusqu&apos;au paiement.</translation>
     </message>
 </context>
 <context>

@@ -92,36 +92,6 @@
 <context>
     <name>Befehlszeile</name>
     <message>
-        <source>Aufruf: tamblo [--lernende NAME] [--sprache CODE]
-
-Tamblo: Rückgeld in Euro geben üben.
-
-Optionen:
-  --lernende NAME  Jede geprüfte Übung kommt in den Lernstand dieses Kindes. Ohne
-                   die Option ist es der Lernstand des angemeldeten Benutzers; so
-                   bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.
-  --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
-                   des Desktops; jeder andere Code gibt Deutsch.
-  -h, --help       Zeigt diese Hilfe.
-
-Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
-</source>
-        <translation>Uso: tamblo [--lernende NOME] [--sprache CODICE]
-
-Tamblo: impara a dare il resto in euro.
-
-Opzioni:
-  --lernende NOME    Ogni esercizio controllato va nei progressi di questo
-                     bambino. Senza l&apos;opzione vanno in quelli dell&apos;utente
-                     collegato: così ognuno ha i suoi su un account comune.
-  --sprache CODICE   Usa la lingua CODICE (de, en, fr, nl, it o es) invece di
-                     quella del desktop; ogni altro codice dà il tedesco.
-  -h, --help         Mostra questo aiuto.
-
-Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
-</translation>
-    </message>
-    <message>
         <source>„tamblo --help“ zeigt, was geht.</source>
         <translation>«tamblo --help» mostra che cosa puoi fare.</translation>
     </message>
@@ -130,16 +100,54 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
         <translation>L&apos;opzione «%1%2» non esiste.</translation>
     </message>
     <message>
-        <source>Nach --lernende oder --sprache fehlt ein Wert.</source>
-        <translation>Dopo --lernende o --sprache manca un valore.</translation>
-    </message>
-    <message>
         <source>Mit „%1“ weiß Tamblo nichts anzufangen.</source>
         <translation>Tamblo non sa che cosa fare con «%1».</translation>
     </message>
     <message>
         <source>Der Name nach --lernende ist leer.</source>
         <translation>Il nome dopo --lernende è vuoto.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--sprache CODE]
+
+Tamblo: Rückgeld in Euro geben üben.
+
+Optionen:
+  --lernende NAME  Jede geprüfte Übung kommt in den Lernstand dieses Kindes. Ohne
+                   die Option ist es der Lernstand des angemeldeten Benutzers; so
+                   bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.
+  --gezielt an|aus Gezieltes Üben an oder aus: Übungen, die auf das zielen, was
+                   dem Kind noch schwerfällt. Die Wahl bleibt im Lernstand.
+  --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
+                   des Desktops; jeder andere Code gibt Deutsch.
+  -h, --help       Zeigt diese Hilfe.
+
+Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
+</source>
+        <translation>Uso: tamblo [--lernende NOME] [--gezielt an|aus] [--sprache CODICE]
+
+Tamblo: impara a dare il resto in euro.
+
+Opzioni:
+  --lernende NOME    Ogni esercizio controllato va nei progressi di questo
+                     bambino. Senza l&apos;opzione vanno in quelli dell&apos;utente
+                     collegato: così ognuno ha i suoi su un account comune.
+  --gezielt an|aus   Esercizio mirato sì o no: esercizi su ciò che al bambino
+                     riesce ancora difficile. La scelta resta nei progressi.
+  --sprache CODICE   Usa la lingua CODICE (de, en, fr, nl, it o es) invece di
+                     quella del desktop; ogni altro codice dà il tedesco.
+  -h, --help         Mostra questo aiuto.
+
+Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
+</translation>
+    </message>
+    <message>
+        <source>Nach --lernende, --gezielt oder --sprache fehlt ein Wert.</source>
+        <translation>Manca un valore dopo --lernende, --gezielt o --sprache.</translation>
+    </message>
+    <message>
+        <source>Nach --gezielt kommt „an“ oder „aus“, nicht „%1“.</source>
+        <translation>Dopo --gezielt va «an» (sì) o «aus» (no), non «%1».</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1075,33 @@ Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
     </message>
 </context>
 <context>
+    <name>SoGehts</name>
+    <message>
+        <source>%1 ct</source>
+        <translation>%1 cent</translation>
+    </message>
+    <message>
+        <source>Passend bezahlt: Es gibt kein Rückgeld.</source>
+        <translation>Pagato giusto: non c&apos;è resto.</translation>
+    </message>
+    <message>
+        <source>Der Kunde gibt %1 dazu. Zähle von %2 bis %3.</source>
+        <translation>Il cliente aggiunge %1. Conta da %2 a %3.</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 und %2 sind %3.</source>
+        <translation>%1 e %2 fanno %3.</translation>
+    </message>
+    <message>
+        <source>Das Rückgeld ist %1. Jetzt du!</source>
+        <translation>Il resto è %1. Ora tocca a te!</translation>
+    </message>
+</context>
+<context>
     <name>Sprechnamen</name>
     <message>
         <source>%1 Cent</source>
@@ -1868,6 +1903,17 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <source>%1 – %2</source>
         <extracomment>The window&apos;s title: %1 the caption with the level, %2 the name of the child practising.</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSoGehts</name>
+    <message>
+        <source>So geht&apos;s</source>
+        <translation>Ecco come</translation>
+    </message>
+    <message>
+        <source>Zeigt auf dem Tisch, wie man vom Preis bis zur Zahlung hochzählt.</source>
+        <translation>Mostra sul tavolo come contare dal prezzo fino al pagamento.</translation>
     </message>
 </context>
 <context>

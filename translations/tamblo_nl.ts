@@ -92,36 +92,6 @@
 <context>
     <name>Befehlszeile</name>
     <message>
-        <source>Aufruf: tamblo [--lernende NAME] [--sprache CODE]
-
-Tamblo: Rückgeld in Euro geben üben.
-
-Optionen:
-  --lernende NAME  Jede geprüfte Übung kommt in den Lernstand dieses Kindes. Ohne
-                   die Option ist es der Lernstand des angemeldeten Benutzers; so
-                   bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.
-  --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
-                   des Desktops; jeder andere Code gibt Deutsch.
-  -h, --help       Zeigt diese Hilfe.
-
-Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
-</source>
-        <translation>Gebruik: tamblo [--lernende NAAM] [--sprache CODE]
-
-Tamblo: oefenen met wisselgeld in euro.
-
-Opties:
-  --lernende NAAM  Elke gecontroleerde som gaat naar de voortgang van dit kind.
-                   Zonder de optie is het die van de aangemelde gebruiker; zo
-                   krijgt elk kind op een gedeeld account zijn eigen voortgang.
-  --sprache CODE   Spreekt de taal CODE (de, en, fr, nl, it of es) in plaats van
-                   die van het bureaublad; elke andere code geeft Duits.
-  -h, --help       Toont deze help.
-
-Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
-</translation>
-    </message>
-    <message>
         <source>„tamblo --help“ zeigt, was geht.</source>
         <translation>“tamblo --help” laat zien wat er kan.</translation>
     </message>
@@ -130,16 +100,54 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
         <translation>De optie “%1%2” bestaat niet.</translation>
     </message>
     <message>
-        <source>Nach --lernende oder --sprache fehlt ein Wert.</source>
-        <translation>Na --lernende of --sprache ontbreekt een waarde.</translation>
-    </message>
-    <message>
         <source>Mit „%1“ weiß Tamblo nichts anzufangen.</source>
         <translation>Met “%1” kan Tamblo niets beginnen.</translation>
     </message>
     <message>
         <source>Der Name nach --lernende ist leer.</source>
         <translation>De naam na --lernende is leeg.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--sprache CODE]
+
+Tamblo: Rückgeld in Euro geben üben.
+
+Optionen:
+  --lernende NAME  Jede geprüfte Übung kommt in den Lernstand dieses Kindes. Ohne
+                   die Option ist es der Lernstand des angemeldeten Benutzers; so
+                   bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.
+  --gezielt an|aus Gezieltes Üben an oder aus: Übungen, die auf das zielen, was
+                   dem Kind noch schwerfällt. Die Wahl bleibt im Lernstand.
+  --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
+                   des Desktops; jeder andere Code gibt Deutsch.
+  -h, --help       Zeigt diese Hilfe.
+
+Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
+</source>
+        <translation>Gebruik: tamblo [--lernende NAAM] [--gezielt an|aus] [--sprache CODE]
+
+Tamblo: oefenen met wisselgeld in euro.
+
+Opties:
+  --lernende NAAM  Elke gecontroleerde som gaat naar de voortgang van dit kind.
+                   Zonder de optie is het die van de aangemelde gebruiker; zo
+                   krijgt elk kind op een gedeeld account zijn eigen voortgang.
+  --gezielt an|aus Gericht oefenen aan of uit: sommen die mikken op wat het
+                   kind nog moeilijk vindt. De keuze blijft in de voortgang.
+  --sprache CODE   Spreekt de taal CODE (de, en, fr, nl, it of es) in plaats van
+                   die van het bureaublad; elke andere code geeft Duits.
+  -h, --help       Toont deze help.
+
+Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
+</translation>
+    </message>
+    <message>
+        <source>Nach --lernende, --gezielt oder --sprache fehlt ein Wert.</source>
+        <translation>Na --lernende, --gezielt of --sprache ontbreekt een waarde.</translation>
+    </message>
+    <message>
+        <source>Nach --gezielt kommt „an“ oder „aus“, nicht „%1“.</source>
+        <translation>Na --gezielt komt „an” (aan) of „aus” (uit), niet „%1”.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1075,33 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
     </message>
 </context>
 <context>
+    <name>SoGehts</name>
+    <message>
+        <source>%1 ct</source>
+        <translation>%1 ct</translation>
+    </message>
+    <message>
+        <source>Passend bezahlt: Es gibt kein Rückgeld.</source>
+        <translation>Gepast betaald: er is geen wisselgeld.</translation>
+    </message>
+    <message>
+        <source>Der Kunde gibt %1 dazu. Zähle von %2 bis %3.</source>
+        <translation>De klant geeft %1 erbij. Tel van %2 tot %3.</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 und %2 sind %3.</source>
+        <translation>%1 en %2 is %3.</translation>
+    </message>
+    <message>
+        <source>Das Rückgeld ist %1. Jetzt du!</source>
+        <translation>Het wisselgeld is %1. Nu jij!</translation>
+    </message>
+</context>
+<context>
     <name>Sprechnamen</name>
     <message>
         <source>%1 Cent</source>
@@ -1868,6 +1903,17 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <source>%1 – %2</source>
         <extracomment>The window&apos;s title: %1 the caption with the level, %2 the name of the child practising.</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSoGehts</name>
+    <message>
+        <source>So geht&apos;s</source>
+        <translation>Zo gaat het</translation>
+    </message>
+    <message>
+        <source>Zeigt auf dem Tisch, wie man vom Preis bis zur Zahlung hochzählt.</source>
+        <translation>Laat op de tafel zien hoe je van de prijs tot de betaling optelt.</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,13 @@ TEST(Sitzung, SchaetzungZaehltWasAufgezeichnetWird) {
     Zaehle(gelesen, 437, 500, WenigsteStuecke(63));
     EXPECT_EQ(t.s.Koennen(), gelesen);
     EXPECT_EQ(t.s.Koennen().Uebungen, 3);
+    // Asked for after the first was handed over: only the second is counted again.
+    EXPECT_EQ(t.s.Gezaehlt(), 2u);
+    Koennensstand spaeter;
+    Zaehle(spaeter, 437, 500, WenigsteStuecke(60));
+    t.s.SetzeKoennen(spaeter, 1);
+    Zaehle(spaeter, 437, 500, WenigsteStuecke(63));
+    EXPECT_EQ(t.s.Koennen(), spaeter);
 }
 
 TEST(Sitzung, LevelSteigtNachFuenfGewertetenUebungen) {

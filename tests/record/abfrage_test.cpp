@@ -350,7 +350,7 @@ TEST(Csv, ZurueckGelesen) {
         QStringLiteral("Anzahl wenigste Stücke"),
         QStringLiteral("Fähigkeiten"),
         QStringLiteral("Fehler bei"),
-        QStringLiteral("Wiederholung nach „So geht’s“"),
+        QStringLiteral("Wiederholung nach „So geht's“"),
     };
     EXPECT_EQ(saetze[0], kopf);
     const QString cent = QStringLiteral("Cent bis zum nächsten Zehner");

@@ -1,5 +1,6 @@
 #include "beschriftung.h"
 #include "bild.h"
+#include "sogehts.h"
 #include "testfenster.h"
 
 #include <QCheckBox>
@@ -153,14 +154,19 @@ void HauptfensterTest::layoutWieVorgegeben() {
     QVERIFY(kinder.indexOf(f.KundeGibtBetragLabel) < kinder.indexOf(f.Tisch));
     QVERIFY(kinder.indexOf(f.LogoImage) < kinder.indexOf(f.Tisch));
     QCOMPARE(f.Tisch->geometry(), f.rect());
-    // Tab order: check button, then the tool bar from right to left, then the memo.
+    // Tab order: check button, then the tool bar from right to left, then the memo. Tab
+    // passes over a hidden control, as "So geht's" is until a wrong answer.
     const auto naechster = [](QWidget* w) {
         do
             w = w->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus));
+        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(w->window()));
         return w;
     };
     QCOMPARE(naechster(f.PruefenBtn), static_cast<QWidget*>(f.HilfeBtn));
+    f.SoGehts->Anbieten(true);
+    QCOMPARE(naechster(f.PruefenBtn), static_cast<QWidget*>(f.SoGehts->Knopf()));
+    QCOMPARE(naechster(f.SoGehts->Knopf()), static_cast<QWidget*>(f.HilfeBtn));
+    f.SoGehts->Anbieten(false);
     QCOMPARE(naechster(f.HilfeBtn), static_cast<QWidget*>(f.zuTrelmoBtn));
     QCOMPARE(naechster(f.zuTrelmoBtn), static_cast<QWidget*>(f.EinstellungBtn));
     QCOMPARE(naechster(f.NeuBitBtn), static_cast<QWidget*>(f.BeendenBtn));

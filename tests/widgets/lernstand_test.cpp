@@ -1,5 +1,7 @@
 #include "../plattformersatz.h"
 #include "lernstandabfrage.h"
+#include "lernstandspeicher.h"
+#include "sogehts.h"
 #include "testfenster.h"
 
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -97,6 +100,9 @@ private slots:
     void unbeschreibbarerOrdnerEineMeldungUndEsGehtWeiter();
     void beschaedigteDateiWirdBeiseiteGelegtUndDieUebungGespeichert();
     void strgLOeffnetDenLernstandDesKindes();
+    void gezieltVonDerBefehlszeileBleibtImLernstand();
+    void wahlUndSchaetzungAusDemLernstand();
+    void wiederholungNachSoGehtsIstMarkiert();
 
 private:
     // Lays the pieces (indexes into the denominations) by keys or by mouse.
@@ -363,6 +369,84 @@ void LernstandTest::strgLOeffnetDenLernstandDesKindes() {
     QTest::keyClick(t->Haupt.get(), Qt::Key_L, Qt::ControlModifier);
     QTRY_COMPARE_WITH_TIMEOUT(dialoge.Titel(), QStringList{QStringLiteral("Lernstand")}, 60000);
     QVERIFY(dialoge.Gesehen[0].Text.contains(QStringLiteral("tamblo-lernstand fehlt")));
+}
+
+// --gezielt an: on at once, and kept in the record with the first check.
+void LernstandTest::gezieltVonDerBefehlszeileBleibtImLernstand() {
+    t->Haupt->GezieltVorgeben(true);
+    QVERIFY(t->Haupt->Sitzungsstand().Gezielt());
+    legen({6, 6, 5, 5}); // 20 ct short
+    Dialogbeantworter dialoge;
+    t->Haupt->PruefenBtn->click();
+    QVERIFY(dialoge.Abwarten(1));
+    QTRY_COMPARE_WITH_TIMEOUT(gespeichert().size(), size_t(1), 60000);
+    TLernstandSpeicher leser(FDatei);
+    const std::optional<Lernziel> ziel = leser.LiesLernziel(QStringLiteral("Mia"));
+    QVERIFY(ziel);
+    QCOMPARE(ziel->Gezielt, std::optional<bool>(true));
+    QCOMPARE(ziel->Koennen.Uebungen, 1);
+    QCOMPARE(ziel->Koennen[Faehigkeit::Zehner].Falsch, 1);
+    QVERIFY(t->Haupt->Sitzungsstand().Gezielt());
+    // The sitting's estimate, the record's read before this check with the check counted
+    // into it again, is the record's now: counted once.
+    QTRY_COMPARE_WITH_TIMEOUT(t->Haupt->Sitzungsstand().Koennen(), ziel->Koennen, 60000);
+}
+
+// Without the option: off until the first check, then the record's choice, and the
+// record's estimate with this sitting's exercises counted into it once.
+void LernstandTest::wahlUndSchaetzungAusDemLernstand() {
+    Koennensstand frueher;
+    {
+        TLernstandSpeicher speicher(FDatei);
+        QVERIFY(speicher.SetzeGezielt(QStringLiteral("Mia"), true));
+        Uebungseintrag e = NeuerEintrag();
+        e.Lernender = QStringLiteral("Mia");
+        e.RechnungCent = 437;
+        e.ZahlungCent = 500;
+        e.Gelegt = WenigsteStuecke(60);
+        Beurteile(e);
+        QCOMPARE(speicher.Speichere(e), Speicherergebnis::Gespeichert);
+        Zaehle(frueher, 437, 500, WenigsteStuecke(60));
+    }
+    QVERIFY(!t->Haupt->Sitzungsstand().Gezielt());
+    legen({7, 6, 4}); // right: 3,20 €
+    Dialogbeantworter dialoge;
+    t->Haupt->PruefenBtn->click();
+    QVERIFY(dialoge.Abwarten(1));
+    QTRY_VERIFY_WITH_TIMEOUT(t->Haupt->Sitzungsstand().Gezielt(), 60000);
+    Zaehle(frueher, 1680, 2000, WenigsteStuecke(320));
+    QTRY_COMPARE_WITH_TIMEOUT(t->Haupt->Sitzungsstand().Koennen(), frueher, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(gespeichert().size(), size_t(2), 60000);
+    TLernstandSpeicher leser(FDatei);
+    QCOMPARE(leser.LiesLernziel(QStringLiteral("Mia"))->Koennen, frueher);
+}
+
+// The exercise laid again after "So geht's" is stored marked as a repeat, and the
+// record's estimate does not count it.
+void LernstandTest::wiederholungNachSoGehtsIstMarkiert() {
+    legen({6, 6, 5, 5}); // 20 ct short
+    Dialogbeantworter dialoge;
+    t->Haupt->PruefenBtn->click();
+    QVERIFY(dialoge.Abwarten(1));
+    TSoGehts* so = t->Haupt->SoGehts;
+    QVERIFY(so->Knopf()->isVisible());
+    so->Knopf()->click();
+    t->ZahlungAuslegen();
+    QSignalSpy beendet(so, &TSoGehts::Beendet);
+    QVERIFY(so->Laeuft());
+    so->Ueberspringen();
+    QCOMPARE(beendet.count(), 1);
+    legen({7, 6, 4});
+    t->Haupt->PruefenBtn->click();
+    QVERIFY(dialoge.Abwarten(2));
+    QTRY_COMPARE_WITH_TIMEOUT(gespeichert().size(), size_t(2), 60000);
+    const std::vector<Uebungseintrag> alle = gespeichert();
+    QVERIFY(!alle[0].Wiederholung);
+    QVERIFY(alle[1].Wiederholung);
+    QCOMPARE(alle[1].RechnungCent, 1680);
+    QCOMPARE(alle[1].Ergebnis, Urteil::Richtig);
+    TLernstandSpeicher leser(FDatei);
+    QCOMPARE(leser.LiesLernziel(QStringLiteral("Mia"))->Koennen.Uebungen, 1);
 }
 
 QTEST_MAIN(LernstandTest)

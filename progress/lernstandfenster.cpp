@@ -10,7 +10,9 @@
 #include "lernstandcsv.h"
 #include "lernstandspeicher.h"
 #include "lernstandtexte.h"
+#include "wassitzt.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -19,15 +21,20 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include <pwd.h>
@@ -111,6 +118,9 @@ void TLernstandFenster::pruefungAbwarten(std::future<QString> pruefung,
 }
 
 TLernstandFenster::~TLernstandFenster() {
+    for (std::future<void>& f : FGezieltGeschrieben)
+        if (f.valid() && f.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            std::thread([f = std::move(f)]() mutable { f.wait(); }).detach();
     // A check still running is left to end on a thread of its own: the future of
     // std::async would wait for it here.
     if (FPruefung.valid() &&
@@ -217,7 +227,15 @@ void TLernstandFenster::aufbauen() {
     rechts->addWidget(KeineFehlerLabel, 1);
     nebeneinander->addLayout(rechts, 2);
     Seiten->addWidget(zahlen);
-    haupt->addWidget(Seiten, 1);
+    // The figures of the span, and what already sits, over everything the learner did.
+    Reiter = new QTabWidget(this);
+    //: The tab of the progress window with the figures of the span chosen.
+    Reiter->addTab(Seiten, tr("Ü&bersicht"));
+    WasSitzt = new TWasSitzt(Reiter);
+    //: The tab of the progress window with the skills of counting up and how well each sits.
+    Reiter->addTab(WasSitzt, tr("&Was schon sitzt"));
+    haupt->addWidget(Reiter, 1);
+    connect(WasSitzt, &TWasSitzt::GezieltGewaehlt, this, [this](bool an) { gezieltSpeichern(an); });
 
     auto* knoepfe = new QHBoxLayout;
     CsvKnopf = new QPushButton(tr("Als &CSV speichern…"), this);
@@ -246,8 +264,14 @@ void TLernstandFenster::aufbauen() {
     haupt->addLayout(knoepfe);
 
     setTabOrder(LernendeWahl, ZeitraumWahl);
-    setTabOrder(ZeitraumWahl, Fehlerliste);
-    setTabOrder(Fehlerliste, CsvKnopf);
+    // The tab bar itself: the tab widget, whose pages hold the controls below, would put
+    // them after its last child.
+    setTabOrder(ZeitraumWahl, Reiter->tabBar());
+    setTabOrder(Reiter->tabBar(), Fehlerliste);
+    setTabOrder(Fehlerliste, WasSitzt->GezieltWahl);
+    setTabOrder(WasSitzt->GezieltWahl, WasSitzt->Faehigkeiten);
+    setTabOrder(WasSitzt->Faehigkeiten, WasSitzt->Uebungen);
+    setTabOrder(WasSitzt->Uebungen, CsvKnopf);
     setTabOrder(CsvKnopf, PdfKnopf);
     setTabOrder(PdfKnopf, DruckenKnopf);
     setTabOrder(DruckenKnopf, LoeschenKnopf);
@@ -264,6 +288,29 @@ void TLernstandFenster::aufbauen() {
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     resize(1200, 860);
+}
+
+void TLernstandFenster::gezieltSpeichern(bool an) {
+    // Written on a thread of its own: another program may hold the file for a moment.
+    const QString datei = FDatei;
+    const QString name = lernender();
+    QPointer<TLernstandFenster> hier(this);
+    FGezieltGeschrieben.push_back(std::async(std::launch::async, [datei, name, an, hier] {
+        bool gut = false;
+        {
+            TLernstandSpeicher speicher(datei);
+            gut = speicher.SetzeGezielt(name, an);
+        }
+        QMetaObject::invokeMethod(qApp, [hier, gut] {
+            if (!hier)
+                return;
+            if (!gut)
+                hier->meldung(tr("Die Wahl „Gezielt üben“ ließ sich nicht speichern: Ein anderes "
+                                 "Programm hält den Lernstand gerade fest. Versuch es gleich noch "
+                                 "einmal."));
+            emit hier->GezieltGespeichert(gut);
+        });
+    }));
 }
 
 void TLernstandFenster::meldung(const QString& text) {
@@ -341,6 +388,20 @@ void TLernstandFenster::zeigeZahlen() {
     LoeschenKnopf->setEnabled(gewaehlt);
     PdfKnopf->setEnabled(FBericht.has_value());
     DruckenKnopf->setEnabled(FBericht.has_value());
+
+    WasSitzt->setEnabled(gewaehlt);
+    if (gewaehlt) {
+        const std::optional<Lernziel> ziel = FAbfrage->LiesLernziel(name);
+        WasSitzt->Zeige(
+            ziel,
+            [this, name](Faehigkeit f) {
+                return FAbfrage->GeuebteUebungen(name, f, 20)
+                    .value_or(std::vector<Uebungseintrag>());
+            },
+            FHeute);
+    } else {
+        WasSitzt->Zeige(std::nullopt, nullptr, FHeute);
+    }
 
     if (!gewaehlt || !FBericht || FBericht->Leer()) {
         SpanneLabel->setText(FBericht ? SpanneText(*FBericht) : QString());

@@ -12,11 +12,14 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QTabWidget;
+class TWasSitzt;
 class TDiagrammansicht;
 class TFehlerliste;
 class TKennzahlKachel;
@@ -57,6 +60,7 @@ public:
     QComboBox* ZeitraumWahl;
     QLabel* MeldungLabel; // the store's message, hidden when there is none
     QLabel* SpanneLabel;  // "Diese Woche: Mo 14.12.2026 bis So 20.12.2026"
+    QTabWidget* Reiter;   // "Übersicht" (Seiten) and "Was schon sitzt"
     QStackedWidget* Seiten;
     QLabel* LeerLabel; // in place of the figures when there are none
     std::array<TKennzahlKachel*, 4> Kacheln{};
@@ -74,6 +78,7 @@ public:
     QPushButton* DruckenKnopf;
     QPushButton* LoeschenKnopf;
     QPushButton* SchliessenKnopf;
+    TWasSitzt* WasSitzt;
 
     // The figures shown now; none while no learner is chosen or reading failed.
     const std::optional<TLernstandBericht>& Bericht() const { return FBericht; }
@@ -94,6 +99,8 @@ public slots:
 signals:
     // After each reading, once the window shows what it read.
     void Gelesen();
+    // The choice of aimed drawing was written (or not) to the record.
+    void GezieltGespeichert(bool gut);
 
 public:
     // A window, as a screen reader expects a top-level window to be.
@@ -122,6 +129,7 @@ private:
     void pdfSpeichern();
     void drucken();
     void loeschen();
+    void gezieltSpeichern(bool an);
 
     QString FDatei;
     QDate FHeute;
@@ -134,4 +142,5 @@ private:
     bool FVorlaeufig = false;
     bool FVorlaeufigGescheitert = false;
     QString FLetzterOrdner;
+    std::vector<std::future<void>> FGezieltGeschrieben;
 };

@@ -1,5 +1,7 @@
 #include "lernstandabfrage.h"
 
+#include "koennenzeilen.h"
+
 #include "stueckzahlblob.h"
 #include "uebungszeile.h"
 
@@ -229,6 +231,60 @@ TLernstandAbfrage::LetzteFehler(const QString& lernender, Zeitspanne spanne, int
     if (q.lastError().isValid())
         return std::nullopt;
     return fehler;
+}
+
+std::optional<Lernziel> TLernstandAbfrage::LiesLernziel(const QString& lernender) {
+    switch (bereit()) {
+    case Bereit::Leer:
+        return Lernziel{};
+    case Bereit::Fehler:
+        return std::nullopt;
+    case Bereit::Ja:
+        break;
+    }
+    TKoennenZeilen zeilen(FDatei.Verbindung());
+    if (!zeilen.Bereit())
+        return std::nullopt;
+    const std::optional<qint64> id = zeilen.Kennung(TLernstandDatei::Name(lernender));
+    if (!id)
+        return std::nullopt;
+    return *id ? zeilen.Lies(*id) : Lernziel{};
+}
+
+std::optional<std::vector<Uebungseintrag>>
+TLernstandAbfrage::GeuebteUebungen(const QString& lernender, Faehigkeit faehigkeit, int anzahl) {
+    switch (bereit()) {
+    case Bereit::Leer:
+        return std::vector<Uebungseintrag>();
+    case Bereit::Fehler:
+        return std::nullopt;
+    case Bereit::Ja:
+        break;
+    }
+    QSqlQuery q(FDatei.Verbindung());
+    q.setForwardOnly(true);
+    // Newest first, through the index on learner and time, until enough are found.
+    if (!q.prepare(UebungsSpalten() +
+                   QStringLiteral(" FROM uebungen WHERE lernende_id = (SELECT id FROM lernende "
+                                  "WHERE name = ?) AND abgelehnt = 0 AND wiederholung = 0 "
+                                  "ORDER BY zeit_ms DESC, id DESC")))
+        return std::nullopt;
+    q.bindValue(0, TLernstandDatei::Name(lernender));
+    if (!q.exec())
+        return std::nullopt;
+    std::vector<Uebungseintrag> geuebt;
+    while (static_cast<int>(geuebt.size()) < anzahl && q.next()) {
+        std::optional<Uebungseintrag> e = EintragAusZeile(q, lernender);
+        if (!e)
+            return std::nullopt;
+        const Faehigkeiten f = Gefragt(e->RechnungCent, e->ZahlungCent) |
+                               Fehlerquellen(e->RechnungCent, e->ZahlungCent, e->Gelegt);
+        if (f.test(Index(faehigkeit)))
+            geuebt.push_back(std::move(*e));
+    }
+    if (q.lastError().isValid())
+        return std::nullopt;
+    return geuebt;
 }
 
 bool TLernstandAbfrage::JedeUebung(const QString& lernender,

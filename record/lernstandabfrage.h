@@ -1,6 +1,8 @@
 #pragma once
 
+#include "faehigkeiten.h"
 #include "lernstanddatei.h"
+#include "lernziel.h"
 #include "uebungseintrag.h"
 
 #include <QDate>
@@ -126,6 +128,13 @@ public:
 
     // Hands every exercise of the learner to `nimm`, oldest first, one at a
     // time. False when reading failed or `nimm` returned false.
+    // The learner's aimed practice: the estimate of the skills and the choice of aimed
+    // drawing (nothing answered and nobody chose, for a learner the record does not know).
+    std::optional<Lernziel> LiesLernziel(const QString& lernender);
+    // The learner's last exercises, newest first, that practised the skill: asked for it or
+    // were put down to it; declined ones and repeats after "So geht's" left out.
+    std::optional<std::vector<Uebungseintrag>> GeuebteUebungen(const QString& lernender,
+                                                               Faehigkeit faehigkeit, int anzahl);
     bool JedeUebung(const QString& lernender,
                     const std::function<bool(const Uebungseintrag&)>& nimm);
 

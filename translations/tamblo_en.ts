@@ -1791,6 +1791,20 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <extracomment>%1 is the learner&apos;s name; %2 is empty or two line breaks and the reason.</extracomment>
         <translation>%1&apos;s progress could not be deleted.%2</translation>
     </message>
+    <message>
+        <source>Ü&amp;bersicht</source>
+        <extracomment>The tab of the progress window with the figures of the span chosen.</extracomment>
+        <translation>O&amp;verview</translation>
+    </message>
+    <message>
+        <source>&amp;Was schon sitzt</source>
+        <extracomment>The tab of the progress window with the skills of counting up and how well each sits.</extracomment>
+        <translation>&amp;What is mastered</translation>
+    </message>
+    <message>
+        <source>Die Wahl „Gezielt üben“ ließ sich nicht speichern: Ein anderes Programm hält den Lernstand gerade fest. Versuch es gleich noch einmal.</source>
+        <translation>The choice “Aimed practice” could not be saved: another program is holding the progress just now. Try again in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1940,6 +1954,83 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
     <message>
         <source>Zu deinem Geld legen</source>
         <translation>Put with your money</translation>
+    </message>
+</context>
+<context>
+    <name>TWasSitzt</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>noch nicht geübt</source>
+        <translation>not practised yet</translation>
+    </message>
+    <message>
+        <source>sitzt</source>
+        <translation>mastered</translation>
+    </message>
+    <message>
+        <source>noch nicht</source>
+        <translation>not yet</translation>
+    </message>
+    <message>
+        <source>%1 richtig, %2 falsch</source>
+        <extracomment>%1 right and %2 wrong answers in a skill.</extracomment>
+        <translation>%1 right, %2 wrong</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Wie gut</source>
+        <translation>How well</translation>
+    </message>
+    <message>
+        <source>Sitzt es?</source>
+        <translation>Mastered?</translation>
+    </message>
+    <message>
+        <source>Antworten</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>&amp;Gezielt üben: mehr Übungen zu dem, was noch nicht sitzt</source>
+        <translation>&amp;Aimed practice: more exercises on what is not mastered yet</translation>
+    </message>
+    <message>
+        <source>Gezielt üben</source>
+        <translation>Aimed practice</translation>
+    </message>
+    <message>
+        <source>Was schon sitzt</source>
+        <translation>What is mastered</translation>
+    </message>
+    <message>
+        <source>Übungen zu diesem Schritt</source>
+        <translation>Exercises for this step</translation>
+    </message>
+    <message>
+        <source>Der Lernstand lässt sich gerade nicht lesen.</source>
+        <translation>The progress cannot be read right now.</translation>
+    </message>
+    <message>
+        <source>Als Nächstes zielt Tamblo auf: %1.</source>
+        <translation>Next, Tamblo aims at: %1.</translation>
+    </message>
+    <message>
+        <source>Gerade gibt es nichts, worauf Tamblo zielen müsste.</source>
+        <translation>Right now there is nothing Tamblo needs to aim at.</translation>
+    </message>
+    <message>
+        <source>Gezieltes Üben ist aus. Wäre es an: %1</source>
+        <translation>Aimed practice is off. Were it on: %1</translation>
+    </message>
+    <message>
+        <source>Übungen zu „%1“</source>
+        <extracomment>The heading of the exercises that practised a skill; %1 is the skill&apos;s name.</extracomment>
+        <translation>Exercises for “%1”</translation>
     </message>
 </context>
 <context>

@@ -1791,6 +1791,20 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <extracomment>%1 is the learner&apos;s name; %2 is empty or two line breaks and the reason.</extracomment>
         <translation>No se ha podido borrar el progreso de %1.%2</translation>
     </message>
+    <message>
+        <source>Ü&amp;bersicht</source>
+        <extracomment>The tab of the progress window with the figures of the span chosen.</extracomment>
+        <translation>&amp;Resumen</translation>
+    </message>
+    <message>
+        <source>&amp;Was schon sitzt</source>
+        <extracomment>The tab of the progress window with the skills of counting up and how well each sits.</extracomment>
+        <translation>Lo que ya do&amp;mina</translation>
+    </message>
+    <message>
+        <source>Die Wahl „Gezielt üben“ ließ sich nicht speichern: Ein anderes Programm hält den Lernstand gerade fest. Versuch es gleich noch einmal.</source>
+        <translation>La elección «Práctica dirigida» no se pudo guardar: otro programa está usando el progreso ahora. Vuelve a intentarlo en un momento.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1940,6 +1954,83 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
     <message>
         <source>Zu deinem Geld legen</source>
         <translation>Poner en tu dinero</translation>
+    </message>
+</context>
+<context>
+    <name>TWasSitzt</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>noch nicht geübt</source>
+        <translation>aún sin practicar</translation>
+    </message>
+    <message>
+        <source>sitzt</source>
+        <translation>dominado</translation>
+    </message>
+    <message>
+        <source>noch nicht</source>
+        <translation>todavía no</translation>
+    </message>
+    <message>
+        <source>%1 richtig, %2 falsch</source>
+        <extracomment>%1 right and %2 wrong answers in a skill.</extracomment>
+        <translation>%1 bien, %2 mal</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Wie gut</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Sitzt es?</source>
+        <translation>¿Dominado?</translation>
+    </message>
+    <message>
+        <source>Antworten</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>&amp;Gezielt üben: mehr Übungen zu dem, was noch nicht sitzt</source>
+        <translation>Práctica &amp;dirigida: más ejercicios sobre lo que aún no domina</translation>
+    </message>
+    <message>
+        <source>Gezielt üben</source>
+        <translation>Práctica dirigida</translation>
+    </message>
+    <message>
+        <source>Was schon sitzt</source>
+        <translation>Lo que ya domina</translation>
+    </message>
+    <message>
+        <source>Übungen zu diesem Schritt</source>
+        <translation>Ejercicios de este paso</translation>
+    </message>
+    <message>
+        <source>Der Lernstand lässt sich gerade nicht lesen.</source>
+        <translation>Ahora mismo no se puede leer el progreso.</translation>
+    </message>
+    <message>
+        <source>Als Nächstes zielt Tamblo auf: %1.</source>
+        <translation>Luego Tamblo apunta a: %1.</translation>
+    </message>
+    <message>
+        <source>Gerade gibt es nichts, worauf Tamblo zielen müsste.</source>
+        <translation>Ahora mismo Tamblo no tiene nada a lo que apuntar.</translation>
+    </message>
+    <message>
+        <source>Gezieltes Üben ist aus. Wäre es an: %1</source>
+        <translation>La práctica dirigida está desactivada. Si estuviera activada: %1</translation>
+    </message>
+    <message>
+        <source>Übungen zu „%1“</source>
+        <extracomment>The heading of the exercises that practised a skill; %1 is the skill&apos;s name.</extracomment>
+        <translation>Ejercicios de «%1»</translation>
     </message>
 </context>
 <context>

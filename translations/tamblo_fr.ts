@@ -1791,6 +1791,20 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <extracomment>%1 is the learner&apos;s name; %2 is empty or two line breaks and the reason.</extracomment>
         <translation>Les progrès de %1 n&apos;ont pas pu être effacés.%2</translation>
     </message>
+    <message>
+        <source>Ü&amp;bersicht</source>
+        <extracomment>The tab of the progress window with the figures of the span chosen.</extracomment>
+        <translation>&amp;Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>&amp;Was schon sitzt</source>
+        <extracomment>The tab of the progress window with the skills of counting up and how well each sits.</extracomment>
+        <translation>Ce qui est ac&amp;quis</translation>
+    </message>
+    <message>
+        <source>Die Wahl „Gezielt üben“ ließ sich nicht speichern: Ein anderes Programm hält den Lernstand gerade fest. Versuch es gleich noch einmal.</source>
+        <translation>Le choix « Exercices ciblés » n&apos;a pas pu être enregistré : un autre programme tient les progrès en ce moment. Réessaie dans un instant.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1940,6 +1954,83 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
     <message>
         <source>Zu deinem Geld legen</source>
         <translation>Ajouter à ton argent</translation>
+    </message>
+</context>
+<context>
+    <name>TWasSitzt</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>noch nicht geübt</source>
+        <translation>pas encore exercé</translation>
+    </message>
+    <message>
+        <source>sitzt</source>
+        <translation>acquis</translation>
+    </message>
+    <message>
+        <source>noch nicht</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>%1 richtig, %2 falsch</source>
+        <extracomment>%1 right and %2 wrong answers in a skill.</extracomment>
+        <translation>%1 bonnes, %2 fausses</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Wie gut</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Sitzt es?</source>
+        <translation>Acquis ?</translation>
+    </message>
+    <message>
+        <source>Antworten</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>&amp;Gezielt üben: mehr Übungen zu dem, was noch nicht sitzt</source>
+        <translation>Exercices cibl&amp;és : plus d&apos;exercices sur ce qui n&apos;est pas encore acquis</translation>
+    </message>
+    <message>
+        <source>Gezielt üben</source>
+        <translation>Exercices ciblés</translation>
+    </message>
+    <message>
+        <source>Was schon sitzt</source>
+        <translation>Ce qui est acquis</translation>
+    </message>
+    <message>
+        <source>Übungen zu diesem Schritt</source>
+        <translation>Exercices de cette étape</translation>
+    </message>
+    <message>
+        <source>Der Lernstand lässt sich gerade nicht lesen.</source>
+        <translation>Les progrès ne peuvent pas être lus pour le moment.</translation>
+    </message>
+    <message>
+        <source>Als Nächstes zielt Tamblo auf: %1.</source>
+        <translation>Ensuite, Tamblo vise : %1.</translation>
+    </message>
+    <message>
+        <source>Gerade gibt es nichts, worauf Tamblo zielen müsste.</source>
+        <translation>Pour l&apos;instant, Tamblo n&apos;a rien à viser.</translation>
+    </message>
+    <message>
+        <source>Gezieltes Üben ist aus. Wäre es an: %1</source>
+        <translation>Les exercices ciblés sont désactivés. S&apos;ils étaient activés : %1</translation>
+    </message>
+    <message>
+        <source>Übungen zu „%1“</source>
+        <extracomment>The heading of the exercises that practised a skill; %1 is the skill&apos;s name.</extracomment>
+        <translation>Exercices pour « %1 »</translation>
     </message>
 </context>
 <context>

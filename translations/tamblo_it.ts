@@ -1791,6 +1791,20 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <extracomment>%1 is the learner&apos;s name; %2 is empty or two line breaks and the reason.</extracomment>
         <translation>Non è stato possibile cancellare i progressi di %1.%2</translation>
     </message>
+    <message>
+        <source>Ü&amp;bersicht</source>
+        <extracomment>The tab of the progress window with the figures of the span chosen.</extracomment>
+        <translation>&amp;Panoramica</translation>
+    </message>
+    <message>
+        <source>&amp;Was schon sitzt</source>
+        <extracomment>The tab of the progress window with the skills of counting up and how well each sits.</extracomment>
+        <translation>&amp;Cosa è acquisito</translation>
+    </message>
+    <message>
+        <source>Die Wahl „Gezielt üben“ ließ sich nicht speichern: Ein anderes Programm hält den Lernstand gerade fest. Versuch es gleich noch einmal.</source>
+        <translation>La scelta «Esercizio mirato» non si è potuta salvare: un altro programma sta tenendo i progressi. Riprova tra un attimo.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1940,6 +1954,83 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
     <message>
         <source>Zu deinem Geld legen</source>
         <translation>Metti tra i tuoi soldi</translation>
+    </message>
+</context>
+<context>
+    <name>TWasSitzt</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>noch nicht geübt</source>
+        <translation>non ancora esercitato</translation>
+    </message>
+    <message>
+        <source>sitzt</source>
+        <translation>acquisito</translation>
+    </message>
+    <message>
+        <source>noch nicht</source>
+        <translation>non ancora</translation>
+    </message>
+    <message>
+        <source>%1 richtig, %2 falsch</source>
+        <extracomment>%1 right and %2 wrong answers in a skill.</extracomment>
+        <translation>%1 giuste, %2 sbagliate</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Wie gut</source>
+        <translation>Quanto bene</translation>
+    </message>
+    <message>
+        <source>Sitzt es?</source>
+        <translation>Acquisito?</translation>
+    </message>
+    <message>
+        <source>Antworten</source>
+        <translation>Risposte</translation>
+    </message>
+    <message>
+        <source>&amp;Gezielt üben: mehr Übungen zu dem, was noch nicht sitzt</source>
+        <translation>Esercizio &amp;mirato: più esercizi su ciò che non è ancora acquisito</translation>
+    </message>
+    <message>
+        <source>Gezielt üben</source>
+        <translation>Esercizio mirato</translation>
+    </message>
+    <message>
+        <source>Was schon sitzt</source>
+        <translation>Cosa è già acquisito</translation>
+    </message>
+    <message>
+        <source>Übungen zu diesem Schritt</source>
+        <translation>Esercizi di questo passo</translation>
+    </message>
+    <message>
+        <source>Der Lernstand lässt sich gerade nicht lesen.</source>
+        <translation>In questo momento non è possibile leggere i progressi.</translation>
+    </message>
+    <message>
+        <source>Als Nächstes zielt Tamblo auf: %1.</source>
+        <translation>Poi Tamblo punta su: %1.</translation>
+    </message>
+    <message>
+        <source>Gerade gibt es nichts, worauf Tamblo zielen müsste.</source>
+        <translation>Per ora Tamblo non deve puntare su niente.</translation>
+    </message>
+    <message>
+        <source>Gezieltes Üben ist aus. Wäre es an: %1</source>
+        <translation>L&apos;esercizio mirato è spento. Se fosse attivo: %1</translation>
+    </message>
+    <message>
+        <source>Übungen zu „%1“</source>
+        <extracomment>The heading of the exercises that practised a skill; %1 is the skill&apos;s name.</extracomment>
+        <translation>Esercizi per «%1»</translation>
     </message>
 </context>
 <context>

@@ -1791,6 +1791,20 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <extracomment>%1 is the learner&apos;s name; %2 is empty or two line breaks and the reason.</extracomment>
         <translation>De voortgang van %1 kon niet worden gewist.%2</translation>
     </message>
+    <message>
+        <source>Ü&amp;bersicht</source>
+        <extracomment>The tab of the progress window with the figures of the span chosen.</extracomment>
+        <translation>&amp;Overzicht</translation>
+    </message>
+    <message>
+        <source>&amp;Was schon sitzt</source>
+        <extracomment>The tab of the progress window with the skills of counting up and how well each sits.</extracomment>
+        <translation>&amp;Wat er al in zit</translation>
+    </message>
+    <message>
+        <source>Die Wahl „Gezielt üben“ ließ sich nicht speichern: Ein anderes Programm hält den Lernstand gerade fest. Versuch es gleich noch einmal.</source>
+        <translation>De keuze „Gericht oefenen” kon niet worden bewaard: een ander programma houdt de voortgang nu vast. Probeer het zo nog eens.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1940,6 +1954,83 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
     <message>
         <source>Zu deinem Geld legen</source>
         <translation>Bij jouw geld leggen</translation>
+    </message>
+</context>
+<context>
+    <name>TWasSitzt</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>noch nicht geübt</source>
+        <translation>nog niet geoefend</translation>
+    </message>
+    <message>
+        <source>sitzt</source>
+        <translation>zit erin</translation>
+    </message>
+    <message>
+        <source>noch nicht</source>
+        <translation>nog niet</translation>
+    </message>
+    <message>
+        <source>%1 richtig, %2 falsch</source>
+        <extracomment>%1 right and %2 wrong answers in a skill.</extracomment>
+        <translation>%1 goed, %2 fout</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Stap</translation>
+    </message>
+    <message>
+        <source>Wie gut</source>
+        <translation>Hoe goed</translation>
+    </message>
+    <message>
+        <source>Sitzt es?</source>
+        <translation>Zit het erin?</translation>
+    </message>
+    <message>
+        <source>Antworten</source>
+        <translation>Antwoorden</translation>
+    </message>
+    <message>
+        <source>&amp;Gezielt üben: mehr Übungen zu dem, was noch nicht sitzt</source>
+        <translation>&amp;Gericht oefenen: meer sommen over wat er nog niet in zit</translation>
+    </message>
+    <message>
+        <source>Gezielt üben</source>
+        <translation>Gericht oefenen</translation>
+    </message>
+    <message>
+        <source>Was schon sitzt</source>
+        <translation>Wat er al in zit</translation>
+    </message>
+    <message>
+        <source>Übungen zu diesem Schritt</source>
+        <translation>Sommen bij deze stap</translation>
+    </message>
+    <message>
+        <source>Der Lernstand lässt sich gerade nicht lesen.</source>
+        <translation>De voortgang kan op dit moment niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Als Nächstes zielt Tamblo auf: %1.</source>
+        <translation>Hierna mikt Tamblo op: %1.</translation>
+    </message>
+    <message>
+        <source>Gerade gibt es nichts, worauf Tamblo zielen müsste.</source>
+        <translation>Op dit moment hoeft Tamblo nergens op te mikken.</translation>
+    </message>
+    <message>
+        <source>Gezieltes Üben ist aus. Wäre es an: %1</source>
+        <translation>Gericht oefenen staat uit. Stond het aan: %1</translation>
+    </message>
+    <message>
+        <source>Übungen zu „%1“</source>
+        <extracomment>The heading of the exercises that practised a skill; %1 is the skill&apos;s name.</extracomment>
+        <translation>Sommen bij „%1”</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,10 @@
 #include "lernstandabfrage.h"
 #include "lernstandfenster.h"
 #include "lernstandfixture.h"
+#include "wassitzt.h"
+#include <QCheckBox>
+#include <QTableView>
+#include <limits>
 
 #include <QAbstractBarSeries>
 #include <QBarSet>
@@ -153,6 +157,7 @@ private slots:
     void kommandozeile();
     void pdfHaeltNamenUndZahlen();
     void loeschenMitNeinUndJa();
+    void wasSchonSitzt();
 
 private:
     std::unique_ptr<QTemporaryDir> FOrdner;
@@ -497,6 +502,45 @@ void FensterTest::loeschenMitNeinUndJa() {
     QCOMPARE(f.LernendeWahl->currentText(), QStringLiteral("Ben"));
     QCOMPARE(f.Kacheln[0]->Wert(), QStringLiteral("1"));
     QVERIFY2(f.MeldungLabel->isHidden(), qPrintable(f.MeldungLabel->text()));
+}
+
+// The page "Was schon sitzt": the record's estimate, whatever span is chosen, even one with
+// nothing in it; for the skill chosen, the exercises that practised it, newest first.
+void FensterTest::wasSchonSitzt() {
+    TLernstandFenster f(FDatei, QStringLiteral("Anna"), QDate(2024, 7, 10));
+    QVERIFY(!f.ZeigtZahlen());
+    TLernstandAbfrage abfrage(FDatei);
+    const std::optional<Lernziel> ziel = abfrage.LiesLernziel(QStringLiteral("Anna"));
+    QVERIFY(ziel && ziel->Koennen.Uebungen > 0);
+    QAbstractItemModel* m = f.WasSitzt->Faehigkeiten->model();
+    QCOMPARE(m->rowCount(), AnzahlFaehigkeiten);
+    for (Faehigkeit k : AlleFaehigkeiten) {
+        const Koennen& erwartet = ziel->Koennen[k];
+        QCOMPARE(m->index(Index(k), 0).data().toString(), QString::fromStdString(Name(k)));
+        QCOMPARE(m->index(Index(k), 1).data(Qt::UserRole).toDouble(), erwartet.Wahrscheinlichkeit);
+        QCOMPARE(
+            m->index(Index(k), 3).data().toString(),
+            QStringLiteral("%1 richtig, %2 falsch").arg(erwartet.Richtig).arg(erwartet.Falsch));
+    }
+    QVERIFY(!f.WasSitzt->GezieltWahl->isChecked());
+    QVERIFY(f.WasSitzt->ZielLabel->text().startsWith(QStringLiteral("Gezieltes Üben ist aus.")));
+    for (Faehigkeit k : AlleFaehigkeiten) {
+        f.WasSitzt->Faehigkeiten->setCurrentIndex(m->index(Index(k), 0));
+        QCOMPARE(f.WasSitzt->UebungenUeberschrift->text(),
+                 QStringLiteral("Übungen zu „%1“").arg(QString::fromStdString(Name(k))));
+        const std::vector<Uebungseintrag>& gezeigt = f.WasSitzt->Uebungen->Fehler();
+        qint64 zuletzt = std::numeric_limits<qint64>::max();
+        for (const Uebungseintrag& e : gezeigt) {
+            QVERIFY((Gefragt(e.RechnungCent, e.ZahlungCent) |
+                     Fehlerquellen(e.RechnungCent, e.ZahlungCent, e.Gelegt))
+                        .test(Index(k)));
+            QVERIFY(!e.Abgelehnt);
+            QVERIFY(e.ZeitMs <= zuletzt);
+            zuletzt = e.ZeitMs;
+        }
+        if (ziel->Koennen[k].Richtig + ziel->Koennen[k].Falsch > 0)
+            QVERIFY(!gezeigt.empty());
+    }
 }
 
 int main(int argc, char* argv[]) {

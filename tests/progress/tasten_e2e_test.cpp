@@ -11,12 +11,18 @@
 #include "lernstandfenster.h"
 #include "lernstandfixture.h"
 
+#include "wassitzt.h"
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,9 +73,31 @@ void TastenE2eTest::nurMitTasten() {
     QCOMPARE(f.Kacheln[0]->Wert(), QStringLiteral("1"));
     QCOMPARE(f.Fehlerliste->model()->rowCount(), 1);
 
-    // Tab: the span, the list of wrong exercises, the first export button.
+    // "Was schon sitzt" by its mnemonic, aimed drawing turned on by its own, kept in the
+    // record; then back to the figures.
+    tasten({QStringLiteral("alt+w")});
+    QVERIFY(XEingabe::WarteBis(
+        [&] { return f.Reiter->currentWidget() == static_cast<QWidget*>(f.WasSitzt); }));
+    QSignalSpy gespeichertSpy(&f, &TLernstandFenster::GezieltGespeichert);
+    tasten({QStringLiteral("alt+g")});
+    QVERIFY(XEingabe::WarteBis([&] { return !gespeichertSpy.isEmpty(); }));
+    QCOMPARE(gespeichertSpy.front().front().toBool(), true);
+    QVERIFY(f.WasSitzt->GezieltWahl->isChecked());
+    {
+        TLernstandAbfrage abfrage(datei);
+        QCOMPARE(abfrage.LiesLernziel(QStringLiteral("Ben"))->Gezielt, std::optional<bool>(true));
+    }
+    tasten({QStringLiteral("alt+b")});
+    QVERIFY(XEingabe::WarteBis(
+        [&] { return f.Reiter->currentWidget() == static_cast<QWidget*>(f.Seiten); }));
+    tasten({QStringLiteral("alt+l")});
+    QVERIFY(fokusAuf(f.LernendeWahl));
+
+    // Tab: the span, the page's tabs, the list of wrong exercises, the first export button.
     tasten({QStringLiteral("Tab")});
     QVERIFY(fokusAuf(f.ZeitraumWahl));
+    tasten({QStringLiteral("Tab")});
+    QVERIFY(fokusAuf(f.Reiter->tabBar()));
     tasten({QStringLiteral("Tab")});
     QVERIFY(fokusAuf(f.Fehlerliste));
     tasten({QStringLiteral("Tab")});

@@ -28,7 +28,11 @@ std::vector<int> stuecke(long long cent) {
 
 std::string ZweistelligerBetrag(long long cent) {
     const long long betrag = cent < 0 ? -cent : cent;
-    std::string text = (cent < 0 ? "-" : "") + std::to_string(betrag / 100) + ',';
+    std::string text;
+    if (cent < 0)
+        text += '-';
+    text += std::to_string(betrag / 100);
+    text += ',';
     text += char('0' + betrag % 100 / 10);
     text += char('0' + betrag % 10);
     return MitWaehrung(text);

@@ -98,95 +98,85 @@ TLernstandAbfrage::Bereit TLernstandAbfrage::bereit() {
 }
 
 std::optional<QStringList> TLernstandAbfrage::Lernende() {
-    switch (bereit()) {
-    case Bereit::Leer:
-        return QStringList();
-    case Bereit::Fehler:
-        return std::nullopt;
-    case Bereit::Ja:
-        break;
-    }
-    QSqlQuery q(FDatei.Verbindung());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT name FROM lernende ORDER BY name")))
-        return std::nullopt;
-    QStringList namen;
-    while (q.next())
-        namen << q.value(0).toString();
-    if (q.lastError().isValid())
-        return std::nullopt;
-    return namen;
+    return gelesen<QStringList>(QStringList(), [&]() -> std::optional<QStringList> {
+        QSqlQuery q(FDatei.Verbindung());
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT name FROM lernende ORDER BY name")))
+            return std::nullopt;
+        QStringList namen;
+        while (q.next())
+            namen << q.value(0).toString();
+        if (q.lastError().isValid())
+            return std::nullopt;
+        return namen;
+    });
 }
 
 std::optional<Kennzahlen> TLernstandAbfrage::Zahlen(const QString& lernender, Zeitspanne spanne,
                                                     Raster raster) {
-    switch (bereit()) {
-    case Bereit::Leer:
-        return Kennzahlen();
-    case Bereit::Fehler:
-        return std::nullopt;
-    case Bereit::Ja:
-        break;
-    }
-    const QSqlDatabase db = FDatei.Verbindung();
-    // A span of whole local days is summed from the rows per day, any other
-    // from its exercises, brought into the same shape.
-    const std::optional<std::pair<QString, QString>> tage = ganzeTage(spanne);
-    const QString quelle = tage ? TageDerSpanne : UebungenDerSpanne;
-    const auto bereite = [&](QSqlQuery& q, const QString& sql) {
-        q = QSqlQuery(db);
-        q.setForwardOnly(true);
-        const bool gebunden = tage ? bereiteSpanne(q, sql, lernender, tage->first, tage->second)
-                                   : bereiteSpanne(q, sql, lernender, spanne);
-        return gebunden && q.exec();
-    };
-    Kennzahlen k;
-    QSqlQuery q;
+    return gelesen<Kennzahlen>(Kennzahlen(), [&]() -> std::optional<Kennzahlen> {
+        const QSqlDatabase db = FDatei.Verbindung();
+        // A span of whole local days is summed from the rows per day, any other
+        // from its exercises, brought into the same shape.
+        const std::optional<std::pair<QString, QString>> tage = ganzeTage(spanne);
+        const QString quelle = tage ? TageDerSpanne : UebungenDerSpanne;
+        const auto bereite = [&](QSqlQuery& q, const QString& sql) {
+            q = QSqlQuery(db);
+            q.setForwardOnly(true);
+            const bool gebunden = tage ? bereiteSpanne(q, sql, lernender, tage->first, tage->second)
+                                       : bereiteSpanne(q, sql, lernender, spanne);
+            return gebunden && q.exec();
+        };
+        Kennzahlen k;
+        QSqlQuery q;
 
-    if (!bereite(q, QStringLiteral("SELECT tag, sum(richtig), sum(zu_viel_1 + zu_viel_10 + "
-                                   "zu_viel_100), sum(zu_wenig_1 + zu_wenig_10 + zu_wenig_100), "
-                                   "sum(abgelehnt) FROM ") +
-                        quelle + QStringLiteral(" GROUP BY tag ORDER BY tag")))
-        return std::nullopt;
-    while (q.next()) {
-        k.ProTag.push_back({datum(q.value(0)), q.value(1).toInt(), q.value(2).toInt(),
-                            q.value(3).toInt(), q.value(4).toInt()});
-    }
+        if (!bereite(q,
+                     QStringLiteral("SELECT tag, sum(richtig), sum(zu_viel_1 + zu_viel_10 + "
+                                    "zu_viel_100), sum(zu_wenig_1 + zu_wenig_10 + zu_wenig_100), "
+                                    "sum(abgelehnt) FROM ") +
+                         quelle + QStringLiteral(" GROUP BY tag ORDER BY tag")))
+            return std::nullopt;
+        while (q.next()) {
+            k.ProTag.push_back({datum(q.value(0)), q.value(1).toInt(), q.value(2).toInt(),
+                                q.value(3).toInt(), q.value(4).toInt()});
+        }
 
-    // 'weekday 0' moves on to the next Sunday unless it is one; six days back is its Monday.
-    const QString abschnitt = raster == Raster::Tag
-                                  ? QStringLiteral("tag")
-                                  : QStringLiteral("date(tag, 'weekday 0', '-6 days')");
-    if (!bereite(q, QStringLiteral("SELECT ") + abschnitt +
-                        QStringLiteral(" AS abschnitt, level, sum(beurteilt), sum(richtig) FROM ") +
-                        quelle +
-                        QStringLiteral(" GROUP BY abschnitt, level HAVING sum(beurteilt) > 0 "
-                                       "ORDER BY abschnitt, level")))
-        return std::nullopt;
-    while (q.next()) {
-        k.ProLevel.push_back(
-            {datum(q.value(0)), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()});
-    }
+        // 'weekday 0' moves on to the next Sunday unless it is one; six days back is its Monday.
+        const QString abschnitt = raster == Raster::Tag
+                                      ? QStringLiteral("tag")
+                                      : QStringLiteral("date(tag, 'weekday 0', '-6 days')");
+        if (!bereite(
+                q, QStringLiteral("SELECT ") + abschnitt +
+                       QStringLiteral(" AS abschnitt, level, sum(beurteilt), sum(richtig) FROM ") +
+                       quelle +
+                       QStringLiteral(" GROUP BY abschnitt, level HAVING sum(beurteilt) > 0 "
+                                      "ORDER BY abschnitt, level")))
+            return std::nullopt;
+        while (q.next()) {
+            k.ProLevel.push_back(
+                {datum(q.value(0)), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()});
+        }
 
-    if (!bereite(q,
-                 QStringLiteral("SELECT coalesce(sum(beurteilt), 0), coalesce(sum(dauer_ms), 0), "
-                                "coalesce(sum(richtig), 0), coalesce(sum(richtig_wenigste), 0), "
-                                "coalesce(sum(zu_viel_1), 0), coalesce(sum(zu_viel_10), 0), "
-                                "coalesce(sum(zu_viel_100), 0), coalesce(sum(zu_wenig_1), 0), "
-                                "coalesce(sum(zu_wenig_10), 0), coalesce(sum(zu_wenig_100), 0) "
-                                "FROM ") +
-                     quelle) ||
-        !q.next())
-        return std::nullopt;
-    k.Beurteilt = q.value(0).toInt();
-    k.DauerSummeMs = q.value(1).toLongLong();
-    k.Richtig = q.value(2).toInt();
-    k.RichtigMitWenigsten = q.value(3).toInt();
-    for (int g = 0; g < 3; ++g) {
-        k.Fehler.ZuViel[g] = q.value(4 + g).toInt();
-        k.Fehler.ZuWenig[g] = q.value(7 + g).toInt();
-    }
-    return k;
+        if (!bereite(
+                q, QStringLiteral("SELECT coalesce(sum(beurteilt), 0), coalesce(sum(dauer_ms), 0), "
+                                  "coalesce(sum(richtig), 0), coalesce(sum(richtig_wenigste), 0), "
+                                  "coalesce(sum(zu_viel_1), 0), coalesce(sum(zu_viel_10), 0), "
+                                  "coalesce(sum(zu_viel_100), 0), coalesce(sum(zu_wenig_1), 0), "
+                                  "coalesce(sum(zu_wenig_10), 0), coalesce(sum(zu_wenig_100), 0) "
+                                  "FROM ") +
+                       quelle) ||
+            !q.next())
+            return std::nullopt;
+        k.Beurteilt = q.value(0).toInt();
+        k.DauerSummeMs = q.value(1).toLongLong();
+        k.Richtig = q.value(2).toInt();
+        k.RichtigMitWenigsten = q.value(3).toInt();
+        for (int g = 0; g < 3; ++g) {
+            k.Fehler.ZuViel[g] = q.value(4 + g).toInt();
+            k.Fehler.ZuWenig[g] = q.value(7 + g).toInt();
+        }
+        return k;
+    });
 }
 
 std::optional<Vergleich> TLernstandAbfrage::ZahlenMitDavor(const QString& lernender,
@@ -202,89 +192,74 @@ std::optional<Vergleich> TLernstandAbfrage::ZahlenMitDavor(const QString& lernen
 
 std::optional<std::vector<Uebungseintrag>>
 TLernstandAbfrage::LetzteFehler(const QString& lernender, Zeitspanne spanne, int anzahl) {
-    switch (bereit()) {
-    case Bereit::Leer:
-        return std::vector<Uebungseintrag>();
-    case Bereit::Fehler:
-        return std::nullopt;
-    case Bereit::Ja:
-        break;
-    }
-    QSqlQuery q(FDatei.Verbindung());
-    q.setForwardOnly(true);
-    if (!bereiteSpanne(
-            q,
-            UebungsSpalten() + Spanne +
-                QStringLiteral(" AND urteil <> 0 ORDER BY zeit_ms DESC, id DESC LIMIT ?"),
-            lernender, spanne))
-        return std::nullopt;
-    q.bindValue(3, std::max(anzahl, 0));
-    if (!q.exec())
-        return std::nullopt;
-    std::vector<Uebungseintrag> fehler;
-    while (q.next()) {
-        std::optional<Uebungseintrag> e = EintragAusZeile(q, lernender);
-        if (!e)
-            return std::nullopt;
-        fehler.push_back(std::move(*e));
-    }
-    if (q.lastError().isValid())
-        return std::nullopt;
-    return fehler;
+    return gelesen<std::vector<Uebungseintrag>>(
+        std::vector<Uebungseintrag>(), [&]() -> std::optional<std::vector<Uebungseintrag>> {
+            QSqlQuery q(FDatei.Verbindung());
+            q.setForwardOnly(true);
+            if (!bereiteSpanne(
+                    q,
+                    UebungsSpalten() + Spanne +
+                        QStringLiteral(" AND urteil <> 0 ORDER BY zeit_ms DESC, id DESC LIMIT ?"),
+                    lernender, spanne))
+                return std::nullopt;
+            q.bindValue(3, std::max(anzahl, 0));
+            if (!q.exec())
+                return std::nullopt;
+            std::vector<Uebungseintrag> fehler;
+            while (q.next()) {
+                std::optional<Uebungseintrag> e = EintragAusZeile(q, lernender);
+                if (!e)
+                    return std::nullopt;
+                fehler.push_back(std::move(*e));
+            }
+            if (q.lastError().isValid())
+                return std::nullopt;
+            return fehler;
+        });
 }
 
 std::optional<Lernziel> TLernstandAbfrage::LiesLernziel(const QString& lernender) {
-    switch (bereit()) {
-    case Bereit::Leer:
-        return Lernziel{};
-    case Bereit::Fehler:
-        return std::nullopt;
-    case Bereit::Ja:
-        break;
-    }
-    TKoennenZeilen zeilen(FDatei.Verbindung());
-    if (!zeilen.Bereit())
-        return std::nullopt;
-    const std::optional<qint64> id = zeilen.Kennung(TLernstandDatei::Name(lernender));
-    if (!id)
-        return std::nullopt;
-    return *id ? zeilen.Lies(*id) : Lernziel{};
+    return gelesen<Lernziel>(Lernziel{}, [&]() -> std::optional<Lernziel> {
+        TKoennenZeilen zeilen(FDatei.Verbindung());
+        if (!zeilen.Bereit())
+            return std::nullopt;
+        const std::optional<qint64> id = zeilen.Kennung(TLernstandDatei::Name(lernender));
+        if (!id)
+            return std::nullopt;
+        return *id ? zeilen.Lies(*id) : Lernziel{};
+    });
 }
 
 std::optional<std::vector<Uebungseintrag>>
 TLernstandAbfrage::GeuebteUebungen(const QString& lernender, Faehigkeit faehigkeit, int anzahl) {
-    switch (bereit()) {
-    case Bereit::Leer:
-        return std::vector<Uebungseintrag>();
-    case Bereit::Fehler:
-        return std::nullopt;
-    case Bereit::Ja:
-        break;
-    }
-    QSqlQuery q(FDatei.Verbindung());
-    q.setForwardOnly(true);
-    // Newest first, through the index on learner and time, until enough are found.
-    if (!q.prepare(UebungsSpalten() +
-                   QStringLiteral(" FROM uebungen WHERE lernende_id = (SELECT id FROM lernende "
-                                  "WHERE name = ?) AND abgelehnt = 0 AND wiederholung = 0 "
-                                  "ORDER BY zeit_ms DESC, id DESC")))
-        return std::nullopt;
-    q.bindValue(0, TLernstandDatei::Name(lernender));
-    if (!q.exec())
-        return std::nullopt;
-    std::vector<Uebungseintrag> geuebt;
-    while (static_cast<int>(geuebt.size()) < anzahl && q.next()) {
-        std::optional<Uebungseintrag> e = EintragAusZeile(q, lernender);
-        if (!e)
-            return std::nullopt;
-        const Faehigkeiten f = Gefragt(e->RechnungCent, e->ZahlungCent) |
-                               Fehlerquellen(e->RechnungCent, e->ZahlungCent, e->Gelegt);
-        if (f.test(Index(faehigkeit)))
-            geuebt.push_back(std::move(*e));
-    }
-    if (q.lastError().isValid())
-        return std::nullopt;
-    return geuebt;
+    return gelesen<std::vector<Uebungseintrag>>(
+        std::vector<Uebungseintrag>(), [&]() -> std::optional<std::vector<Uebungseintrag>> {
+            QSqlQuery q(FDatei.Verbindung());
+            q.setForwardOnly(true);
+            // Newest first, through the index on learner and time, until enough are found.
+            if (!q.prepare(
+                    UebungsSpalten() +
+                    QStringLiteral(" FROM uebungen WHERE lernende_id = (SELECT id FROM lernende "
+                                   "WHERE name = ?) AND abgelehnt = 0 AND wiederholung = 0 "
+                                   "ORDER BY zeit_ms DESC, id DESC")))
+                return std::nullopt;
+            q.bindValue(0, TLernstandDatei::Name(lernender));
+            if (!q.exec())
+                return std::nullopt;
+            std::vector<Uebungseintrag> geuebt;
+            while (static_cast<int>(geuebt.size()) < anzahl && q.next()) {
+                std::optional<Uebungseintrag> e = EintragAusZeile(q, lernender);
+                if (!e)
+                    return std::nullopt;
+                const Faehigkeiten f = Gefragt(e->RechnungCent, e->ZahlungCent) |
+                                       Fehlerquellen(e->RechnungCent, e->ZahlungCent, e->Gelegt);
+                if (f.test(Index(faehigkeit)))
+                    geuebt.push_back(std::move(*e));
+            }
+            if (q.lastError().isValid())
+                return std::nullopt;
+            return geuebt;
+        });
 }
 
 bool TLernstandAbfrage::JedeUebung(const QString& lernender,

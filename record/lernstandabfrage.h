@@ -143,6 +143,19 @@ public:
 private:
     enum class Bereit { Ja, Leer, Fehler };
     Bereit bereit();
+    // What a question answers: `leer` for a record with nothing in it yet, nothing when the
+    // file cannot be read, else what `lesen` reads.
+    template <typename T, typename F> std::optional<T> gelesen(T leer, F lesen) {
+        switch (bereit()) {
+        case Bereit::Leer:
+            return leer;
+        case Bereit::Fehler:
+            return std::nullopt;
+        case Bereit::Ja:
+            break;
+        }
+        return lesen();
+    }
 
     TLernstandDatei FDatei;
 };

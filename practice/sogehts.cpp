@@ -5,6 +5,7 @@
 #include "geldtisch.h"
 #include "machpaus.h"
 #include "schriften.h"
+#include "textfelder.h"
 #include "traeger.h"
 
 #include <QApplication>
@@ -28,6 +29,8 @@ TSoGehts::TSoGehts(QWidget* fenster, QWidget* neben, TGeldtisch& tisch)
     FKnopf->hide();
 
     FZeile->setObjectName(QStringLiteral("SoGehtsZeile"));
+    // The window stays white in a dark theme too: black on white, as the form's own texts.
+    HellerGrund(FZeile);
     FZeile->setFont(Schrift(14, true));
     FZeile->setWordWrap(true);
     FZeile->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

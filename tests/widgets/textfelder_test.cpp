@@ -1,4 +1,5 @@
 #include "beschriftung.h"
+#include "sogehts.h"
 #include "testfenster.h"
 #include "zeilen.h"
 
@@ -6,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QLabel>
 #include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -280,6 +282,17 @@ void TextfelderTest::lesbarImDunklenThema() {
         const double noetig = rot ? kontrast(QColor(255, 0, 0), Qt::white) : Mindestkontrast;
         const double k = kontrast(schrift, grund(b));
         QVERIFY2(k >= noetig - 1e-9, qPrintable(QStringLiteral("statistics line %1 : 1").arg(k)));
+    }
+
+    // The line of "So geht's" beside the check's button.
+    {
+        QLabel* zeile = t.Haupt->SoGehts->Zeile();
+        zeile->setText(QStringLiteral("4,37 € + 3 ct = 4,40 €"));
+        zeile->show();
+        const QColor schrift = zeile->palette().color(QPalette::WindowText);
+        const double k = kontrast(schrift, grund(bild(t.Haupt.get()).copy(zeile->geometry())));
+        QVERIFY2(k >= Mindestkontrast, qPrintable(QStringLiteral("So geht's: %1 : 1").arg(k)));
+        zeile->hide();
     }
 
     // Every text colour of the help file against the panel's ground.

@@ -4,10 +4,10 @@
 #include "zeilen.h"
 
 #include <QHash>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QLabel>
 #include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextEdit>

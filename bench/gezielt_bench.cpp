@@ -53,10 +53,10 @@ struct Kind {
     std::mt19937 Wuerfel;
 
     bool patzt(Faehigkeit f) {
-        return std::uniform_real_distribution<double>(0, 1)(Wuerfel) < Fehler[Index(f)];
+        return std::uniform_real_distribution<double>(0, 1)(Wuerfel) < Fehler[Stelle(f)];
     }
     void lernt(Faehigkeit f, bool falsch, bool soGehts) {
-        Fehler[Index(f)] *= !falsch ? NachRichtig : soGehts ? NachSoGehts : NachFalsch;
+        Fehler[Stelle(f)] *= !falsch ? NachRichtig : soGehts ? NachSoGehts : NachFalsch;
     }
 
     // Counts up and lays the change; returns the pieces laid and learns from the exercise.
@@ -122,7 +122,7 @@ int uebungenBisGelernt(Faehigkeit schwach, Weise weise, unsigned saat) {
     MtZufall zufall(saat);
     Kind kind{{}, std::mt19937(saat ^ 0x5eedu)};
     kind.Fehler.fill(Sonst);
-    kind.Fehler[Index(schwach)] = Schwach;
+    kind.Fehler[Stelle(schwach)] = Schwach;
     Koennensstand stand;
     GezielteZiehung ziehung;
     for (int n = 1; n <= Hoechstens; ++n) {
@@ -132,7 +132,7 @@ int uebungenBisGelernt(Faehigkeit schwach, Weise weise, unsigned saat) {
         const long long zahlung = AufCent(a.Zahlung.Betrag);
         const Stueckzahlen gelegt = kind.antworte(preis, zahlung, weise != Weise::Schlicht);
         Zaehle(stand, preis, zahlung, gelegt);
-        if (kind.Fehler[Index(schwach)] < Gelernt)
+        if (kind.Fehler[Stelle(schwach)] < Gelernt)
             return n;
     }
     return Hoechstens + 1;
@@ -167,7 +167,7 @@ int main() {
             std::vector<int> n;
             for (int i = 0; i < Lernende; ++i)
                 n.push_back(
-                    uebungenBisGelernt(f, static_cast<Weise>(w), 1000u * (Index(f) + 1) + i));
+                    uebungenBisGelernt(f, static_cast<Weise>(w), 1000u * (Stelle(f) + 1) + i));
             alle[w].insert(alle[w].end(), n.begin(), n.end());
             v[w] = verteilung(n);
         }

@@ -38,7 +38,7 @@ std::vector<Zaehlschritt> Hochzaehlen(long long rechnungCent, long long zahlungC
     if (stand < 0) { // coins worth more than the price's cents: count from the price itself
         stand = rechnungCent;
     }
-    const auto schritt = [&](Faehigkeit art, long long cent) {
+    const auto dazu = [&](Faehigkeit art, long long cent) {
         cent = std::min(cent, rest);
         if (cent <= 0)
             return;
@@ -46,23 +46,23 @@ std::vector<Zaehlschritt> Hochzaehlen(long long rechnungCent, long long zahlungC
         stand += cent;
         rest -= cent;
     };
-    schritt(Faehigkeit::Cent, bisZum(stand, 10));
-    schritt(Faehigkeit::Zehner, bisZum(stand, 100));
+    dazu(Faehigkeit::Cent, bisZum(stand, 10));
+    dazu(Faehigkeit::Zehner, bisZum(stand, 100));
     // Whole euros in coins: up to the next five, or what the notes leave over.
-    schritt(Faehigkeit::Euro, stand % 500 != 0 ? bisZum(stand, 500) : rest % 500);
-    schritt(Faehigkeit::Schein, rest);
+    dazu(Faehigkeit::Euro, stand % 500 != 0 ? bisZum(stand, 500) : rest % 500);
+    dazu(Faehigkeit::Schein, rest);
     return schritte;
 }
 
 Faehigkeiten Gefragt(long long rechnungCent, long long zahlungCent) {
     Faehigkeiten f;
     for (const Zaehlschritt& s : Hochzaehlen(rechnungCent, zahlungCent)) {
-        f.set(Index(s.Art));
+        f.set(Stelle(s.Art));
         if (brauchtZweier(s.Cent))
-            f.set(Index(Faehigkeit::Wenigste));
+            f.set(Stelle(Faehigkeit::Wenigste));
     }
     if (f.any() && zahlungCent % 100 != 0)
-        f.set(Index(Faehigkeit::Rund));
+        f.set(Stelle(Faehigkeit::Rund));
     return f;
 }
 
@@ -73,20 +73,20 @@ Faehigkeiten Fehlerquellen(long long rechnungCent, long long zahlungCent,
     const long long gegeben = WertInCent(gelegt);
     if (gegeben == faellig) {
         if (AnzahlStuecke(gelegt) > AnzahlStuecke(WenigsteStuecke(faellig)))
-            f.set(Index(Faehigkeit::Wenigste));
+            f.set(Stelle(Faehigkeit::Wenigste));
         return f;
     }
     const long long d = gegeben > faellig ? gegeben - faellig : faellig - gegeben;
     if (d % 10 != 0)
-        f.set(Index(Faehigkeit::Cent));
+        f.set(Stelle(Faehigkeit::Cent));
     if (d / 10 % 10 != 0)
-        f.set(Index(Faehigkeit::Zehner));
+        f.set(Stelle(Faehigkeit::Zehner));
     if (d / 100 % 5 != 0)
-        f.set(Index(Faehigkeit::Euro));
+        f.set(Stelle(Faehigkeit::Euro));
     if (d / 500 != 0)
-        f.set(Index(Faehigkeit::Schein));
+        f.set(Stelle(Faehigkeit::Schein));
     if (d % 100 != 0 && zahlungCent % 100 != 0)
-        f.set(Index(Faehigkeit::Rund));
+        f.set(Stelle(Faehigkeit::Rund));
     return f;
 }
 

@@ -25,7 +25,8 @@ inline constexpr std::array<Faehigkeit, AnzahlFaehigkeiten> AlleFaehigkeiten = {
     Faehigkeit::Schein, Faehigkeit::Rund,   Faehigkeit::Wenigste,
 };
 
-inline int Index(Faehigkeit f) {
+// The skill's place in the order above, and its bit in a set.
+inline int Stelle(Faehigkeit f) {
     return static_cast<int>(f);
 }
 
@@ -35,7 +36,7 @@ using Faehigkeiten = std::bitset<AnzahlFaehigkeiten>;
 inline Faehigkeiten Menge(std::initializer_list<Faehigkeit> liste) {
     Faehigkeiten m;
     for (Faehigkeit f : liste)
-        m.set(Index(f));
+        m.set(Stelle(f));
     return m;
 }
 

@@ -44,9 +44,9 @@ struct Wert {
 Wert bewerte(const Aufgabe& a, const Koennensstand& stand, Faehigkeit ziel) {
     Wert w;
     const Faehigkeiten gefragt = Gefragt(AufCent(a.Rechnung.Betrag), AufCent(a.Zahlung.Betrag));
-    w.Trifft = gefragt.test(Index(ziel));
+    w.Trifft = gefragt.test(Stelle(ziel));
     for (Faehigkeit f : AlleFaehigkeiten)
-        if (gefragt.test(Index(f)) && !Sitzt(stand[f]))
+        if (gefragt.test(Stelle(f)) && !Sitzt(stand[f]))
             w.Ungesessen += 1 - stand[f].Wahrscheinlichkeit;
     return w;
 }

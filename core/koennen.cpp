@@ -15,13 +15,13 @@ void Zaehle(Koennensstand& stand, long long rechnungCent, long long zahlungCent,
     const Faehigkeiten fehler = Fehlerquellen(rechnungCent, zahlungCent, gelegt);
     Faehigkeiten gesehen = Gefragt(rechnungCent, zahlungCent) | fehler;
     if (WertInCent(gelegt) != zahlungCent - rechnungCent)
-        gesehen.reset(Index(Faehigkeit::Wenigste));
+        gesehen.reset(Stelle(Faehigkeit::Wenigste));
     const long long nummer = stand.Uebungen++;
     for (Faehigkeit f : AlleFaehigkeiten) {
-        if (!gesehen.test(Index(f)))
+        if (!gesehen.test(Stelle(f)))
             continue;
         Koennen& k = stand[f];
-        const bool richtig = !fehler.test(Index(f));
+        const bool richtig = !fehler.test(Stelle(f));
         const bool sassVorher = Sitzt(k);
         k.Wahrscheinlichkeit = NachBeobachtung(k.Wahrscheinlichkeit, richtig);
         if (!richtig) {

@@ -41,8 +41,8 @@ struct Koennensstand {
     long long Uebungen = 0; // checked exercises counted so far
     friend bool operator==(const Koennensstand&, const Koennensstand&) = default;
 
-    const Koennen& operator[](::Faehigkeit f) const { return Faehigkeit[Index(f)]; }
-    Koennen& operator[](::Faehigkeit f) { return Faehigkeit[Index(f)]; }
+    const Koennen& operator[](::Faehigkeit f) const { return Faehigkeit[Stelle(f)]; }
+    Koennen& operator[](::Faehigkeit f) { return Faehigkeit[Stelle(f)]; }
 };
 
 // The estimate after one more answer in the skill.

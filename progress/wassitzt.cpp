@@ -188,7 +188,7 @@ void TWasSitzt::Zeige(const std::optional<Lernziel>& ziel, Uebungsquelle quelle,
         GezieltWahl->setChecked(ziel && ziel->Gezielt.value_or(false));
     }
     GezieltWahl->setEnabled(ziel.has_value());
-    Faehigkeiten->setCurrentIndex(FModell->index(Index(vorher), SpalteName));
+    Faehigkeiten->setCurrentIndex(FModell->index(Stelle(vorher), SpalteName));
     zielZeigen();
     uebungenZeigen();
 }

@@ -253,7 +253,7 @@ TLernstandAbfrage::GeuebteUebungen(const QString& lernender, Faehigkeit faehigke
                     return std::nullopt;
                 const Faehigkeiten f = Gefragt(e->RechnungCent, e->ZahlungCent) |
                                        Fehlerquellen(e->RechnungCent, e->ZahlungCent, e->Gelegt);
-                if (f.test(Index(faehigkeit)))
+                if (f.test(Stelle(faehigkeit)))
                     geuebt.push_back(std::move(*e));
             }
             if (q.lastError().isValid())

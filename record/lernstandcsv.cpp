@@ -119,7 +119,7 @@ const QString& faehigkeitenText(Faehigkeiten menge) {
         for (int m = 0; m < static_cast<int>(texte.size()); ++m) {
             QStringList namen;
             for (Faehigkeit f : AlleFaehigkeiten)
-                if (m & (1 << Index(f)))
+                if (m & (1 << Stelle(f)))
                     namen << QString::fromStdString(Name(f));
             texte[m] = namen.join(QStringLiteral(" / "));
         }

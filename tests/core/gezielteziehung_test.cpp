@@ -76,7 +76,7 @@ TEST(GezielteZiehung, GrenzenDerGezieltenZiehung) {
             gezielt.push_back(g.Ziel.has_value());
             const long long r = AufCent(g.Aufgabe.Rechnung.Betrag);
             const long long z = AufCent(g.Aufgabe.Zahlung.Betrag);
-            const bool fragtCent = Gefragt(r, z).test(Index(F::Cent));
+            const bool fragtCent = Gefragt(r, z).test(Stelle(F::Cent));
             if (fragtCent && verpasst >= 0) {
                 EXPECT_GE(stand.Uebungen - verpasst, 1);
                 EXPECT_LE(stand.Uebungen - verpasst, 5) << saat << "/" << i;
@@ -110,7 +110,7 @@ TEST(GezielteZiehung, ZieltAufDieSchwaechsteNichtSitzendeFaehigkeit) {
         const GezogeneAufgabe g = ziehung.Ziehe(zufall, 100, &stand);
         const bool fragt =
             Gefragt(AufCent(g.Aufgabe.Rechnung.Betrag), AufCent(g.Aufgabe.Zahlung.Betrag))
-                .test(Index(F::Rund));
+                .test(Stelle(F::Rund));
         if (g.Ziel) {
             ++gezielt;
             EXPECT_EQ(*g.Ziel, F::Rund);

@@ -123,7 +123,7 @@ void GezieltE2eTest::dreiFehlerBeimCentSchritt() {
         }));
         const long long r = AufCent(t->Uebung().Rechnungsbetrag);
         const long long z = AufCent(t->Uebung().KundeGibtBetrag);
-        const bool cent = Gefragt(r, z).test(Index(Faehigkeit::Cent));
+        const bool cent = Gefragt(r, z).test(Stelle(Faehigkeit::Cent));
         const bool falsch = cent && fehler < 3;
         // A cent short: wrong in the cents step only.
         legeRueckgeld(z - r - (falsch ? 1 : 0));
@@ -182,13 +182,13 @@ void GezieltE2eTest::dreiFehlerBeimCentSchritt() {
     int verpasst = 0;
     for (std::size_t i = 0; i < neu.size(); ++i) {
         if (!Fehlerquellen(neu[i]->RechnungCent, neu[i]->ZahlungCent, neu[i]->Gelegt)
-                 .test(Index(Faehigkeit::Cent)))
+                 .test(Stelle(Faehigkeit::Cent)))
             continue;
         ++verpasst;
         bool zurueck = false;
         for (std::size_t j = i + 1; j < neu.size() && j <= i + 5; ++j)
             zurueck |=
-                Gefragt(neu[j]->RechnungCent, neu[j]->ZahlungCent).test(Index(Faehigkeit::Cent));
+                Gefragt(neu[j]->RechnungCent, neu[j]->ZahlungCent).test(Stelle(Faehigkeit::Cent));
         QVERIFY2(zurueck, qPrintable(QStringLiteral("miss %1").arg(i)));
     }
     QCOMPARE(verpasst, 3);
@@ -207,7 +207,7 @@ void GezieltE2eTest::dreiFehlerBeimCentSchritt() {
         [&] { return f.Reiter->currentWidget() == static_cast<QWidget*>(f.WasSitzt); }));
     QVERIFY(f.WasSitzt->GezieltWahl->isChecked());
     const QAbstractItemModel* m = f.WasSitzt->Faehigkeiten->model();
-    QVERIFY(m->index(Index(Faehigkeit::Cent), 3)
+    QVERIFY(m->index(Stelle(Faehigkeit::Cent), 3)
                 .data()
                 .toString()
                 .endsWith(QStringLiteral("3 falsch")));

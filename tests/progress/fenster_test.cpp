@@ -516,16 +516,16 @@ void FensterTest::wasSchonSitzt() {
     QCOMPARE(m->rowCount(), AnzahlFaehigkeiten);
     for (Faehigkeit k : AlleFaehigkeiten) {
         const Koennen& erwartet = ziel->Koennen[k];
-        QCOMPARE(m->index(Index(k), 0).data().toString(), QString::fromStdString(Name(k)));
-        QCOMPARE(m->index(Index(k), 1).data(Qt::UserRole).toDouble(), erwartet.Wahrscheinlichkeit);
+        QCOMPARE(m->index(Stelle(k), 0).data().toString(), QString::fromStdString(Name(k)));
+        QCOMPARE(m->index(Stelle(k), 1).data(Qt::UserRole).toDouble(), erwartet.Wahrscheinlichkeit);
         QCOMPARE(
-            m->index(Index(k), 3).data().toString(),
+            m->index(Stelle(k), 3).data().toString(),
             QStringLiteral("%1 richtig, %2 falsch").arg(erwartet.Richtig).arg(erwartet.Falsch));
     }
     QVERIFY(!f.WasSitzt->GezieltWahl->isChecked());
     QVERIFY(f.WasSitzt->ZielLabel->text().startsWith(QStringLiteral("Gezieltes Üben ist aus.")));
     for (Faehigkeit k : AlleFaehigkeiten) {
-        f.WasSitzt->Faehigkeiten->setCurrentIndex(m->index(Index(k), 0));
+        f.WasSitzt->Faehigkeiten->setCurrentIndex(m->index(Stelle(k), 0));
         QCOMPARE(f.WasSitzt->UebungenUeberschrift->text(),
                  QStringLiteral("Übungen zu „%1“").arg(QString::fromStdString(Name(k))));
         const std::vector<Uebungseintrag>& gezeigt = f.WasSitzt->Uebungen->Fehler();
@@ -533,7 +533,7 @@ void FensterTest::wasSchonSitzt() {
         for (const Uebungseintrag& e : gezeigt) {
             QVERIFY((Gefragt(e.RechnungCent, e.ZahlungCent) |
                      Fehlerquellen(e.RechnungCent, e.ZahlungCent, e.Gelegt))
-                        .test(Index(k)));
+                        .test(Stelle(k)));
             QVERIFY(!e.Abgelehnt);
             QVERIFY(e.ZeitMs <= zuletzt);
             zuletzt = e.ZeitMs;

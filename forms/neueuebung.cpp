@@ -7,6 +7,7 @@
 #include "mainform.h"
 #include "plattform.h"
 #include "sitzung.h"
+#include "sogehts.h"
 #include "tamblo_version.h"
 #include "zeilen.h"
 
@@ -76,7 +77,9 @@ void TMainForm::NeuBitBtnClick(QObject*) {
 }
 
 void TMainForm::uebungAuslegen() {
-    // The pieces of the last exercise go, both totals show 0.
+    // The pieces of the last exercise go, both totals show 0; a showing of "So geht's"
+    // under way belonged to it.
+    SoGehts->Abbrechen();
     Tisch->Leeren();
     FSitzung.UebungZiehen();
     setWindowTitle(levelTitel(FSitzung.UebungsLevel(), FNameImTitel));

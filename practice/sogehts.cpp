@@ -137,6 +137,15 @@ void TSoGehts::Ueberspringen() {
     ende();
 }
 
+void TSoGehts::Abbrechen() {
+    FPause->Abbrechen();
+    qApp->removeEventFilter(this);
+    FWartetAufStueck = false;
+    FLaeuft = false;
+    FSchritte.clear();
+    FZeile->hide();
+}
+
 void TSoGehts::ende() {
     FPause->Abbrechen();
     qApp->removeEventFilter(this);

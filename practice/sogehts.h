@@ -44,6 +44,8 @@ public:
     void Abspielen();
     // Jumps to the end of a showing under way.
     void Ueberspringen();
+    // Ends a showing under way without its end: a new exercise is on the table.
+    void Abbrechen();
     bool Laeuft() const { return FLaeuft; }
     // Hides the line of a showing that has ended.
     void ZeileWeg();

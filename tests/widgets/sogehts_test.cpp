@@ -19,6 +19,7 @@ private slots:
     void nachFalscherAntwortVorgefuehrtUndWiederholt();
     void tasteUeberspringt();
     void angebotenNurWennEtwasZuZeigenIst();
+    void neueUebungBeendetDasZeigen();
 
 private:
     void aufgabe(double rechnung, double zahlung, long long gelegt);
@@ -129,6 +130,25 @@ void SoGehtsTest::angebotenNurWennEtwasZuZeigenIst() {
     }
     pruefen(QStringLiteral("&Ja"));
     QVERIFY(!so->Knopf()->isHidden());
+}
+
+// A new exercise drawn while it shows (as the settings' OK draws one) ends the showing,
+// and nothing of it lands in the new exercise.
+void SoGehtsTest::neueUebungBeendetDasZeigen() {
+    TSoGehts* so = t->Haupt->SoGehts;
+    aufgabe(4.37, 5, 0);
+    pruefen(QStringLiteral("OK"));
+    so->Knopf()->click();
+    t->ZahlungAuslegen();
+    QVERIFY(so->Laeuft());
+    QSignalSpy beendet(so, &TSoGehts::Beendet);
+    t->Haupt->NeuBitBtnClick(t->Haupt->NeuBitBtn);
+    QVERIFY(!so->Laeuft());
+    QVERIFY(so->Zeile()->isHidden());
+    t->PausenAbwarten();
+    QCOMPARE(beendet.count(), 0);
+    QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
+    QVERIFY(t->Haupt->Sitzungsstand().Stand() != Phase::Vorfuehrung);
 }
 
 QTEST_MAIN(SoGehtsTest)

@@ -10,21 +10,26 @@ Aufgabe ZieheAufgabe(Zufall& zufall, int grenze) {
     return a;
 }
 
+namespace {
+
+// The skill with the lowest estimate of those `passt` lets through, the first of equals.
+template <typename Passt>
+std::optional<Faehigkeit> schwaechste(const Koennensstand& stand, Passt passt) {
+    std::optional<Faehigkeit> s;
+    for (Faehigkeit f : AlleFaehigkeiten)
+        if (passt(f) && (!s || stand[f].Wahrscheinlichkeit < stand[*s].Wahrscheinlichkeit))
+            s = f;
+    return s;
+}
+
+} // namespace
+
 std::optional<Faehigkeit> Ziel(const Koennensstand& stand) {
     // The weakest skill still being learned, when it is due; while it rests, none.
-    std::optional<Faehigkeit> schwaechste;
-    for (Faehigkeit f : AlleFaehigkeiten)
-        if (!Sitzt(stand[f]) &&
-            (!schwaechste || stand[f].Wahrscheinlichkeit < stand[*schwaechste].Wahrscheinlichkeit))
-            schwaechste = f;
-    if (schwaechste)
-        return IstFaellig(stand, *schwaechste) ? schwaechste : std::nullopt;
+    if (const auto lernend = schwaechste(stand, [&](Faehigkeit f) { return !Sitzt(stand[f]); }))
+        return IstFaellig(stand, *lernend) ? lernend : std::nullopt;
     // Everything sits: the weakest one that comes back after a miss.
-    for (Faehigkeit f : AlleFaehigkeiten)
-        if (IstFaellig(stand, f) &&
-            (!schwaechste || stand[f].Wahrscheinlichkeit < stand[*schwaechste].Wahrscheinlichkeit))
-            schwaechste = f;
-    return schwaechste;
+    return schwaechste(stand, [&](Faehigkeit f) { return IstFaellig(stand, f); });
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "sitzung.h"
 
 #include "betrag.h"
+#include "faehigkeiten.h"
 #include "nennwerte.h"
 #include "pruefung.h"
 #include "sprache.h"
@@ -114,12 +115,9 @@ Pruefschritt Sitzung::Pruefe(double rueckgeld, const Stueckzahlen& gelegt, long 
     FGeprueft.Wiederholung = FWiederholung;
 
     FFrage = RueckgeldStimmt(rueckgeld, r, k);
-    const bool vorfuehrbar =
-        !FFrage ||
-        AnzahlStuecke(gelegt) >
-            AnzahlStuecke(WenigsteStuecke(FGeprueft.ZahlungCent - FGeprueft.RechnungCent));
-    if (vorfuehrbar)
-        FVorfuehrbar = Vorfuehrbar{FUebung, FRechnungText, FZahlungText};
+    // Worth showing: a wrong change, or a right one put down to the fewest pieces.
+    if (!FFrage || Fehlerquellen(FGeprueft.RechnungCent, FGeprueft.ZahlungCent, gelegt).any())
+        FVorfuehrbar = Vorfuehrbar{r, k, FUebung.Level, FRechnungText, FZahlungText};
     if (FFrage) {
         schritt.Zeigen = Pruefschritt::Dialog::Frage;
         schritt.Text = RichtigText();
@@ -188,10 +186,9 @@ std::vector<Vorfuehrschritt> Sitzung::SoGehtsBeginnen() {
         return {};
     // The counters stay as they are now; the amounts, the level and the texts come back.
     Uebungszustand& u = FUebung;
-    const Uebungszustand& damals = FVorfuehrbar->Uebung;
-    u.Rechnungsbetrag = damals.Rechnungsbetrag;
-    u.KundeGibtBetrag = damals.KundeGibtBetrag;
-    u.Level = damals.Level;
+    u.Rechnungsbetrag = FVorfuehrbar->Rechnungsbetrag;
+    u.KundeGibtBetrag = FVorfuehrbar->KundeGibtBetrag;
+    u.Level = FVorfuehrbar->Level;
     u.AuszahlungFaellig = true;
     FRechnungText = FVorfuehrbar->RechnungText;
     FZahlungText = FVorfuehrbar->ZahlungText;

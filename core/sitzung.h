@@ -138,7 +138,8 @@ private:
     Pruefdaten FGeprueft;
     // The exercise "So geht's" would show, and whether the one on the table is a repeat.
     struct Vorfuehrbar {
-        Uebungszustand Uebung;
+        double Rechnungsbetrag, KundeGibtBetrag;
+        int Level;
         std::string RechnungText, ZahlungText;
     };
     std::optional<Vorfuehrbar> FVorfuehrbar;

@@ -165,6 +165,17 @@ private:
     QTimer* FNochmal = nullptr;
 };
 
+namespace {
+
+// Hands a job to the record's thread, behind those handed before.
+void geben(TSchreibstube* stube, TSchreibstube::Auftrag auftrag) {
+    QMetaObject::invokeMethod(
+        stube, [stube, a = std::move(auftrag)]() mutable { stube->Nimm(std::move(a)); },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
 TAufzeichnung::TAufzeichnung(QString datei, QString lernender, QString modul)
     : TAufzeichnung(std::move(datei), std::move(lernender), std::nullopt, QString(),
                     std::move(modul)) {}
@@ -203,17 +214,11 @@ TAufzeichnung::~TAufzeichnung() {
 void TAufzeichnung::Speichere(Uebungseintrag eintrag) {
     eintrag.Lernender = FLernender;
     ++FUebergeben;
-    TSchreibstube::Auftrag a{FLernender, std::move(eintrag), std::nullopt, nullptr};
-    QMetaObject::invokeMethod(
-        FStube, [s = FStube, a = std::move(a)]() mutable { s->Nimm(std::move(a)); },
-        Qt::QueuedConnection);
+    geben(FStube, {FLernender, std::move(eintrag), std::nullopt, nullptr});
 }
 
 void TAufzeichnung::SetzeGezielt(bool an) {
-    TSchreibstube::Auftrag a{FLernender, std::nullopt, an, nullptr};
-    QMetaObject::invokeMethod(
-        FStube, [s = FStube, a = std::move(a)]() mutable { s->Nimm(std::move(a)); },
-        Qt::QueuedConnection);
+    geben(FStube, {FLernender, std::nullopt, an, nullptr});
 }
 
 void TAufzeichnung::LiesLernziel(std::function<void(const std::optional<Lernziel>&)> antwort) {
@@ -230,10 +235,7 @@ void TAufzeichnung::LiesLernziel(std::function<void(const std::optional<Lernziel
             },
             Qt::QueuedConnection);
     };
-    TSchreibstube::Auftrag a{FLernender, std::nullopt, std::nullopt, std::move(zurueck)};
-    QMetaObject::invokeMethod(
-        FStube, [s = FStube, a = std::move(a)]() mutable { s->Nimm(std::move(a)); },
-        Qt::QueuedConnection);
+    geben(FStube, {FLernender, std::nullopt, std::nullopt, std::move(zurueck)});
 }
 
 void TAufzeichnung::Danach(std::function<void(const QString& meldung)> danach) {

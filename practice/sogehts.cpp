@@ -128,7 +128,6 @@ void TSoGehts::stueckLiegt() {
 void TSoGehts::Ueberspringen() {
     if (!FLaeuft)
         return;
-    FPause->Abbrechen();
     if (!FSchritte.empty()) {
         const Vorfuehrschritt& letzter = FSchritte.back();
         FZeile->setText(QString::fromStdString(letzter.Text));
@@ -137,21 +136,21 @@ void TSoGehts::Ueberspringen() {
     ende();
 }
 
-void TSoGehts::Abbrechen() {
+void TSoGehts::anhalten() {
     FPause->Abbrechen();
     qApp->removeEventFilter(this);
     FWartetAufStueck = false;
     FLaeuft = false;
     FSchritte.clear();
+}
+
+void TSoGehts::Abbrechen() {
+    anhalten();
     FZeile->hide();
 }
 
 void TSoGehts::ende() {
-    FPause->Abbrechen();
-    qApp->removeEventFilter(this);
-    FWartetAufStueck = false;
-    FLaeuft = false;
-    FSchritte.clear();
+    anhalten();
     FTisch.RueckgeldLeeren();
     emit Beendet();
 }

@@ -77,6 +77,8 @@ private:
     void stueck();
     void stueckLiegt();
     void ende();
+    // Stops the pauses and the skipping; no step follows.
+    void anhalten();
 
     QWidget* FFenster;
     TGeldtisch& FTisch;

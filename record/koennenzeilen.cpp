@@ -75,6 +75,13 @@ std::optional<Lernziel> TKoennenZeilen::Lies(qint64 lernender) {
     return z;
 }
 
+std::optional<Lernziel> TKoennenZeilen::Lies(const QString& name) {
+    const std::optional<qint64> id = Kennung(name);
+    if (!id)
+        return std::nullopt;
+    return *id ? Lies(*id) : Lernziel{};
+}
+
 bool TKoennenZeilen::Schreibe(qint64 lernender, const Koennensstand& stand) {
     for (Faehigkeit f : AlleFaehigkeiten) {
         const Koennen& k = stand[f];

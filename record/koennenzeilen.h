@@ -23,6 +23,8 @@ public:
     // The learner's id, or 0 when the record does not know the name.
     std::optional<qint64> Kennung(const QString& name);
     std::optional<Lernziel> Lies(qint64 lernender);
+    // The same by name: nothing answered and nobody chose, for a name the record does not know.
+    std::optional<Lernziel> Lies(const QString& name);
     bool Schreibe(qint64 lernender, const Koennensstand& stand);
     // The choice of aimed drawing; nullopt: nobody chose. Adds the learner when new.
     bool SetzeGezielt(const QString& name, std::optional<bool> gezielt);

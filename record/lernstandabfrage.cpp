@@ -223,10 +223,7 @@ std::optional<Lernziel> TLernstandAbfrage::LiesLernziel(const QString& lernender
         TKoennenZeilen zeilen(FDatei.Verbindung());
         if (!zeilen.Bereit())
             return std::nullopt;
-        const std::optional<qint64> id = zeilen.Kennung(TLernstandDatei::Name(lernender));
-        if (!id)
-            return std::nullopt;
-        return *id ? zeilen.Lies(*id) : Lernziel{};
+        return zeilen.Lies(TLernstandDatei::Name(lernender));
     });
 }
 

@@ -203,9 +203,7 @@ std::optional<Lernziel> TLernstandSpeicher::LiesLernziel(const QString& lernende
     QSqlQuery beginne(db), bestaetige(db);
     if (!beginne.exec(QStringLiteral("BEGIN")))
         return std::nullopt;
-    std::optional<Lernziel> ziel;
-    if (const std::optional<qint64> id = FKoennen->Kennung(TLernstandDatei::Name(lernender)))
-        ziel = *id ? FKoennen->Lies(*id) : std::optional<Lernziel>(Lernziel{});
+    const std::optional<Lernziel> ziel = FKoennen->Lies(TLernstandDatei::Name(lernender));
     bestaetige.exec(QStringLiteral("COMMIT"));
     return ziel;
 }

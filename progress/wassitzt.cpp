@@ -18,11 +18,20 @@ namespace {
 
 enum Spalte { SpalteName, SpalteBalken, SpalteStand, SpalteAntworten, AnzahlSpalten };
 
-QString prozent(double anteil) {
-    return QCoreApplication::translate("TWasSitzt", "%1 %").arg(qRound(anteil * 100));
+} // namespace
+
+QString SchaetzungText(const Koennen& k) {
+    if (k.Richtig + k.Falsch == 0)
+        return QCoreApplication::translate("TWasSitzt", "noch nicht geübt");
+    return QCoreApplication::translate("TWasSitzt", "%1 %").arg(qRound(k.Wahrscheinlichkeit * 100));
 }
 
-} // namespace
+QString AntwortenText(const Koennen& k) {
+    //: %1 right and %2 wrong answers in a skill.
+    return QCoreApplication::translate("TWasSitzt", "%1 richtig, %2 falsch")
+        .arg(k.Richtig)
+        .arg(k.Falsch);
+}
 
 // The skills as rows: name, the estimate (a bar), mastered or not, right and wrong answers.
 class TWasSitzt::TModell : public QAbstractTableModel {
@@ -55,18 +64,14 @@ public:
         case SpalteName:
             return QString::fromStdString(Name(f));
         case SpalteBalken:
-            return gesehen ? prozent(k.Wahrscheinlichkeit)
-                           : QCoreApplication::translate("TWasSitzt", "noch nicht geübt");
+            return SchaetzungText(k);
         case SpalteStand:
             if (!gesehen)
                 return QString();
             return Sitzt(k) ? QCoreApplication::translate("TWasSitzt", "sitzt")
                             : QCoreApplication::translate("TWasSitzt", "noch nicht");
         case SpalteAntworten:
-            //: %1 right and %2 wrong answers in a skill.
-            return QCoreApplication::translate("TWasSitzt", "%1 richtig, %2 falsch")
-                .arg(k.Richtig)
-                .arg(k.Falsch);
+            return AntwortenText(k);
         }
         return {};
     }

@@ -15,6 +15,11 @@ class QLabel;
 class QTableView;
 class TFehlerliste;
 
+// A learner's estimate in a skill as the page writes it: "62 %", or "noch nicht geübt" before
+// the first answer; and her answers in it, "5 richtig, 2 falsch".
+QString SchaetzungText(const Koennen& k);
+QString AntwortenText(const Koennen& k);
+
 // The page "Was schon sitzt" of the progress window: each skill of counting up with the
 // estimate of how well the learner has it as a bar, whether it sits, and the right and
 // wrong answers in it; the switch for aimed drawing with what it would aim at next; and

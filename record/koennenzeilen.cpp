@@ -7,7 +7,8 @@
 #include <map>
 
 TKoennenZeilen::TKoennenZeilen(const QSqlDatabase& db)
-    : FDb(db), FKennung(db), FKoennen(db), FKopf(db), FZeile(db), FZaehlt(db), FNeu(db), FWahl(db) {
+    : FDb(db), FKennung(db), FKoennen(db), FKopf(db), FZeile(db), FZaehlt(db), FNeu(db), FWahl(db),
+      FKlassenwahl(db) {
     const std::pair<QSqlQuery*, const char*> anweisungen[] = {
         {&FKennung, "SELECT id FROM lernende WHERE name = ?"},
         {&FKoennen, "SELECT faehigkeit, schaetzung, richtig, falsch, abstand, faellig FROM "
@@ -21,6 +22,9 @@ TKoennenZeilen::TKoennenZeilen(const QSqlDatabase& db)
         {&FZaehlt, "UPDATE lernende SET gezaehlt = ? WHERE id = ?"},
         {&FNeu, "INSERT INTO lernende (name) VALUES (?) ON CONFLICT DO NOTHING"},
         {&FWahl, "UPDATE lernende SET gezielt = ? WHERE name = ?"},
+        // On if the teacher chose it for any class of the room with the learner on its list.
+        {&FKlassenwahl, "SELECT max(w.gezielt) FROM klassenliste l JOIN klassenwahl w ON "
+                        "w.klasse = l.klasse WHERE l.name = ?"},
     };
     for (const auto& [q, sql] : anweisungen) {
         q->setForwardOnly(true);
@@ -79,7 +83,16 @@ std::optional<Lernziel> TKoennenZeilen::Lies(const QString& name) {
     const std::optional<qint64> id = Kennung(name);
     if (!id)
         return std::nullopt;
-    return *id ? Lies(*id) : Lernziel{};
+    std::optional<Lernziel> z = *id ? Lies(*id) : Lernziel{};
+    if (!z || z->Gezielt)
+        return z;
+    FKlassenwahl.bindValue(0, name);
+    if (!fuehreAus(FKlassenwahl))
+        return std::nullopt;
+    if (FKlassenwahl.next() && !FKlassenwahl.value(0).isNull())
+        z->Gezielt = FKlassenwahl.value(0).toInt() != 0;
+    FKlassenwahl.finish();
+    return z;
 }
 
 bool TKoennenZeilen::Schreibe(qint64 lernender, const Koennensstand& stand) {

@@ -23,7 +23,9 @@ public:
     // The learner's id, or 0 when the record does not know the name.
     std::optional<qint64> Kennung(const QString& name);
     std::optional<Lernziel> Lies(qint64 lernender);
-    // The same by name: nothing answered and nobody chose, for a name the record does not know.
+    // The same by name: nothing answered, for a name the record does not know. Where the
+    // learner chose nothing, the choice is the teacher's for the learner's class on a room's
+    // machine (table klassenwahl), if there is one.
     std::optional<Lernziel> Lies(const QString& name);
     bool Schreibe(qint64 lernender, const Koennensstand& stand);
     // The choice of aimed drawing; nullopt: nobody chose. Adds the learner when new.
@@ -37,6 +39,6 @@ private:
     bool fuehreAus(QSqlQuery& q);
 
     QSqlDatabase FDb;
-    QSqlQuery FKennung, FKoennen, FKopf, FZeile, FZaehlt, FNeu, FWahl;
+    QSqlQuery FKennung, FKoennen, FKopf, FZeile, FZaehlt, FNeu, FWahl, FKlassenwahl;
     QSqlError FFehler;
 };

@@ -136,12 +136,22 @@ const std::vector<Migrationsschritt>& Migrationsschritte() {
              " PRIMARY KEY (lernende_id, faehigkeit)"
              ") STRICT, WITHOUT ROWID",
          }},
+        {6,
+         {
+             // Whether the teacher chose aimed practice for each of the room's classes, as
+             // the class server said last.
+             "CREATE TABLE klassenwahl ("
+             " klasse TEXT PRIMARY KEY,"
+             " gezielt INTEGER NOT NULL CHECK (gezielt IN (0, 1))"
+             ") STRICT, WITHOUT ROWID",
+         }},
     };
     return schritte;
 }
 
 const std::vector<const char*>& LernstandTabellen() {
-    static const std::vector<const char*> tabellen = {
-        "lernende", "uebungen", "tage", "ausgang", "klassenliste", "abgewiesen", "koennen"};
+    static const std::vector<const char*> tabellen = {"lernende", "uebungen",     "tage",
+                                                      "ausgang",  "klassenliste", "abgewiesen",
+                                                      "koennen",  "klassenwahl"};
     return tabellen;
 }

@@ -69,12 +69,17 @@
 //             of that skill as koennen.h keeps it: schaetzung, richtig, falsch,
 //             abstand, faellig. Updated in each exercise's own transaction; filled
 //             from the exercises already there when a file is brought to layout 5.
+//
+// Layout 6 adds the teacher's choice for a room's classes:
+//   klassenwahl  klasse, gezielt (1 when the teacher chose aimed practice for the
+//             class): as the class server said last. A learner on the list of such a
+//             class practises aimed unless a choice of her own says otherwise.
 
 // "Tamb" in ASCII: the application id of every Tamblo record file.
 inline constexpr int LernstandAnwendung = 0x54616d62;
 
 // The layout this program writes and reads.
-inline constexpr int LernstandVersion = 5;
+inline constexpr int LernstandVersion = 6;
 
 // The step that takes a file from layout NachVersion - 1 to NachVersion. The
 // steps run in order inside one transaction, which also sets user_version.

@@ -179,7 +179,7 @@ QSqlError TLernstandSpeicher::schreibe(const Uebungseintrag& e) {
         return u.lastError();
     if (!legeInAusgang())
         return FAusgang->lastError();
-    if (!e.Abgelehnt && !e.Wiederholung && !zaehle(e))
+    if (ZaehltInsKoennen(e) && !zaehle(e))
         return FKoennen->Fehler();
     return {};
 }

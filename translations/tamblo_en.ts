@@ -1288,6 +1288,88 @@ Qt&apos;s general options apply as well, for example -style Fusion.
     </message>
 </context>
 <context>
+    <name>TKlassenKoennen</name>
+    <message>
+        <source>Gezielt üben in der Klasse</source>
+        <extracomment>The screen reader&apos;s name of the switch of aimed practice for a whole class.</extracomment>
+        <translation>Aimed practice in the class</translation>
+    </message>
+    <message>
+        <source>Die Kinder bekommen dann mehr Übungen zu dem, was bei ihnen noch nicht sitzt. Wer im eigenen Lernstand selbst gewählt hat, behält seine Wahl. Die Rechner im Raum übernehmen es, sobald „Wer übt?“ das nächste Mal erscheint.</source>
+        <extracomment>Under the switch of aimed practice for a class.</extracomment>
+        <translation>The children then get more exercises on what they have not mastered yet. A child who chose in their own progress window keeps that choice. The computers in the room take it over the next time “Who is practising?” appears.</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <extracomment>Columns of the class&apos;s skills: the step of counting up (or a child under it), in how many children it sits, how well, and the answers.</extracomment>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Sitzt bei</source>
+        <translation>Mastered by</translation>
+    </message>
+    <message>
+        <source>Wie gut</source>
+        <translation>How well</translation>
+    </message>
+    <message>
+        <source>Antworten</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Was in der Klasse schon sitzt</source>
+        <extracomment>The screen reader&apos;s name of the tree of the class&apos;s skills and its children.</extracomment>
+        <translation>What the class has mastered</translation>
+    </message>
+    <message>
+        <source>Jeder Schritt mit den Kindern, bei denen er noch nicht sitzt.</source>
+        <extracomment>The screen reader&apos;s description of that tree.</extracomment>
+        <translation>Each step with the children who have not mastered it yet.</translation>
+    </message>
+    <message>
+        <source>Was in der Klasse sitzt, lässt sich nicht lesen: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>What the class has mastered cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Klasse %1</source>
+        <extracomment>A class&apos;s name as the head of its skills in the tree (&quot;Klasse 4a&quot;).</extracomment>
+        <translation>Class %1</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <extracomment>In how many children of the class a step sits: in %1 of its %2 children.</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>&amp;Gezielt üben in der Klasse %1</source>
+        <extracomment>The switch of aimed practice for one class; %1 is the class&apos;s name (&quot;4a&quot;).</extracomment>
+        <translation>&amp;Aimed practice in class %1</translation>
+    </message>
+    <message>
+        <source>&amp;Gezielt üben in der Klasse</source>
+        <translation>&amp;Aimed practice in the class</translation>
+    </message>
+    <message>
+        <source>Oben eine Klasse wählen, um es für sie ein- oder auszuschalten.</source>
+        <extracomment>Why the switch of aimed practice is off with every class shown.</extracomment>
+        <translation>Choose a class above to turn it on or off for that class.</translation>
+    </message>
+    <message>
+        <source>In der Klasse %1 wird jetzt gezielt geübt.</source>
+        <translation>Class %1 now has aimed practice.</translation>
+    </message>
+    <message>
+        <source>In der Klasse %1 wird jetzt nicht mehr gezielt geübt.</source>
+        <translation>Class %1 no longer has aimed practice.</translation>
+    </message>
+    <message>
+        <source>Gezieltes Üben in der Klasse %1 ließ sich nicht umstellen: %2</source>
+        <extracomment>%1 is the class&apos;s name, %2 the reason.</extracomment>
+        <translation>Aimed practice for class %1 could not be changed: %2</translation>
+    </message>
+</context>
+<context>
     <name>TKlassenfenster</name>
     <message>
         <source>Klassen-Lernstand – Tamblo</source>
@@ -1490,6 +1572,11 @@ Qt&apos;s general options apply as well, for example -style Fusion.
         <source>Einträge des Servers, die keinen Sinn ergaben und in der Datei fehlen: %1.</source>
         <extracomment>After saving the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
         <translation>Entries on the server that made no sense and are left out of the file: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Was schon sitzt</source>
+        <extracomment>A tab: the steps of counting up that sit in the class&apos;s children, and those that do not yet.</extracomment>
+        <translation>&amp;What is mastered</translation>
     </message>
 </context>
 <context>

@@ -1288,6 +1288,88 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
     </message>
 </context>
 <context>
+    <name>TKlassenKoennen</name>
+    <message>
+        <source>Gezielt üben in der Klasse</source>
+        <extracomment>The screen reader&apos;s name of the switch of aimed practice for a whole class.</extracomment>
+        <translation>Práctica dirigida en la clase</translation>
+    </message>
+    <message>
+        <source>Die Kinder bekommen dann mehr Übungen zu dem, was bei ihnen noch nicht sitzt. Wer im eigenen Lernstand selbst gewählt hat, behält seine Wahl. Die Rechner im Raum übernehmen es, sobald „Wer übt?“ das nächste Mal erscheint.</source>
+        <extracomment>Under the switch of aimed practice for a class.</extracomment>
+        <translation>Los niños reciben entonces más ejercicios sobre lo que aún no dominan. Quien haya elegido en su propio progreso mantiene su elección. Los ordenadores del aula lo adoptan la próxima vez que aparezca «¿Quién practica?».</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <extracomment>Columns of the class&apos;s skills: the step of counting up (or a child under it), in how many children it sits, how well, and the answers.</extracomment>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Sitzt bei</source>
+        <translation>Dominado por</translation>
+    </message>
+    <message>
+        <source>Wie gut</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Antworten</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Was in der Klasse schon sitzt</source>
+        <extracomment>The screen reader&apos;s name of the tree of the class&apos;s skills and its children.</extracomment>
+        <translation>Lo que la clase ya domina</translation>
+    </message>
+    <message>
+        <source>Jeder Schritt mit den Kindern, bei denen er noch nicht sitzt.</source>
+        <extracomment>The screen reader&apos;s description of that tree.</extracomment>
+        <translation>Cada paso con los niños que aún no lo dominan.</translation>
+    </message>
+    <message>
+        <source>Was in der Klasse sitzt, lässt sich nicht lesen: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>No se puede leer lo que domina la clase: %1</translation>
+    </message>
+    <message>
+        <source>Klasse %1</source>
+        <extracomment>A class&apos;s name as the head of its skills in the tree (&quot;Klasse 4a&quot;).</extracomment>
+        <translation>Clase %1</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <extracomment>In how many children of the class a step sits: in %1 of its %2 children.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>&amp;Gezielt üben in der Klasse %1</source>
+        <extracomment>The switch of aimed practice for one class; %1 is the class&apos;s name (&quot;4a&quot;).</extracomment>
+        <translation>Práctica dirigida en la c&amp;lase %1</translation>
+    </message>
+    <message>
+        <source>&amp;Gezielt üben in der Klasse</source>
+        <translation>Práctica dirigida en la c&amp;lase</translation>
+    </message>
+    <message>
+        <source>Oben eine Klasse wählen, um es für sie ein- oder auszuschalten.</source>
+        <extracomment>Why the switch of aimed practice is off with every class shown.</extracomment>
+        <translation>Elija arriba una clase para activarlo o desactivarlo para ella.</translation>
+    </message>
+    <message>
+        <source>In der Klasse %1 wird jetzt gezielt geübt.</source>
+        <translation>La clase %1 ahora practica de forma dirigida.</translation>
+    </message>
+    <message>
+        <source>In der Klasse %1 wird jetzt nicht mehr gezielt geübt.</source>
+        <translation>La clase %1 ya no practica de forma dirigida.</translation>
+    </message>
+    <message>
+        <source>Gezieltes Üben in der Klasse %1 ließ sich nicht umstellen: %2</source>
+        <extracomment>%1 is the class&apos;s name, %2 the reason.</extracomment>
+        <translation>No se pudo cambiar la práctica dirigida de la clase %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TKlassenfenster</name>
     <message>
         <source>Klassen-Lernstand – Tamblo</source>
@@ -1490,6 +1572,11 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
         <source>Einträge des Servers, die keinen Sinn ergaben und in der Datei fehlen: %1.</source>
         <extracomment>After saving the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
         <translation>Entradas del servidor sin sentido que faltan en el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Was schon sitzt</source>
+        <extracomment>A tab: the steps of counting up that sit in the class&apos;s children, and those that do not yet.</extracomment>
+        <translation>Lo que ya do&amp;mina</translation>
     </message>
 </context>
 <context>

@@ -1288,6 +1288,88 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
     </message>
 </context>
 <context>
+    <name>TKlassenKoennen</name>
+    <message>
+        <source>Gezielt üben in der Klasse</source>
+        <extracomment>The screen reader&apos;s name of the switch of aimed practice for a whole class.</extracomment>
+        <translation>Exercices ciblés dans la classe</translation>
+    </message>
+    <message>
+        <source>Die Kinder bekommen dann mehr Übungen zu dem, was bei ihnen noch nicht sitzt. Wer im eigenen Lernstand selbst gewählt hat, behält seine Wahl. Die Rechner im Raum übernehmen es, sobald „Wer übt?“ das nächste Mal erscheint.</source>
+        <extracomment>Under the switch of aimed practice for a class.</extracomment>
+        <translation>Les enfants reçoivent alors plus d&apos;exercices sur ce qu&apos;ils n&apos;ont pas encore acquis. Un enfant qui a choisi lui-même dans ses progrès garde son choix. Les ordinateurs de la salle le reprennent la prochaine fois que « Qui es-tu ? » apparaît.</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <extracomment>Columns of the class&apos;s skills: the step of counting up (or a child under it), in how many children it sits, how well, and the answers.</extracomment>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Sitzt bei</source>
+        <translation>Acquis par</translation>
+    </message>
+    <message>
+        <source>Wie gut</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Antworten</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Was in der Klasse schon sitzt</source>
+        <extracomment>The screen reader&apos;s name of the tree of the class&apos;s skills and its children.</extracomment>
+        <translation>Ce que la classe a déjà acquis</translation>
+    </message>
+    <message>
+        <source>Jeder Schritt mit den Kindern, bei denen er noch nicht sitzt.</source>
+        <extracomment>The screen reader&apos;s description of that tree.</extracomment>
+        <translation>Chaque étape avec les enfants qui ne l&apos;ont pas encore acquise.</translation>
+    </message>
+    <message>
+        <source>Was in der Klasse sitzt, lässt sich nicht lesen: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Impossible de lire ce que la classe a acquis : %1</translation>
+    </message>
+    <message>
+        <source>Klasse %1</source>
+        <extracomment>A class&apos;s name as the head of its skills in the tree (&quot;Klasse 4a&quot;).</extracomment>
+        <translation>Classe %1</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <extracomment>In how many children of the class a step sits: in %1 of its %2 children.</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>&amp;Gezielt üben in der Klasse %1</source>
+        <extracomment>The switch of aimed practice for one class; %1 is the class&apos;s name (&quot;4a&quot;).</extracomment>
+        <translation>Exercices ci&amp;blés dans la classe %1</translation>
+    </message>
+    <message>
+        <source>&amp;Gezielt üben in der Klasse</source>
+        <translation>Exercices ci&amp;blés dans la classe</translation>
+    </message>
+    <message>
+        <source>Oben eine Klasse wählen, um es für sie ein- oder auszuschalten.</source>
+        <extracomment>Why the switch of aimed practice is off with every class shown.</extracomment>
+        <translation>Choisissez une classe ci-dessus pour l&apos;activer ou le désactiver pour elle.</translation>
+    </message>
+    <message>
+        <source>In der Klasse %1 wird jetzt gezielt geübt.</source>
+        <translation>La classe %1 fait maintenant des exercices ciblés.</translation>
+    </message>
+    <message>
+        <source>In der Klasse %1 wird jetzt nicht mehr gezielt geübt.</source>
+        <translation>La classe %1 ne fait plus d&apos;exercices ciblés.</translation>
+    </message>
+    <message>
+        <source>Gezieltes Üben in der Klasse %1 ließ sich nicht umstellen: %2</source>
+        <extracomment>%1 is the class&apos;s name, %2 the reason.</extracomment>
+        <translation>Impossible de modifier les exercices ciblés de la classe %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>TKlassenfenster</name>
     <message>
         <source>Klassen-Lernstand – Tamblo</source>
@@ -1490,6 +1572,11 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
         <source>Einträge des Servers, die keinen Sinn ergaben und in der Datei fehlen: %1.</source>
         <extracomment>After saving the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
         <translation>Entrées du serveur sans sens, absentes du fichier : %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Was schon sitzt</source>
+        <extracomment>A tab: the steps of counting up that sit in the class&apos;s children, and those that do not yet.</extracomment>
+        <translation>Ce qui est ac&amp;quis</translation>
     </message>
 </context>
 <context>

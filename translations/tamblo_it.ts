@@ -1288,6 +1288,88 @@ Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
     </message>
 </context>
 <context>
+    <name>TKlassenKoennen</name>
+    <message>
+        <source>Gezielt üben in der Klasse</source>
+        <extracomment>The screen reader&apos;s name of the switch of aimed practice for a whole class.</extracomment>
+        <translation>Esercizio mirato nella classe</translation>
+    </message>
+    <message>
+        <source>Die Kinder bekommen dann mehr Übungen zu dem, was bei ihnen noch nicht sitzt. Wer im eigenen Lernstand selbst gewählt hat, behält seine Wahl. Die Rechner im Raum übernehmen es, sobald „Wer übt?“ das nächste Mal erscheint.</source>
+        <extracomment>Under the switch of aimed practice for a class.</extracomment>
+        <translation>I bambini ricevono allora più esercizi su ciò che non hanno ancora acquisito. Chi ha scelto da sé nei propri progressi mantiene la sua scelta. I computer dell&apos;aula lo adottano la prossima volta che appare «Chi sei?».</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <extracomment>Columns of the class&apos;s skills: the step of counting up (or a child under it), in how many children it sits, how well, and the answers.</extracomment>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Sitzt bei</source>
+        <translation>Acquisito da</translation>
+    </message>
+    <message>
+        <source>Wie gut</source>
+        <translation>Quanto bene</translation>
+    </message>
+    <message>
+        <source>Antworten</source>
+        <translation>Risposte</translation>
+    </message>
+    <message>
+        <source>Was in der Klasse schon sitzt</source>
+        <extracomment>The screen reader&apos;s name of the tree of the class&apos;s skills and its children.</extracomment>
+        <translation>Cosa ha già acquisito la classe</translation>
+    </message>
+    <message>
+        <source>Jeder Schritt mit den Kindern, bei denen er noch nicht sitzt.</source>
+        <extracomment>The screen reader&apos;s description of that tree.</extracomment>
+        <translation>Ogni passo con i bambini che non l&apos;hanno ancora acquisito.</translation>
+    </message>
+    <message>
+        <source>Was in der Klasse sitzt, lässt sich nicht lesen: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Non è possibile leggere cosa ha acquisito la classe: %1</translation>
+    </message>
+    <message>
+        <source>Klasse %1</source>
+        <extracomment>A class&apos;s name as the head of its skills in the tree (&quot;Klasse 4a&quot;).</extracomment>
+        <translation>Classe %1</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <extracomment>In how many children of the class a step sits: in %1 of its %2 children.</extracomment>
+        <translation>%1 su %2</translation>
+    </message>
+    <message>
+        <source>&amp;Gezielt üben in der Klasse %1</source>
+        <extracomment>The switch of aimed practice for one class; %1 is the class&apos;s name (&quot;4a&quot;).</extracomment>
+        <translation>Esercizio &amp;mirato nella classe %1</translation>
+    </message>
+    <message>
+        <source>&amp;Gezielt üben in der Klasse</source>
+        <translation>Esercizio &amp;mirato nella classe</translation>
+    </message>
+    <message>
+        <source>Oben eine Klasse wählen, um es für sie ein- oder auszuschalten.</source>
+        <extracomment>Why the switch of aimed practice is off with every class shown.</extracomment>
+        <translation>Scegliere una classe in alto per attivarlo o disattivarlo per essa.</translation>
+    </message>
+    <message>
+        <source>In der Klasse %1 wird jetzt gezielt geübt.</source>
+        <translation>Nella classe %1 ora si fa esercizio mirato.</translation>
+    </message>
+    <message>
+        <source>In der Klasse %1 wird jetzt nicht mehr gezielt geübt.</source>
+        <translation>Nella classe %1 non si fa più esercizio mirato.</translation>
+    </message>
+    <message>
+        <source>Gezieltes Üben in der Klasse %1 ließ sich nicht umstellen: %2</source>
+        <extracomment>%1 is the class&apos;s name, %2 the reason.</extracomment>
+        <translation>Non è stato possibile cambiare l&apos;esercizio mirato nella classe %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TKlassenfenster</name>
     <message>
         <source>Klassen-Lernstand – Tamblo</source>
@@ -1490,6 +1572,11 @@ Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
         <source>Einträge des Servers, die keinen Sinn ergaben und in der Datei fehlen: %1.</source>
         <extracomment>After saving the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
         <translation>Voci del server senza senso, assenti dal file: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Was schon sitzt</source>
+        <extracomment>A tab: the steps of counting up that sit in the class&apos;s children, and those that do not yet.</extracomment>
+        <translation>Cosa è &amp;acquisito</translation>
     </message>
 </context>
 <context>

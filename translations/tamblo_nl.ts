@@ -1288,6 +1288,88 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
     </message>
 </context>
 <context>
+    <name>TKlassenKoennen</name>
+    <message>
+        <source>Gezielt üben in der Klasse</source>
+        <extracomment>The screen reader&apos;s name of the switch of aimed practice for a whole class.</extracomment>
+        <translation>Gericht oefenen in de klas</translation>
+    </message>
+    <message>
+        <source>Die Kinder bekommen dann mehr Übungen zu dem, was bei ihnen noch nicht sitzt. Wer im eigenen Lernstand selbst gewählt hat, behält seine Wahl. Die Rechner im Raum übernehmen es, sobald „Wer übt?“ das nächste Mal erscheint.</source>
+        <extracomment>Under the switch of aimed practice for a class.</extracomment>
+        <translation>De kinderen krijgen dan meer sommen over wat er bij hen nog niet in zit. Wie in de eigen voortgang zelf heeft gekozen, houdt die keuze. De computers in het lokaal nemen het over zodra „Wie oefent?” de volgende keer verschijnt.</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <extracomment>Columns of the class&apos;s skills: the step of counting up (or a child under it), in how many children it sits, how well, and the answers.</extracomment>
+        <translation>Stap</translation>
+    </message>
+    <message>
+        <source>Sitzt bei</source>
+        <translation>Zit er in bij</translation>
+    </message>
+    <message>
+        <source>Wie gut</source>
+        <translation>Hoe goed</translation>
+    </message>
+    <message>
+        <source>Antworten</source>
+        <translation>Antwoorden</translation>
+    </message>
+    <message>
+        <source>Was in der Klasse schon sitzt</source>
+        <extracomment>The screen reader&apos;s name of the tree of the class&apos;s skills and its children.</extracomment>
+        <translation>Wat er in de klas al in zit</translation>
+    </message>
+    <message>
+        <source>Jeder Schritt mit den Kindern, bei denen er noch nicht sitzt.</source>
+        <extracomment>The screen reader&apos;s description of that tree.</extracomment>
+        <translation>Elke stap met de kinderen bij wie hij er nog niet in zit.</translation>
+    </message>
+    <message>
+        <source>Was in der Klasse sitzt, lässt sich nicht lesen: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Wat er in de klas in zit, kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Klasse %1</source>
+        <extracomment>A class&apos;s name as the head of its skills in the tree (&quot;Klasse 4a&quot;).</extracomment>
+        <translation>Klas %1</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <extracomment>In how many children of the class a step sits: in %1 of its %2 children.</extracomment>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>&amp;Gezielt üben in der Klasse %1</source>
+        <extracomment>The switch of aimed practice for one class; %1 is the class&apos;s name (&quot;4a&quot;).</extracomment>
+        <translation>Gericht &amp;oefenen in klas %1</translation>
+    </message>
+    <message>
+        <source>&amp;Gezielt üben in der Klasse</source>
+        <translation>Gericht &amp;oefenen in de klas</translation>
+    </message>
+    <message>
+        <source>Oben eine Klasse wählen, um es für sie ein- oder auszuschalten.</source>
+        <extracomment>Why the switch of aimed practice is off with every class shown.</extracomment>
+        <translation>Kies hierboven een klas om het voor die klas aan of uit te zetten.</translation>
+    </message>
+    <message>
+        <source>In der Klasse %1 wird jetzt gezielt geübt.</source>
+        <translation>In klas %1 wordt nu gericht geoefend.</translation>
+    </message>
+    <message>
+        <source>In der Klasse %1 wird jetzt nicht mehr gezielt geübt.</source>
+        <translation>In klas %1 wordt niet meer gericht geoefend.</translation>
+    </message>
+    <message>
+        <source>Gezieltes Üben in der Klasse %1 ließ sich nicht umstellen: %2</source>
+        <extracomment>%1 is the class&apos;s name, %2 the reason.</extracomment>
+        <translation>Gericht oefenen in klas %1 kon niet worden omgezet: %2</translation>
+    </message>
+</context>
+<context>
     <name>TKlassenfenster</name>
     <message>
         <source>Klassen-Lernstand – Tamblo</source>
@@ -1490,6 +1572,11 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
         <source>Einträge des Servers, die keinen Sinn ergaben und in der Datei fehlen: %1.</source>
         <extracomment>After saving the class&apos;s CSV: %1 rows made no sense and were left out.</extracomment>
         <translation>Regels op de server die geen zin hadden en in het bestand ontbreken: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Was schon sitzt</source>
+        <extracomment>A tab: the steps of counting up that sit in the class&apos;s children, and those that do not yet.</extracomment>
+        <translation>&amp;Wat er al in zit</translation>
     </message>
 </context>
 <context>

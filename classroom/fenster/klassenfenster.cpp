@@ -8,6 +8,7 @@
 #include "klassencsv.h"
 #include "klassendiagramme.h"
 #include "klassenimport.h"
+#include "klassenkoennenseite.h"
 #include "klassenmeldungen.h"
 #include "klassenschema.h"
 #include "klassentexte.h"
@@ -149,6 +150,11 @@ TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* paren
     FSeiten->addTab(FAnsicht, tr("&Tabelle"));
     //: A tab: the class as charts.
     FSeiten->addTab(diagramme, tr("&Diagramme"));
+    FWasSitzt = new TKlassenKoennen(
+        FServer, [this](const QString& text) { melde(text); }, this);
+    //: A tab: the steps of counting up that sit in the class's children, and those that do
+    //: not yet.
+    FSeiten->addTab(FWasSitzt, tr("&Was schon sitzt"));
 
     //: Opens the whole progress of the learner chosen in the table.
     FAnsehen = knopf(tr("Lernstand &ansehen"), "LernstandAnsehen", this);
@@ -482,6 +488,10 @@ void TKlassenfenster::tabelleFuellen(std::vector<Klassenzeile> zeilen) {
         w->setEnabled(einer);
     zeigeDiagramme();
     hinweise();
+    std::vector<Klassenmitglied> lernende;
+    for (const Klassenzeile& k : FZeilen)
+        lernende.push_back({k.Klasse, k.Name});
+    FWasSitzt->Setze(FGezeigt, std::move(lernende));
 }
 
 void TKlassenfenster::zeigeDiagramme() {

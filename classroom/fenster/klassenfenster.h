@@ -20,6 +20,7 @@ class QTableView;
 class QToolButton;
 class TDiagrammansicht;
 class TKindaktionen;
+class TKlassenKoennen;
 class TLernstandFenster;
 class TServerfaden;
 
@@ -27,7 +28,8 @@ class TServerfaden;
 // own login: the server shows her only the classes she teaches. A table of the learners of
 // one class, or of all of hers with a column for the class, over a span (exercises, share
 // right, with fewest pieces, too much, too little, mean time, last practised), sortable by
-// each column, read from the server's sums, and the charts; one learner's whole page opened
+// each column, read from the server's sums, and the charts; what sits in the class, with
+// the switch for aimed practice (klassenkoennenseite.h); one learner's whole page opened
 // from the table; one child's data for the parents as CSV or PDF, or the child deleted; the
 // class saved as CSV (every exercise) or as a PDF report; class lists read from CSV after a
 // preview. F5 reads everything again. Under the table it says how many rows on the server
@@ -71,6 +73,8 @@ public:
     QString Hinweise() const;
     TDiagrammansicht* UebungenAnsicht() const { return FUebungen; }
     TDiagrammansicht* AnteilAnsicht() const { return FAnteil; }
+    TKlassenKoennen* WasSitzt() const { return FWasSitzt; }
+    QTabWidget* Seiten() const { return FSeiten; }
 
 signals:
     // Every question to the server is answered or given up.
@@ -112,6 +116,7 @@ private:
     QStandardItemModel* FModell;
     TDiagrammansicht* FUebungen;
     TDiagrammansicht* FAnteil;
+    TKlassenKoennen* FWasSitzt;
     QPushButton* FAnsehen;
     QToolButton* FDaten;
     QPushButton* FLoeschen;

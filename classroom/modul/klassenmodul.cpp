@@ -24,7 +24,7 @@ tamblo_klassenlisten_holen(const Klassenraum& raum, const QString& datei,
                                                                 : ServerMeldung(server));
         return;
     }
-    TKlassenlisteKopie(datei).Ersetze(raum.Klassen, listen->Mitglieder, listen->Bekannt);
+    TKlassenlisteKopie(datei).Ersetze(raum.Klassen, *listen);
     vomServer(listen->Mitglieder);
 }
 

@@ -109,6 +109,7 @@ std::optional<Uebungseintrag> eintragAus(const TPgZeile& z, const QString& lerne
     e.Abgelehnt = z.Roh(8) == "t";
     e.DauerMs = z.Zahl(9);
     e.Art = static_cast<Legeart>(art);
+    e.Wiederholung = z.Roh(13) == "t";
     if (!EntpackeStueckzahlen(z.Bytes(5), e.Gelegt) ||
         !EntpackeStueckzahlen(z.Bytes(11), e.Wenigste) || !IstStimmig(e))
         return std::nullopt;
@@ -159,7 +160,8 @@ bool JedeUebungVonAllen(TPgVerbindung& lehrkraft, const std::vector<Klassenmitgl
     const PgAntwort a = lehrkraft.JedeZeile(
         "SELECT u.kennung, u.zeit_ms, u.level, u.rechnung_cent, u.zahlung_cent, u.gelegt,"
         " u.urteil, u.differenz_cent, u.abgelehnt, u.dauer_ms, u.legeart, u.wenigste,"
-        " array_position($1::bigint[], u.lernende_id) AS nr FROM tamblo.uebungen u"
+        " array_position($1::bigint[], u.lernende_id) AS nr, u.wiederholung"
+        " FROM tamblo.uebungen u"
         " WHERE u.lernende_id = ANY ($1::bigint[]) ORDER BY nr, u.zeit_ms, u.kennung",
         TPgWerte().Texte(liste), [&](const TPgZeile& z) {
             const std::size_t p = std::size_t(z.Zahl(12) - 1);

@@ -27,13 +27,11 @@ std::optional<std::vector<Klassenmitglied>> TKlassenlisteKopie::Lies(const QStri
     return alle;
 }
 
-bool TKlassenlisteKopie::Ersetze(const QStringList& klassen,
-                                 const std::vector<Klassenmitglied>& mitglieder,
-                                 const QStringList& ganz) {
+bool TKlassenlisteKopie::Ersetze(const QStringList& klassen, const Klassenlisten& listen) {
     if (!FDatei.Oeffne())
         return false;
     const QSqlDatabase db = FDatei.Verbindung();
-    QSqlQuery weg(db), neu(db), ausgang(db), abgewiesen(db);
+    QSqlQuery weg(db), neu(db), ausgang(db), abgewiesen(db), wahlWeg(db), wahl(db);
     // The rows of `tabelle` for the class whose learner is not on its list any more.
     const auto geloeschte = [](const char* tabelle) {
         return QStringLiteral("DELETE FROM %1 WHERE klasse = ? AND uebung_id IN (SELECT u.id"
@@ -47,20 +45,31 @@ bool TKlassenlisteKopie::Ersetze(const QStringList& klassen,
             !neu.prepare(QStringLiteral(
                 "INSERT INTO klassenliste (klasse, name) VALUES (?, ?) ON CONFLICT DO NOTHING")) ||
             !ausgang.prepare(geloeschte("ausgang")) ||
-            !abgewiesen.prepare(geloeschte("abgewiesen")))
+            !abgewiesen.prepare(geloeschte("abgewiesen")) ||
+            !wahlWeg.prepare(QStringLiteral("DELETE FROM klassenwahl WHERE klasse = ?")) ||
+            !wahl.prepare(QStringLiteral("INSERT INTO klassenwahl (klasse, gezielt) VALUES (?, ?)"
+                                         " ON CONFLICT DO NOTHING")))
             return false;
         for (const QString& klasse : klassen) {
-            weg.bindValue(0, klasse);
-            if (!weg.exec())
+            for (QSqlQuery* q : {&weg, &wahlWeg}) {
+                q->bindValue(0, klasse);
+                if (!q->exec())
+                    return false;
+            }
+        }
+        for (const QString& klasse : listen.Bekannt) {
+            wahl.bindValue(0, klasse);
+            wahl.bindValue(1, listen.Gezielt.contains(klasse) ? 1 : 0);
+            if (!wahl.exec())
                 return false;
         }
-        for (const Klassenmitglied& m : mitglieder) {
+        for (const Klassenmitglied& m : listen.Mitglieder) {
             neu.bindValue(0, m.Klasse);
             neu.bindValue(1, m.Name);
             if (!neu.exec())
                 return false;
         }
-        for (const QString& klasse : ganz) {
+        for (const QString& klasse : listen.Bekannt) {
             for (QSqlQuery* q : {&ausgang, &abgewiesen}) {
                 q->bindValue(0, klasse);
                 q->bindValue(1, klasse);

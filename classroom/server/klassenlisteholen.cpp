@@ -11,13 +11,15 @@ std::optional<Klassenlisten> HoleKlassenliste(TPgVerbindung& server, const QStri
         return scheitere(server.LetzterFehler());
     Klassenlisten listen;
     for (const QString& klasse : klassen) {
-        const PgAntwort k =
-            server.Fuehre("SELECT 1 FROM tamblo.klassen WHERE name = $1", TPgWerte().Text(klasse));
+        const PgAntwort k = server.Fuehre("SELECT gezielt FROM tamblo.klassen WHERE name = $1",
+                                          TPgWerte().Text(klasse));
         if (!k.Gut)
             return scheitere(k.Fehler);
         if (k.Zeilen.empty())
             continue;
         listen.Bekannt << klasse;
+        if (k.TextIn(0, 0) == QLatin1String("t"))
+            listen.Gezielt << klasse;
         const PgAntwort a =
             server.Fuehre("SELECT l.name FROM tamblo.lernende l JOIN tamblo.klassen k ON k.id ="
                           " l.klasse_id WHERE k.name = $1",

@@ -207,11 +207,12 @@ END $$)sql",
   p_kennung uuid, p_rechner text, p_klasse text, p_name text, p_zeit_ms bigint,
   p_level integer, p_rechnung bigint, p_zahlung bigint, p_gelegt bytea,
   p_gelegt_stuecke integer, p_urteil integer, p_differenz bigint, p_abgelehnt boolean,
-  p_dauer bigint, p_legeart integer, p_wenigste bytea, p_wenigste_stuecke integer)
+  p_dauer bigint, p_legeart integer, p_wenigste bytea, p_wenigste_stuecke integer,
+  p_wiederholung boolean)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE l_id bigint; grund text;
 BEGIN
-  IF p_kennung IS NULL THEN RETURN 'regel'; END IF;
+  IF p_kennung IS NULL OR p_wiederholung IS NULL THEN RETURN 'regel'; END IF;
   grund := tamblo.uebung_grund(p_zeit_ms, p_level, p_rechnung, p_zahlung, p_gelegt,
     p_gelegt_stuecke, p_urteil, p_differenz, p_abgelehnt, p_dauer, p_legeart, p_wenigste,
     p_wenigste_stuecke);
@@ -225,10 +226,10 @@ BEGIN
   IF grund IS NULL THEN
     INSERT INTO tamblo.uebungen (kennung, lernende_id, zeit_ms, level, rechnung_cent,
       zahlung_cent, gelegt, gelegt_stuecke, urteil, differenz_cent, abgelehnt, dauer_ms,
-      legeart, wenigste, wenigste_stuecke)
+      legeart, wenigste, wenigste_stuecke, wiederholung)
     VALUES (p_kennung, l_id, p_zeit_ms, p_level, p_rechnung, p_zahlung, p_gelegt,
       p_gelegt_stuecke, p_urteil, p_differenz, p_abgelehnt, p_dauer, p_legeart, p_wenigste,
-      p_wenigste_stuecke)
+      p_wenigste_stuecke, p_wiederholung)
     ON CONFLICT (kennung) DO NOTHING;
     RETURN NULL;
   END IF;
@@ -259,6 +260,22 @@ BEGIN
   END IF;
   RAISE EXCEPTION 'the class % is taught by another teacher', n
     USING ERRCODE = '42501', HINT = 'tamblo:klasse_fremd';
+END $$)sql",
+
+        // A teacher chooses aimed practice for a class of hers, or turns it off.
+        R"sql(CREATE OR REPLACE FUNCTION tamblo.klasse_gezielt_setzen(p_name text, p_an boolean)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF p_an IS NULL THEN
+    RAISE EXCEPTION 'aimed practice is on or off' USING ERRCODE = '22023';
+  END IF;
+  UPDATE tamblo.klassen k SET gezielt = p_an WHERE k.name = p_name
+    AND EXISTS (SELECT FROM tamblo.unterricht u WHERE u.klasse_id = k.id
+                AND u.lehrkraft = session_user);
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'the class % is not taught by %', p_name, session_user
+      USING ERRCODE = '42501';
+  END IF;
 END $$)sql",
 
         // Which of the classes named are on the server and taught by others: a teacher's
@@ -436,12 +453,13 @@ END $$)sql",
              "GRANT SELECT ON tamblo.klassen, tamblo.lernende, tamblo.raeume TO tamblo_lernende",
              "GRANT EXECUTE ON FUNCTION tamblo.uebung_eintragen(uuid, text, text, text, bigint,"
              " integer, bigint, bigint, bytea, integer, integer, bigint, boolean, bigint, integer,"
-             " bytea, integer) TO tamblo_lernende",
+             " bytea, integer, boolean) TO tamblo_lernende",
              "GRANT SELECT ON tamblo.klassen, tamblo.unterricht, tamblo.uebungen, tamblo.tage,"
              " tamblo.einstellungen TO tamblo_lehrkraft",
              "GRANT SELECT, INSERT, UPDATE, DELETE ON tamblo.lernende TO tamblo_lehrkraft",
              "GRANT EXECUTE ON FUNCTION tamblo.klasse_anlegen(text), tamblo.klassen_fremd(text[]),"
-             " tamblo.abweisungen_meiner_klassen() TO tamblo_lehrkraft",
+             " tamblo.abweisungen_meiner_klassen(), tamblo.klasse_gezielt_setzen(text, boolean)"
+             " TO tamblo_lehrkraft",
              "GRANT SELECT, INSERT, UPDATE, DELETE ON tamblo.klassen, tamblo.unterricht,"
              " tamblo.raeume TO tamblo_verwaltung",
              "GRANT SELECT, UPDATE ON tamblo.einstellungen TO tamblo_verwaltung",

@@ -103,6 +103,14 @@ const std::vector<std::vector<const char*>>& schritte() {
             " eingetroffen timestamptz NOT NULL DEFAULT now())",
             "CREATE INDEX abweisungen_nach_raum ON tamblo.abweisungen (raum, rechner)",
         },
+        {
+            "ALTER TABLE tamblo.uebungen ADD COLUMN wiederholung boolean NOT NULL DEFAULT false",
+            "ALTER TABLE tamblo.klassen ADD COLUMN gezielt boolean NOT NULL DEFAULT false",
+            // The rooms' door of version 2, without the repeat.
+            "DROP FUNCTION IF EXISTS tamblo.uebung_eintragen(uuid, text, text, text, bigint,"
+            " integer, bigint, bigint, bytea, integer, integer, bigint, boolean, bigint, integer,"
+            " bytea, integer)",
+        },
     };
     return alle;
 }
@@ -113,6 +121,7 @@ const std::vector<std::vector<std::string>>& spaeter() {
     static const std::vector<std::vector<std::string>> alle = {
         {},
         {TagessummenAus("tamblo.uebungen")},
+        {},
     };
     return alle;
 }

@@ -28,11 +28,17 @@
 //   Deleting a learner deletes her exercises and sums; deleting a class its learners.
 //   Names of classes and learners are in Unicode NFC.
 //
+// Version 3 adds aimed practice:
+//   uebungen.wiederholung  true for an exercise answered again after its counting up
+//                was shown: kept, but not counted into the estimate of the skills
+//   klassen.gezielt  whether the teacher chose aimed practice for the class; its
+//                learners practise so unless a choice of their own says otherwise
+//
 // Three roles without login (klassenregeln.h says what each may do):
 //   tamblo_lernende    a room's machines
 //   tamblo_lehrkraft   the teachers
 //   tamblo_verwaltung  the school's administration
-inline constexpr int KlassenVersion = 2;
+inline constexpr int KlassenVersion = 3;
 
 enum class Einrichtung {
     Angelegt, // the schema was made or brought up to this version

@@ -9,7 +9,7 @@ namespace {
 // reason for one refused.
 constexpr const char* Eintragen =
     "SELECT tamblo.uebung_eintragen($1::uuid, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12,"
-    " $13, $14, $15, $16, $17)";
+    " $13, $14, $15, $16, $17, $18)";
 
 TPgWerte werteVon(const Ausgangseintrag& a, const QString& rechner) {
     const Uebungseintrag& e = a.Uebung;
@@ -30,7 +30,8 @@ TPgWerte werteVon(const Ausgangseintrag& a, const QString& rechner) {
         .Zahl(e.DauerMs)
         .Zahl(static_cast<int>(e.Art))
         .Bytes(PackeStueckzahlen(e.Wenigste))
-        .Zahl(AnzahlStuecke(e.Wenigste));
+        .Zahl(AnzahlStuecke(e.Wenigste))
+        .Wahr(e.Wiederholung);
     return w;
 }
 

@@ -43,6 +43,12 @@ struct Uebungseintrag {
     friend bool operator==(const Uebungseintrag&, const Uebungseintrag&) = default;
 };
 
+// Whether the exercise counts into the estimate of the learner's skills: a judged one (not
+// declined with "Nein") that is no repeat after "So geht's".
+inline bool ZaehltInsKoennen(const Uebungseintrag& e) {
+    return !e.Abgelehnt && !e.Wiederholung;
+}
+
 // An entry with a fresh id and the current time; the caller fills in the rest
 // and then calls Beurteile.
 Uebungseintrag NeuerEintrag();

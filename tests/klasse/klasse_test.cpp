@@ -122,6 +122,10 @@ TEST_F(Klasse, VonStandEinsMitDenUebungenVonVorher) {
                   tage.TextIn(1, 3),
               QStringLiteral("1 10 5 5"));
     EXPECT_EQ(alt.Fuehre("SELECT count(*) FROM tamblo.uebungen").TextIn(0, 0), "11");
+    // None of them a repeat, and no class with aimed practice.
+    EXPECT_EQ(alt.Fuehre("SELECT count(*) FROM tamblo.uebungen WHERE wiederholung").TextIn(0, 0),
+              "0");
+    EXPECT_EQ(alt.Fuehre("SELECT bool_or(gezielt) FROM tamblo.klassen").TextIn(0, 0), "f");
     // Its rows now go with their learner.
     ASSERT_TRUE(alt.Fuehre("DELETE FROM tamblo.lernende").Gut) << qPrintable(alt.LetzterFehler());
     EXPECT_EQ(alt.Fuehre("SELECT count(*) FROM tamblo.uebungen").TextIn(0, 0), "0");

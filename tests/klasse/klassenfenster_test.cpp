@@ -12,6 +12,8 @@
 #include "kindaktionen.h"
 #include "klassenfenster.h"
 #include "klassenimport.h"
+#include "klassenkoennenseite.h"
+#include "klassenschema.h"
 #include "klassenspeicher.h"
 #include "lernstandcsv.h"
 #include "lernstandfenster.h"
@@ -30,7 +32,9 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -248,6 +252,63 @@ private slots:
         QVERIFY(spalte(m, 1).contains(QStringLiteral("Mia")));
         // The charts tell the classes apart.
         QVERIFY(balkenVon(f.UebungenAnsicht()).Namen.contains(QStringLiteral("Mia (4a)")));
+    }
+
+    // "Was schon sitzt": the step that sits in nobody first, its children the weakest first,
+    // counted from every exercise; the switch for the class sets it on the server.
+    void wasInDerKlasseSitzt() {
+        TKlassenfenster f(FServer->Als("lehrerin"), QDate::currentDate());
+        f.show();
+        aufKlasse(f, QStringLiteral("4a"));
+        TKlassenKoennen* seite = f.WasSitzt();
+        QSignalSpy gelesen(seite, &TKlassenKoennen::Gelesen);
+        f.Seiten()->setCurrentWidget(seite);
+        QVERIFY(gelesen.wait(60000));
+        const QStandardItemModel* m = seite->Modell();
+        QCOMPARE(m->rowCount(), AnzahlFaehigkeiten);
+        // 4,80 paid with 5,00 asks the tens and the fewest pieces. Mia: right, then 10 ct
+        // short (0.8 -> 0.84 -> 0.672); Ben right twice (0.872), once with two 10-cent coins.
+        const QStandardItem* zehner = m->item(0, 0);
+        QCOMPARE(zehner->text(), QString::fromStdString(Name(Faehigkeit::Zehner)));
+        QCOMPARE(m->item(0, 1)->text(), QStringLiteral("0 von 3"));
+        QStringList kinder, wieGut;
+        for (int z = 0; z < zehner->rowCount(); ++z) {
+            kinder << zehner->child(z, 0)->text();
+            wieGut << zehner->child(z, 2)->text();
+        }
+        QCOMPARE(kinder, (QStringList{"Mia", "Ben", "Zoë"}));
+        QCOMPARE(wieGut, (QStringList{"67 %", "87 %", "noch nicht geübt"}));
+        QCOMPARE(zehner->child(0, 3)->text(), QStringLiteral("1 richtig, 1 falsch"));
+        QCOMPARE(m->item(1, 0)->text(), QString::fromStdString(Name(Faehigkeit::Wenigste)));
+        QCOMPARE(m->item(1, 0)->child(0, 3)->text(), QStringLiteral("1 richtig, 1 falsch"));
+
+        QCheckBox* wahl = seite->GezieltWahl;
+        QVERIFY(wahl->isEnabled());
+        QVERIFY(!wahl->isChecked());
+        QCOMPARE(wahl->text(), QStringLiteral("&Gezielt üben in der Klasse 4a"));
+        const auto aufDemServer = [&] {
+            TPgVerbindung admin(FServer->Als("postgres"));
+            return admin.Verbinde()
+                       ? admin.Fuehre("SELECT gezielt FROM tamblo.klassen WHERE name = '4a'")
+                             .TextIn(0, 0)
+                       : QString();
+        };
+        wahl->click();
+        QVERIFY(beantwortet(f));
+        QCOMPARE(aufDemServer(), QStringLiteral("t"));
+        QVERIFY2(f.Meldung().contains(QStringLiteral("jetzt gezielt")), qPrintable(f.Meldung()));
+        QVERIFY(wahl->isChecked() && wahl->isEnabled());
+        wahl->click();
+        QVERIFY(beantwortet(f));
+        QCOMPARE(aufDemServer(), QStringLiteral("f"));
+
+        // Every class at once: each under its name, and no switch for all of them.
+        f.findChild<QComboBox*>(QStringLiteral("Klasse"))->setCurrentIndex(0);
+        QVERIFY(gelesen.wait(60000));
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(m->item(0, 0)->text(), QStringLiteral("Klasse 4a"));
+        QCOMPARE(m->item(0, 0)->rowCount(), AnzahlFaehigkeiten);
+        QVERIFY(!wahl->isEnabled());
     }
 
     // F5 reads again what changed on the server meanwhile.
@@ -636,7 +697,9 @@ private slots:
         f.Neu();
         QVERIFY(beantwortet(f));
         const QString meldung = f.Meldung();
-        QVERIFY(admin.Fuehre("UPDATE tamblo.version SET version = 2").Gut);
+        QVERIFY(
+            admin.Fuehre("UPDATE tamblo.version SET version = $1", TPgWerte().Zahl(KlassenVersion))
+                .Gut);
         QVERIFY2(meldung.contains(QStringLiteral("älter als dieses Programm")),
                  qPrintable(meldung));
         QCOMPARE(f.Tabelle()->rowCount(), 0);

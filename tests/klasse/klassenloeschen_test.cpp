@@ -82,8 +82,7 @@ TEST_F(Klasse, LehrkraftLoeschtEinKindMitAllemUndDerRaumVergisstEs) {
     ASSERT_TRUE(listen) << qPrintable(fehler);
     EXPECT_EQ(listen->Bekannt, QStringList{klasse});
     TKlassenlisteKopie kopie(rechner.Datei());
-    ASSERT_TRUE(
-        kopie.Ersetze({klasse, QStringLiteral("Nirgends")}, listen->Mitglieder, listen->Bekannt));
+    ASSERT_TRUE(kopie.Ersetze({klasse, QStringLiteral("Nirgends")}, *listen));
     EXPECT_EQ(ausgang.Wartend(), 2);
     const auto gelesen = kopie.Lies({klasse});
     ASSERT_TRUE(gelesen);
@@ -108,8 +107,7 @@ TEST_F(Klasse, UnbekannteKlasseLaesstDenAusgangStehen) {
     EXPECT_TRUE(listen->Bekannt.isEmpty());
     EXPECT_TRUE(listen->Mitglieder.empty());
     ASSERT_TRUE(
-        TKlassenlisteKopie(rechner.Datei())
-            .Ersetze({QStringLiteral("Nicht zugeordnet")}, listen->Mitglieder, listen->Bekannt));
+        TKlassenlisteKopie(rechner.Datei()).Ersetze({QStringLiteral("Nicht zugeordnet")}, *listen));
     EXPECT_EQ(TAusgang(rechner.Datei()).Wartend(), 3);
 }
 

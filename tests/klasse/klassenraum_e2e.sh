@@ -37,10 +37,10 @@ als_admin() { psql -X -q -v ON_ERROR_STOP=1 -h "$tmp/pg" -U postgres "$@"; }
 als_admin -d postgres -c 'CREATE DATABASE tamblo' || fehler "CREATE DATABASE"
 ausgabe=$(PGHOST="$tmp/pg" PGUSER=postgres "$einrichten" --datenbank tamblo) ||
     fehler "set-up command: $ausgabe"
-grep -q 'ist angelegt (Stand 2)' <<<"$ausgabe" || fehler "set-up said: $ausgabe"
+grep -q 'ist angelegt (Stand 3)' <<<"$ausgabe" || fehler "set-up said: $ausgabe"
 ausgabe=$(PGHOST="$tmp/pg" PGUSER=postgres "$einrichten" --datenbank tamblo) ||
     fehler "second set-up: $ausgabe"
-grep -q 'schon auf Stand 2' <<<"$ausgabe" || fehler "second set-up said: $ausgabe"
+grep -q 'schon auf Stand 3' <<<"$ausgabe" || fehler "second set-up said: $ausgabe"
 # The school's administration: its login from the owner, then classes, teachers, the room.
 einrichten_als() { PGHOST="$tmp/pg" PGUSER="$1" "$einrichten" --datenbank tamblo "${@:2}"; }
 einrichten_als postgres verwaltung sekretariat >"$tmp/einrichten.log" 2>&1 ||

@@ -38,7 +38,7 @@ struct Fall {
     "SELECT tamblo.uebung_eintragen('00000000-0000-4000-8000-00000000000a', 'pc', '" k "', '" n    \
     "',"                                                                                           \
     " (extract(epoch FROM now()) * 1000)::bigint - 1000, 1, 480, 500, '\\x0401', 1, 0, 0,"         \
-    " false, 1000, 0, '\\x0401', 1)"
+    " false, 1000, 0, '\\x0401', 1, false)"
 
 // The classes of the table: 4a taught by "lehrerin", practised in room "raum"; 4b taught by
 // "lehrerin2", practised in "raum2"; each with one learner who has three exercises.
@@ -96,13 +96,21 @@ const Fall Faelle[] = {
     {"lehrerin", "INSERT INTO tamblo.unterricht VALUES ('lehrerin', 1)", Antwort::Verweigert},
     {"lehrerin", "SELECT count(*) FROM tamblo.abweisungen", Antwort::Verweigert},
     {"lehrerin", EINE_UEBUNG("R4a", "Adalie"), Antwort::Verweigert},
+    // Aimed practice: she chooses it for her class, through the function only.
+    {"lehrerin", "SELECT tamblo.klasse_gezielt_setzen('R4a', true)", Antwort::Wert, ""},
+    {"lehrerin", "SELECT tamblo.klasse_gezielt_setzen('R4b', true)", Antwort::Verweigert},
+    {"lehrerin", "UPDATE tamblo.klassen SET gezielt = true", Antwort::Verweigert},
     // Teacher B: hers.
     {"lehrerin2", ZAEHLE("R4b"), Antwort::Wert, "3"},
     {"lehrerin2", ZAEHLE("R4a"), Antwort::Wert, "0"},
+    {"lehrerin2", "SELECT tamblo.klasse_gezielt_setzen('R4a', false)", Antwort::Verweigert},
+    {"lehrerin2", "SELECT gezielt FROM tamblo.klassen WHERE name = 'R4b'", Antwort::Wert, "f"},
     // A room: its classes' lists, exercises only through the door and only for them.
     {"raum", "SELECT string_agg(name, ',') FROM tamblo.klassen WHERE name LIKE 'R4_'",
      Antwort::Wert, "R4a"},
     {"raum", "SELECT count(*) FROM tamblo.lernende WHERE name = 'Bendix'", Antwort::Wert, "0"},
+    {"raum", "SELECT gezielt FROM tamblo.klassen WHERE name = 'R4a'", Antwort::Wert, "t"},
+    {"raum", "SELECT tamblo.klasse_gezielt_setzen('R4a', false)", Antwort::Verweigert},
     {"raum", "SELECT count(*) FROM tamblo.uebungen", Antwort::Verweigert},
     {"raum", "SELECT kennung FROM tamblo.uebungen", Antwort::Verweigert},
     {"raum", "SELECT count(*) FROM tamblo.tage", Antwort::Verweigert},

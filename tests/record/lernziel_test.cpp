@@ -102,7 +102,8 @@ TEST(Lernziel, AelteresDateiBekommtDieSchaetzungAusIhrenUebungen) {
         Direkt direkt(ordner.Datei(), false);
         QSqlQuery q(direkt.Db());
         for (const char* sql :
-             {"DROP TABLE koennen", "ALTER TABLE lernende DROP COLUMN gezielt",
+             {"DROP TABLE klassenwahl", "DROP TABLE koennen",
+              "ALTER TABLE lernende DROP COLUMN gezielt",
               "ALTER TABLE lernende DROP COLUMN gezaehlt",
               "ALTER TABLE uebungen DROP COLUMN wiederholung", "PRAGMA user_version = 4"})
             ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;

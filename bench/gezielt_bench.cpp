@@ -14,7 +14,8 @@
 // (the trainer as it was), the plain drawing with it, and aimed drawing with it; and
 // the ratio of aimed to plain medians. The figure held against the goal is the median
 // over all learners of each one's own ratio: the same learner (the same seeds) needing
-// so many exercises aimed for so many plain.
+// so many exercises aimed for so many plain. Beside each skill, the share of the plain
+// drawing's exercises that ask for it.
 
 #include "betrag.h"
 #include "faehigkeiten.h"
@@ -155,11 +156,30 @@ std::string zeile(const Verteilung& v) {
     return zahl(v.Median) + " / " + zahl(v.P90);
 }
 
+// The share of the plain drawing's exercises that ask for each skill: where it is near
+// one, aimed drawing has little to add to it.
+std::array<double, AnzahlFaehigkeiten> gefragtSchlicht() {
+    constexpr int Anzahl = 100000;
+    MtZufall zufall(7);
+    std::array<int, AnzahlFaehigkeiten> n{};
+    for (int i = 0; i < Anzahl; ++i) {
+        const Aufgabe a = ZieheAufgabe(zufall, Grenze);
+        const Faehigkeiten g = Gefragt(AufCent(a.Rechnung.Betrag), AufCent(a.Zahlung.Betrag));
+        for (Faehigkeit f : AlleFaehigkeiten)
+            n[Stelle(f)] += g.test(Stelle(f));
+    }
+    std::array<double, AnzahlFaehigkeiten> anteil{};
+    for (int i = 0; i < AnzahlFaehigkeiten; ++i)
+        anteil[i] = static_cast<double>(n[i]) / Anzahl;
+    return anteil;
+}
+
 } // namespace
 
 int main() {
-    std::printf("%-10s %18s %18s %18s %7s\n", "weak skill", "plain med/p90", "plain+shown med/p90",
-                "aimed med/p90", "ratio");
+    const std::array<double, AnzahlFaehigkeiten> gefragt = gefragtSchlicht();
+    std::printf("%-10s %18s %18s %18s %7s %11s\n", "weak skill", "plain med/p90",
+                "plain+shown med/p90", "aimed med/p90", "ratio", "plain asks");
     std::array<std::vector<int>, 3> alle;
     for (Faehigkeit f : AlleFaehigkeiten) {
         std::array<Verteilung, 3> v{};
@@ -171,9 +191,9 @@ int main() {
             alle[w].insert(alle[w].end(), n.begin(), n.end());
             v[w] = verteilung(n);
         }
-        std::printf("%-10s %18s %18s %18s %7.3f\n", Schluessel(f), zeile(v[0]).c_str(),
+        std::printf("%-10s %18s %18s %18s %7.3f %10.0f%%\n", Schluessel(f), zeile(v[0]).c_str(),
                     zeile(v[1]).c_str(), zeile(v[2]).c_str(),
-                    static_cast<double>(v[2].Median) / v[0].Median);
+                    static_cast<double>(v[2].Median) / v[0].Median, 100 * gefragt[Stelle(f)]);
     }
     std::array<Verteilung, 3> v{};
     for (int w = 0; w < 3; ++w)

@@ -68,14 +68,27 @@ void TSoGehts::Vorbereiten(std::vector<Vorfuehrschritt> schritte) {
     FKnopf->hide();
     FZeile->clear();
     FZeile->show();
+    if (FSchritte.empty())
+        return;
+    // From now on, while the payment is laid again too, any key or press in the program
+    // skips; the event does nothing else.
+    FLaeuft = true;
+    FBegonnen = false;
+    qApp->installEventFilter(this);
 }
 
 void TSoGehts::Abspielen() {
-    if (FSchritte.empty() || FLaeuft)
+    if (!FLaeuft || FBegonnen)
         return;
-    FLaeuft = true;
-    // Any key or press in the program skips; the event does nothing else.
-    qApp->installEventFilter(this);
+    FBegonnen = true;
+    // The learner laid a piece meanwhile, through a screen reader's action that no key or
+    // press carries: she lays the change herself, and her pieces stay.
+    if (FTisch.Rueckgeld() != 0) {
+        letzteZeile();
+        anhalten();
+        emit Beendet();
+        return;
+    }
     schritt();
 }
 
@@ -125,14 +138,18 @@ void TSoGehts::stueckLiegt() {
     FPause->Pause(NachSchrittMs, [this] { schritt(); });
 }
 
+void TSoGehts::letzteZeile() {
+    if (FSchritte.empty())
+        return;
+    const Vorfuehrschritt& letzter = FSchritte.back();
+    FZeile->setText(QString::fromStdString(letzter.Text));
+    emit Gesagt(QString::fromStdString(letzter.Satz));
+}
+
 void TSoGehts::Ueberspringen() {
     if (!FLaeuft)
         return;
-    if (!FSchritte.empty()) {
-        const Vorfuehrschritt& letzter = FSchritte.back();
-        FZeile->setText(QString::fromStdString(letzter.Text));
-        emit Gesagt(QString::fromStdString(letzter.Satz));
-    }
+    letzteZeile();
     ende();
 }
 
@@ -141,6 +158,7 @@ void TSoGehts::anhalten() {
     qApp->removeEventFilter(this);
     FWartetAufStueck = false;
     FLaeuft = false;
+    FBegonnen = false;
     FSchritte.clear();
 }
 

@@ -38,9 +38,12 @@ public:
     // Shows the button or hides it; the line goes with a hidden button unless a
     // showing is under way or has just ended.
     void Anbieten(bool an);
-    // The steps to show once the payment lies; the button goes.
+    // The steps to show once the payment lies; the button goes, and the showing is under
+    // way: a key or press skips it from now on.
     void Vorbereiten(std::vector<Vorfuehrschritt> schritte);
-    // The payment lies: the steps begin. Nothing when none are prepared.
+    // The payment lies: the steps begin. Nothing when none are prepared. When the learner
+    // laid a piece meanwhile (a screen reader's action), the showing ends at once with its
+    // last line, and her pieces stay.
     void Abspielen();
     // Jumps to the end of a showing under way.
     void Ueberspringen();
@@ -77,6 +80,8 @@ private:
     void stueck();
     void stueckLiegt();
     void ende();
+    // The last step's line and sentence.
+    void letzteZeile();
     // Stops the pauses and the skipping; no step follows.
     void anhalten();
 
@@ -93,6 +98,7 @@ private:
     int FLinks = -1;
     int FOben = Oben;
     int FZeilenhoehe = 0;
-    bool FLaeuft = false;
+    bool FLaeuft = false;   // from the button pressed to the end
+    bool FBegonnen = false; // the payment lies and the steps began
     bool FWartetAufStueck = false;
 };

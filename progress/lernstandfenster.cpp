@@ -400,7 +400,7 @@ void TLernstandFenster::zeigeZahlen() {
             },
             FHeute);
     } else {
-        WasSitzt->Zeige(std::nullopt, nullptr, FHeute);
+        WasSitzt->ZeigeLeer(KeinLernstandText());
     }
 
     if (!gewaehlt || !FBericht || FBericht->Leer()) {

@@ -56,8 +56,9 @@ public:
         const Faehigkeit f = AlleFaehigkeiten[static_cast<std::size_t>(i.row())];
         const Koennen& k = FKoennen[f];
         const bool gesehen = k.Richtig + k.Falsch > 0;
+        // The bar: none for a skill never answered, whose estimate is only the start.
         if (rolle == Qt::UserRole)
-            return k.Wahrscheinlichkeit;
+            return gesehen ? k.Wahrscheinlichkeit : 0.0;
         if (rolle != Qt::DisplayRole && rolle != Qt::AccessibleTextRole && rolle != Qt::ToolTipRole)
             return {};
         switch (i.column()) {
@@ -182,8 +183,15 @@ Faehigkeit TWasSitzt::Gewaehlt() const {
     return AlleFaehigkeiten[static_cast<std::size_t>(zeile)];
 }
 
+void TWasSitzt::ZeigeLeer(const QString& text) {
+    Zeige(std::nullopt, nullptr, FHeute);
+    FLeer = text;
+    zielZeigen();
+}
+
 void TWasSitzt::Zeige(const std::optional<Lernziel>& ziel, Uebungsquelle quelle, QDate heute) {
     const Faehigkeit vorher = Gewaehlt();
+    FLeer.clear();
     FZiel = ziel;
     FQuelle = std::move(quelle);
     FHeute = heute;
@@ -200,7 +208,8 @@ void TWasSitzt::Zeige(const std::optional<Lernziel>& ziel, Uebungsquelle quelle,
 
 void TWasSitzt::zielZeigen() {
     if (!FZiel) {
-        ZielLabel->setText(tr("Der Lernstand lässt sich gerade nicht lesen."));
+        ZielLabel->setText(!FLeer.isEmpty() ? FLeer
+                                            : tr("Der Lernstand lässt sich gerade nicht lesen."));
         return;
     }
     const std::optional<Faehigkeit> ziel = Ziel(FZiel->Koennen);

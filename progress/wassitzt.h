@@ -43,6 +43,9 @@ public:
     using Uebungsquelle = std::function<std::vector<Uebungseintrag>(Faehigkeit)>;
     void Zeige(const std::optional<Lernziel>& ziel, Uebungsquelle quelle, QDate heute);
 
+    // Nothing to show: no learner in the record yet. The page says `text`.
+    void ZeigeLeer(const QString& text);
+
     // The skill chosen in the table.
     Faehigkeit Gewaehlt() const;
 
@@ -59,5 +62,6 @@ private:
     TModell* FModell;
     Uebungsquelle FQuelle;
     std::optional<Lernziel> FZiel;
+    QString FLeer; // said instead of an aim while there is no learner
     QDate FHeute;
 };

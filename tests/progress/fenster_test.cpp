@@ -517,13 +517,23 @@ void FensterTest::wasSchonSitzt() {
     for (Faehigkeit k : AlleFaehigkeiten) {
         const Koennen& erwartet = ziel->Koennen[k];
         QCOMPARE(m->index(Stelle(k), 0).data().toString(), QString::fromStdString(Name(k)));
-        QCOMPARE(m->index(Stelle(k), 1).data(Qt::UserRole).toDouble(), erwartet.Wahrscheinlichkeit);
+        // No bar for a skill never answered: its estimate is only the start.
+        const bool gesehen = erwartet.Richtig + erwartet.Falsch > 0;
+        QCOMPARE(m->index(Stelle(k), 1).data(Qt::UserRole).toDouble(),
+                 gesehen ? erwartet.Wahrscheinlichkeit : 0.0);
         QCOMPARE(
             m->index(Stelle(k), 3).data().toString(),
             QStringLiteral("%1 richtig, %2 falsch").arg(erwartet.Richtig).arg(erwartet.Falsch));
     }
     QVERIFY(!f.WasSitzt->GezieltWahl->isChecked());
     QVERIFY(f.WasSitzt->ZielLabel->text().startsWith(QStringLiteral("Gezieltes Üben ist aus.")));
+    // A record with no learner yet says so, not that it cannot be read.
+    QTemporaryDir leer;
+    TLernstandFenster neu(leer.filePath(QStringLiteral("lernstand.sqlite")), QString(),
+                          QDate(2024, 7, 10));
+    QVERIFY2(neu.WasSitzt->ZielLabel->text().startsWith(QStringLiteral("Hier ist noch nichts")),
+             qPrintable(neu.WasSitzt->ZielLabel->text()));
+    QVERIFY(!neu.WasSitzt->GezieltWahl->isEnabled());
     for (Faehigkeit k : AlleFaehigkeiten) {
         f.WasSitzt->Faehigkeiten->setCurrentIndex(m->index(Stelle(k), 0));
         QCOMPARE(f.WasSitzt->UebungenUeberschrift->text(),

@@ -20,6 +20,7 @@ private slots:
     void tasteUeberspringt();
     void angebotenNurWennEtwasZuZeigenIst();
     void neueUebungBeendetDasZeigen();
+    void vorDemErstenStueck();
 
 private:
     void aufgabe(double rechnung, double zahlung, long long gelegt);
@@ -149,6 +150,38 @@ void SoGehtsTest::neueUebungBeendetDasZeigen() {
     QCOMPARE(beendet.count(), 0);
     QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
     QVERIFY(t->Haupt->Sitzungsstand().Stand() != Phase::Vorfuehrung);
+}
+
+// While the payment is laid again, before the first piece: a key skips as it does later, and
+// a piece laid through a screen reader's action (no key, no press) ends the showing at once
+// with its last line, the learner's piece left where she laid it.
+void SoGehtsTest::vorDemErstenStueck() {
+    TSoGehts* so = t->Haupt->SoGehts;
+    aufgabe(4.37, 5, 0);
+    pruefen(QStringLiteral("OK"));
+    so->Knopf()->click();
+    QVERIFY(so->Laeuft());
+    QSignalSpy beendet(so, &TSoGehts::Beendet);
+    QTest::keyClick(t->Haupt.get(), Qt::Key_Escape);
+    QCOMPARE(beendet.count(), 1);
+    QVERIFY(!so->Laeuft());
+    t->ZahlungAuslegen();
+    t->PausenAbwarten();
+    QCOMPARE(t->Tisch()->Rueckgeld(), 0.0);
+    QCOMPARE(t->Haupt->Sitzungsstand().Stand(), Phase::Legen);
+
+    aufgabe(4.37, 5, 0);
+    pruefen(QStringLiteral("OK"));
+    so->Knopf()->click();
+    t->Tisch()->Traeger()->PerTasteLegen(NennwertZuCodeanfang("50C"));
+    t->AblageAbwarten();
+    t->ZahlungAuslegen();
+    QCOMPARE(beendet.count(), 2);
+    QVERIFY(!so->Laeuft());
+    QCOMPARE(so->Zeile()->text(), QStringLiteral("Das Rückgeld ist 0,63 €. Jetzt du!"));
+    t->PausenAbwarten();
+    QVERIFY(Orakel::AufDenCent(t->Tisch()->Rueckgeld(), 50));
+    QCOMPARE(t->Haupt->Sitzungsstand().Stand(), Phase::Legen);
 }
 
 QTEST_MAIN(SoGehtsTest)

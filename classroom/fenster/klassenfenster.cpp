@@ -68,12 +68,6 @@ struct Klassenstand {
     QString Meldung;
 };
 
-// The sentence for what failed, from the connection's cause.
-QString grund(const TPgVerbindung& server, const QString& roh) {
-    return server.LetzteArt() == Serverfehler::Sonstiges ? roh
-                                                         : ServerMeldung(server.LetzteArt(), roh);
-}
-
 } // namespace
 
 TKlassenfenster::TKlassenfenster(PgParameter server, QDate heute, QWidget* parent)
@@ -375,7 +369,7 @@ void TKlassenfenster::Neu() {
             if (!klassen) {
                 //: %1 is the reason.
                 k.Meldung =
-                    tr("Die Klassen lassen sich nicht lesen: %1").arg(grund(server, fehler));
+                    tr("Die Klassen lassen sich nicht lesen: %1").arg(FrageFehler(server, fehler));
                 return k;
             }
             k.Klassen = *klassen;
@@ -432,7 +426,7 @@ void TKlassenfenster::zeigeTabelle() {
             QString fehler;
             a.first = Klassentabelle(server, klassen, g.Erster, g.Letzter, &fehler);
             if (!a.first)
-                a.second = grund(server, fehler);
+                a.second = FrageFehler(server, fehler);
             return a;
         },
         [this, frage](Antwort a) {
@@ -593,7 +587,7 @@ void TKlassenfenster::SpeichereCsv(const QString& pfad, Fertig fertig) {
                                           &a.Uebersprungen, &a.Fehler);
             });
             if (!a.Gut && !a.Fehler.isEmpty())
-                a.Fehler = grund(server, a.Fehler);
+                a.Fehler = FrageFehler(server, a.Fehler);
             return a;
         },
         [this, fertig = std::move(fertig)](Antwort a) {
@@ -662,7 +656,7 @@ void TKlassenfenster::ListeEinlesen(const QString& datei) {
             QString fehler;
             b.first = LiesKlassenbestand(server, klassen, &fehler);
             if (!b.first)
-                b.second = grund(server, fehler);
+                b.second = FrageFehler(server, fehler);
             return b;
         },
         [this, datei, gelesen = std::move(gelesen)](Bestand b) {
@@ -687,7 +681,7 @@ void TKlassenfenster::ListeEinlesen(const QString& datei) {
                         QString fehler;
                         a.first = ImportiereKlassenliste(server, mitglieder, anlegen, &fehler);
                         if (!a.first)
-                            a.second = grund(server, fehler);
+                            a.second = FrageFehler(server, fehler);
                         return a;
                     },
                     [this](Antwort a) {

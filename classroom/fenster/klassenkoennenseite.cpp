@@ -23,12 +23,6 @@ QStandardItem* zelle(const QString& text) {
     return z;
 }
 
-// The sentence for what failed, from the connection's cause.
-QString grund(const TPgVerbindung& server, const QString& roh) {
-    return server.LetzteArt() == Serverfehler::Sonstiges ? roh
-                                                         : ServerMeldung(server.LetzteArt(), roh);
-}
-
 } // namespace
 
 struct TKlassenKoennen::Antwort {
@@ -107,7 +101,7 @@ void TKlassenKoennen::lies() {
             std::optional<std::vector<Kindkoennen>> kinder =
                 KoennenDerKlasse(server, lernende, nullptr, &fehler);
             if (!kinder) {
-                a.Fehler = grund(server, fehler);
+                a.Fehler = FrageFehler(server, fehler);
                 return a;
             }
             a.Kinder = std::move(*kinder);
@@ -196,7 +190,7 @@ void TKlassenKoennen::gezieltGewaehlt(bool an) {
         [klasse, an](TPgVerbindung& server) {
             QString fehler;
             const bool gut = SetzeKlasseGezielt(server, klasse, an, &fehler);
-            return Ergebnis{gut, gut ? QString() : grund(server, fehler)};
+            return Ergebnis{gut, gut ? QString() : FrageFehler(server, fehler)};
         },
         [this, klasse, an](Ergebnis e) {
             if (FKlassen != QStringList{klasse})

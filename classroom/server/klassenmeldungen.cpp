@@ -107,3 +107,9 @@ QString AbweisungText(const QString& grund) {
     //: %1 is the server's own word for the reason.
     return QCoreApplication::translate("Klassenmeldungen", "eine andere Regel (%1)").arg(grund);
 }
+
+QString FrageFehler(const TPgVerbindung& verbindung, const QString& roh) {
+    return verbindung.LetzteArt() == Serverfehler::Sonstiges
+               ? roh
+               : ServerMeldung(verbindung.LetzteArt(), roh);
+}

@@ -14,5 +14,9 @@ QString ServerfehlerText(Serverfehler art);
 QString ServerMeldung(const TPgVerbindung& verbindung);
 QString ServerMeldung(Serverfehler art, const QString& roh);
 
+// Why a question failed, for the window: the sentence for the connection's cause, or the
+// server's own words `roh` when it answered with a fault of another kind.
+QString FrageFehler(const TPgVerbindung& verbindung, const QString& roh);
+
 // Why the server refused an exercise: one of klassenregeln.h's reasons, as a sentence.
 QString AbweisungText(const QString& grund);

@@ -114,6 +114,8 @@ public:
         p->setPen(o.palette.color(QPalette::Mid));
         p->drawRect(feld.adjusted(0, 0, -1, -1));
         QRect voll = feld.adjusted(1, 1, -1, -1);
+        // Its own ground, so that the bar shows on a chosen row's highlight as well.
+        p->fillRect(voll, o.palette.color(QPalette::Base));
         voll.setWidth(qRound(voll.width() * i.data(Qt::UserRole).toDouble()));
         p->fillRect(voll, o.palette.color(QPalette::Highlight));
         p->setPen(o.palette.color(QPalette::Text));

@@ -15,7 +15,8 @@ class QTreeView;
 class TServerfaden;
 
 // The page "Was schon sitzt" of the teacher's window: each skill of counting up with the
-// number of children it sits in, the one that sits in the fewest first, and under each the
+// number of children it sits in, those the children are learning and miss first
+// (Schwaechen), and under each the
 // children in whom it does not sit yet, the weakest first, with their estimate; several
 // classes each under its own name. Counted from every exercise of the classes on the server
 // (klassenkoennen.h), read when the page is shown. For one class, the teacher's switch for

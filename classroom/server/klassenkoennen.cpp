@@ -45,7 +45,8 @@ std::vector<Klassenschwaeche> Schwaechen(const std::vector<Kindkoennen>& kinder)
         });
         alle.push_back(std::move(s));
     }
-    // Among as many, a skill the children practise and miss before one nobody met yet.
+    // First the skills the children practise and miss; a skill nobody has met yet (one the
+    // level does not ask) comes after them however many it counts.
     const auto geuebteOhne = [&](const Klassenschwaeche& s) {
         return std::count_if(s.Noch.begin(), s.Noch.end(), [&](std::size_t i) {
             const Koennen& k = kinder[i].Stand[s.Art];
@@ -54,9 +55,9 @@ std::vector<Klassenschwaeche> Schwaechen(const std::vector<Kindkoennen>& kinder)
     };
     std::stable_sort(alle.begin(), alle.end(),
                      [&](const Klassenschwaeche& a, const Klassenschwaeche& b) {
-                         if (a.Noch.size() != b.Noch.size())
-                             return a.Noch.size() > b.Noch.size();
-                         return geuebteOhne(a) > geuebteOhne(b);
+                         if (geuebteOhne(a) != geuebteOhne(b))
+                             return geuebteOhne(a) > geuebteOhne(b);
+                         return a.Noch.size() > b.Noch.size();
                      });
     return alle;
 }

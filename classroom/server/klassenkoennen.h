@@ -36,8 +36,9 @@ struct Klassenschwaeche {
     friend bool operator==(const Klassenschwaeche&, const Klassenschwaeche&) = default;
 };
 
-// Every skill, the one that sits in the fewest learners first; among as many, the one
-// more of them answered in, then the skills' order.
+// Every skill: first the one most learners answered in without its sitting yet, then, among
+// as many, the one that sits in the fewest, then the skills' order. A skill nobody answered
+// in yet comes after every one that some are learning.
 std::vector<Klassenschwaeche> Schwaechen(const std::vector<Kindkoennen>& kinder);
 
 // Whether the teacher chose aimed practice for the class; nullopt, with the reason in

@@ -1,5 +1,5 @@
 // What sits in a class: the teacher's estimate of each child, counted from the server's rows,
-// is the one the child's own record counts; the skills that sit in the fewest children come
+// is the one the child's own record counts; the skills the children are learning and miss come
 // first; the teacher's choice of aimed practice reaches the room's machine and is the
 // learner's unless she chose herself.
 #include "klassenkoennen.h"
@@ -53,7 +53,7 @@ TEST_F(Klasse, KoennenDerKlasseWieImEigenenLernstand) {
     EXPECT_EQ((*fremd)[0].Stand, Koennensstand{});
 }
 
-TEST(Schwaechen, WenigsteSitzendeZuerstUndDieSchwaechstenVorn) {
+TEST(Schwaechen, WasGelerntWirdZuerstUndDieSchwaechstenVorn) {
     const auto stand = [](std::initializer_list<std::pair<Faehigkeit, double>> werte) {
         Koennensstand s;
         for (const auto& [f, w] : werte) {
@@ -93,6 +93,22 @@ TEST(Schwaechen, WenigsteSitzendeZuerstUndDieSchwaechstenVorn) {
     EXPECT_EQ(s[2].Art, Faehigkeit::Euro); // the skills' order among equals
     EXPECT_EQ(s[5].Art, Faehigkeit::Wenigste);
     EXPECT_TRUE(Schwaechen({}).front().Noch.empty());
+
+    // A skill nobody met yet (Euro: not sitting in any of the three) comes after one a child
+    // is learning (Cent: sitting in Ada, not in Cem, and Ben never met it).
+    Koennensstand ada, cem;
+    for (Faehigkeit f : AlleFaehigkeiten)
+        if (f != Faehigkeit::Euro) {
+            ada[f] = {0.95, 5, 0, 0, 0};
+            cem[f] = {0.95, 5, 0, 0, 0};
+        }
+    cem[Faehigkeit::Cent] = {0.5, 2, 3, 0, 0};
+    const std::vector<Klassenschwaeche> t =
+        Schwaechen({{{k, QStringLiteral("Ada")}, ada},
+                    {{k, QStringLiteral("Ben")}, stand({{Faehigkeit::Zehner, 0.95}})},
+                    {{k, QStringLiteral("Cem")}, cem}});
+    EXPECT_EQ(t[0], (Klassenschwaeche{Faehigkeit::Cent, 1, {2, 1}}));
+    EXPECT_EQ(t[1], (Klassenschwaeche{Faehigkeit::Euro, 0, {0, 1, 2}}));
 }
 
 TEST_F(Klasse, GezieltFuerDieKlasseBisZumRaum) {

@@ -14,7 +14,7 @@ namespace {
 
 const char* const Hilfetext = QT_TRANSLATE_NOOP(
     "Befehlszeile",
-    "Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--sprache CODE]\n"
+    "Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--vorlesen [aus]] [--sprache CODE]\n"
     "\n"
     "Tamblo: Rückgeld in Euro geben üben.\n"
     "\n"
@@ -24,6 +24,8 @@ const char* const Hilfetext = QT_TRANSLATE_NOOP(
     "                   bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.\n"
     "  --gezielt an|aus Gezieltes Üben an oder aus: Übungen, die auf das zielen, was\n"
     "                   dem Kind noch schwerfällt. Die Wahl bleibt im Lernstand.\n"
+    "  --vorlesen [aus] Liest jede Übung, jedes gelegte Stück und die Prüfung vor\n"
+    "                   (mit „aus“: nicht). Der Knopf „Vorlesen“ (F5) liest immer vor.\n"
     "  --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der\n"
     "                   des Desktops; jeder andere Code gibt Deutsch.\n"
     "  -h, --help       Zeigt diese Hilfe.\n"
@@ -54,7 +56,35 @@ void HilfeZeigenFallsVerlangt(int argc, char** argv) {
     }
 }
 
-Aufruf AufrufLesen(const QStringList& argumente) {
+Aufruf AufrufLesen(const QStringList& alle) {
+    // --vorlesen takes "an" or "aus" after it, or stands alone for "an": more than Qt's
+    // parser knows of an option, so it is read first.
+    QStringList argumente;
+    std::optional<bool> vorlesen;
+    for (int i = 0; i < alle.size(); ++i) {
+        const QString& a = alle[i];
+        if (a == QLatin1String("--")) {
+            argumente << alle.mid(i);
+            break;
+        }
+        if (a == QLatin1String("--vorlesen") || a.startsWith(QLatin1String("--vorlesen="))) {
+            QString wert = a.section(QLatin1Char('='), 1);
+            if (!a.contains(QLatin1Char('=')) && i + 1 < alle.size() &&
+                (alle[i + 1] == QLatin1String("an") || alle[i + 1] == QLatin1String("aus")))
+                wert = alle[++i];
+            if (wert.isEmpty() || wert == QLatin1String("an"))
+                vorlesen = true;
+            else if (wert == QLatin1String("aus"))
+                vorlesen = false;
+            else
+                abbrechen(QCoreApplication::translate(
+                              "Befehlszeile", "Nach --vorlesen kommt „an“, „aus“ oder nichts, "
+                                              "nicht „%1“.")
+                              .arg(wert));
+            continue;
+        }
+        argumente << a;
+    }
     QCommandLineParser befehlszeile;
     const QCommandLineOption lernende(QStringLiteral("lernende"), QString(),
                                       QStringLiteral("NAME"));
@@ -78,6 +108,7 @@ Aufruf AufrufLesen(const QStringList& argumente) {
             QCoreApplication::translate("Befehlszeile", "Mit „%1“ weiß Tamblo nichts anzufangen.")
                 .arg(befehlszeile.positionalArguments().first()));
     Aufruf aufruf;
+    aufruf.Vorlesen = vorlesen;
     if (befehlszeile.isSet(lernende)) {
         aufruf.Lernender = befehlszeile.value(lernende);
         aufruf.LernendeGenannt = true;

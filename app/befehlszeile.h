@@ -9,6 +9,7 @@
 // application object's business; this reads what is left:
 //   --lernende NAME   the learner whose record the checks go into (default: the login name)
 //   --gezielt an|aus  aimed drawing on or off for the learner, kept in the record
+//   --vorlesen [aus]  reading aloud on (alone, or "an") or off
 //   --help, -h        the help, in German, then the program ends
 // A name is kept as it is written; it is data, whatever characters it holds.
 
@@ -20,6 +21,7 @@ struct Aufruf {
     QString Lernender;
     bool LernendeGenannt = false; // named with --lernende, not the login name
     std::optional<bool> Gezielt;  // --gezielt an or aus; nothing: the record's choice
+    std::optional<bool> Vorlesen; // --vorlesen, --vorlesen an or aus
 };
 
 // After the application object has taken its own options. A command line it cannot

@@ -35,6 +35,8 @@ int main(int argc, char* argv[]) {
     const auto zeigen = [&](TMainForm& f) {
         if (aufruf.Gezielt)
             f.GezieltVorgeben(*aufruf.Gezielt);
+        if (aufruf.Vorlesen)
+            f.VorlesenVorgeben(*aufruf.Vorlesen);
         // Every picture the window shows is decoded now; the embedded files need not stay.
         ProgrammbilderLoslassen();
         ZentriertZeigen(f);

@@ -2,6 +2,7 @@
 
 #include "faehigkeiten.h"
 #include "sprache.h"
+#include "vorlesen.h"
 #include "wenigstestuecke.h"
 
 namespace {
@@ -42,7 +43,7 @@ std::vector<Vorfuehrschritt> SoGehts(long long rechnung, long long zahlung) {
     std::vector<Vorfuehrschritt> schritte;
     if (zahlung <= rechnung) {
         const std::string satz = Uebersetze("SoGehts", "Passend bezahlt: Es gibt kein Rückgeld.");
-        schritte.push_back({satz, satz, {}});
+        schritte.push_back({satz, satz, {}, satz});
         return schritte;
     }
     const std::vector<Zaehlschritt> zaehlen = Hochzaehlen(rechnung, zahlung);
@@ -51,24 +52,32 @@ std::vector<Vorfuehrschritt> SoGehts(long long rechnung, long long zahlung) {
     if (stand != rechnung) {
         // %1 the coins the customer gives with the payment, %2 and %3 where counting starts and
         // ends.
+        const std::string muster =
+            Uebersetze("SoGehts", "Der Kunde gibt %1 dazu. Zähle von %2 bis %3.");
         const std::string satz =
-            Einsetzen(Uebersetze("SoGehts", "Der Kunde gibt %1 dazu. Zähle von %2 bis %3."),
-                      {schrittBetrag(muenzen), ZweistelligerBetrag(stand),
-                       ZweistelligerBetrag(zahlung - muenzen)});
-        schritte.push_back({satz, satz, {}});
+            Einsetzen(muster, {schrittBetrag(muenzen), ZweistelligerBetrag(stand),
+                               ZweistelligerBetrag(zahlung - muenzen)});
+        schritte.push_back(
+            {satz,
+             satz,
+             {},
+             Einsetzen(muster, {GesprochenerBetrag(muenzen), GesprochenerBetrag(stand),
+                                GesprochenerBetrag(zahlung - muenzen)})});
     }
     for (const Zaehlschritt& z : zaehlen) {
         const std::string von = ZweistelligerBetrag(stand);
         const std::string dazu = schrittBetrag(z.Cent);
         const std::string bis = ZweistelligerBetrag(stand + z.Cent);
-        schritte.push_back(
-            {Einsetzen(Uebersetze("SoGehts", "%1 + %2 = %3"), {von, dazu, bis}),
-             Einsetzen(Uebersetze("SoGehts", "%1 und %2 sind %3."), {von, dazu, bis}),
-             stuecke(z.Cent)});
+        const std::string satz = Uebersetze("SoGehts", "%1 und %2 sind %3.");
+        schritte.push_back({Einsetzen(Uebersetze("SoGehts", "%1 + %2 = %3"), {von, dazu, bis}),
+                            Einsetzen(satz, {von, dazu, bis}), stuecke(z.Cent),
+                            Einsetzen(satz, {GesprochenerBetrag(stand), GesprochenerBetrag(z.Cent),
+                                             GesprochenerBetrag(stand + z.Cent)})});
         stand += z.Cent;
     }
-    const std::string ende = Einsetzen(Uebersetze("SoGehts", "Das Rückgeld ist %1. Jetzt du!"),
-                                       {ZweistelligerBetrag(zahlung - rechnung)});
-    schritte.push_back({ende, ende, {}});
+    const std::string muster = Uebersetze("SoGehts", "Das Rückgeld ist %1. Jetzt du!");
+    const std::string ende = Einsetzen(muster, {ZweistelligerBetrag(zahlung - rechnung)});
+    schritte.push_back(
+        {ende, ende, {}, Einsetzen(muster, {GesprochenerBetrag(zahlung - rechnung)})});
     return schritte;
 }

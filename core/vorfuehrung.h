@@ -11,6 +11,8 @@ struct Vorfuehrschritt {
     std::string Text;         // shown beside the table: "4,37 € + 3 ct = 4,40 €"
     std::string Satz;         // said to a screen reader: "4,37 € und 3 ct sind 4,40 €."
     std::vector<int> Stuecke; // the pieces to lay, indices into Nennwerte; none for a remark
+    // read aloud, amounts as they are said: "4 Euro 37 und 3 Cent sind 4 Euro 40."
+    std::string Gesprochen;
 };
 
 // The steps for an invoice and a payment in whole cents: when the payment has coins,

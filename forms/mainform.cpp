@@ -199,6 +199,7 @@ void TMainForm::verdrahten() {
             [this] { PruefenBtn->setFocus(Qt::OtherFocusReason); });
     ansagenVerdrahten();
     soGehtsVerdrahten();
+    vorlesenVerdrahten();
 
     setTabOrder(PruefenBtn, SoGehts->Knopf());
     setTabOrder(SoGehts->Knopf(), HilfeBtn);
@@ -207,7 +208,9 @@ void TMainForm::verdrahten() {
     setTabOrder(EinstellungBtn, NeuBitBtn);
     setTabOrder(NeuBitBtn, BeendenBtn);
     setTabOrder(BeendenBtn, StatistikMemo);
-    setTabOrder(StatistikMemo, HilfeText);
+    // What was added to the form comes after its own controls.
+    setTabOrder(StatistikMemo, VorlesenBtn);
+    setTabOrder(VorlesenBtn, HilfeText);
     // The last stop of the tab order: Shift+Tab on "Dem Schuldner geben" reaches it.
     setTabOrder(HilfeText, Tisch->Tablettwahl());
 

@@ -25,6 +25,7 @@ class TEinstellForm;
 class TGeldtisch;
 class TMachPause;
 class TSoGehts;
+class TVorleser;
 
 // The main window: its fixed layout of amounts, headings, money table,
 // buttons, tool bar and statistics line, and the help panel of the maximized
@@ -64,6 +65,8 @@ public:
     QPushButton* EinstellungBtn;
     QPushButton* zuTrelmoBtn;
     QPushButton* HilfeBtn;
+    // Reads the exercise aloud (F5), beside the amounts.
+    QPushButton* VorlesenBtn;
     // The help text beside the table in the maximized window.
     QTextEdit* HilfeText;
     // Ticks every second; lays out the customer's payment once one is due.
@@ -116,6 +119,10 @@ public:
     // in the record with the first check. Without it, the record's choice holds from the
     // first check on (off until then).
     void GezieltVorgeben(bool an);
+    // Reading aloud on or off, as --vorlesen says; `modul` the speech module's file for
+    // tests (empty: beside the program).
+    void VorlesenVorgeben(bool an);
+    void SetzeVorleseModul(const QString& modul) { FVorleseModul = modul; }
     // Whose exercises these are: the name follows the level's caption in the title
     // from the next exercise on, so that a child sees at once whose machine it is.
     void LernendeImTitel(const QString& name) { FNameImTitel = name; }
@@ -138,6 +145,12 @@ private:
     void verdrahten();
     void ansagenVerdrahten();
     void soGehtsVerdrahten();
+    void vorlesenVerdrahten();
+    // Reads `satz` aloud when reading aloud is on.
+    void vorlesen(const std::string& satz);
+    // The exercise on the table, read aloud whether reading is on or not.
+    void aufgabeVorlesen();
+    TVorleser* vorleser();
     // The exercise answered before back on the table, for "So geht's" to show.
     void soGehtsBeginnen();
     void zugaenglichMachen();
@@ -171,6 +184,9 @@ private:
     std::unique_ptr<TAufzeichnung> FAufzeichnung;
     QString FNameImTitel;
     std::optional<bool> FGezieltVorgabe;
+    bool FVorlesen = false;
+    QString FVorleseModul;
+    TVorleser* FVorleser = nullptr;
     // Since the exercise's amounts showed.
     QElapsedTimer FUebungsuhr;
     bool FErsterStartGeplant = false;

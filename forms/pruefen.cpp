@@ -1,11 +1,13 @@
 // The check of the learner's change: the sitting judges, the record is handed the
 // exercise, and the dialog answers through its signal.
 #include "aufzeichnung.h"
+#include "betrag.h"
 #include "eingabetaste.h"
 #include "geldtisch.h"
 #include "mainform.h"
 #include "meldung.h"
 #include "sogehts.h"
+#include "vorlesen.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -36,6 +38,9 @@ void TMainForm::PruefenBtnClick(QObject*) {
 
 void TMainForm::pruefdialogZeigen(const Pruefschritt& schritt, const QString& meldung) {
     const QString text = QString::fromStdString(schritt.Text);
+    const Uebungszustand& u = FSitzung.Uebung();
+    vorlesen(UrteilVorlesen(AufCent(Tisch->Rueckgeld()) -
+                            (AufCent(u.KundeGibtBetrag) - AufCent(u.Rechnungsbetrag))));
     if (schritt.Zeigen == Pruefschritt::Dialog::Warnung) {
         QMessageBox* box = WarnungZeigen(this, tr("Warnung"), text);
         connect(box, &QDialog::finished, this, [this, meldung] { beantwortet(true, meldung); });

@@ -99,7 +99,7 @@ void TSoGehts::schritt() {
     }
     const Vorfuehrschritt& s = FSchritte[FSchritt];
     FZeile->setText(QString::fromStdString(s.Text));
-    emit Gesagt(QString::fromStdString(s.Satz));
+    emit Gesagt(QString::fromStdString(s.Satz), QString::fromStdString(s.Gesprochen));
     FStueck = 0;
     if (s.Stuecke.empty()) {
         ++FSchritt;
@@ -143,7 +143,7 @@ void TSoGehts::letzteZeile() {
         return;
     const Vorfuehrschritt& letzter = FSchritte.back();
     FZeile->setText(QString::fromStdString(letzter.Text));
-    emit Gesagt(QString::fromStdString(letzter.Satz));
+    emit Gesagt(QString::fromStdString(letzter.Satz), QString::fromStdString(letzter.Gesprochen));
 }
 
 void TSoGehts::Ueberspringen() {

@@ -67,8 +67,8 @@ public:
 signals:
     // The button was pressed: the window puts the exercise back and prepares the steps.
     void Gewuenscht();
-    // A sentence for a screen reader.
-    void Gesagt(const QString& satz);
+    // A step's sentence for a screen reader, and as it is read aloud.
+    void Gesagt(const QString& satz, const QString& gesprochen);
     // The showing is over and the learner's pieces are gone: the same exercise is laid again.
     void Beendet();
 

@@ -19,6 +19,7 @@ PACKAGES=(
   lintian man-db groff-base xclip adwaita-qt6
   qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n poppler-utils
   qt6-tools-dev qt6-l10n-tools
+  qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev
   locales
 )
 

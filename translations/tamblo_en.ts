@@ -108,7 +108,15 @@
         <translation>The name after --lernende is empty.</translation>
     </message>
     <message>
-        <source>Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--sprache CODE]
+        <source>Nach --lernende, --gezielt oder --sprache fehlt ein Wert.</source>
+        <translation>A value is missing after --lernende, --gezielt or --sprache.</translation>
+    </message>
+    <message>
+        <source>Nach --gezielt kommt „an“ oder „aus“, nicht „%1“.</source>
+        <translation>--gezielt takes “an” (on) or “aus” (off), not “%1”.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--vorlesen [aus]] [--sprache CODE]
 
 Tamblo: Rückgeld in Euro geben üben.
 
@@ -118,13 +126,15 @@ Optionen:
                    bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.
   --gezielt an|aus Gezieltes Üben an oder aus: Übungen, die auf das zielen, was
                    dem Kind noch schwerfällt. Die Wahl bleibt im Lernstand.
+  --vorlesen [aus] Liest jede Übung, jedes gelegte Stück und die Prüfung vor
+                   (mit „aus“: nicht). Der Knopf „Vorlesen“ (F5) liest immer vor.
   --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
                    des Desktops; jeder andere Code gibt Deutsch.
   -h, --help       Zeigt diese Hilfe.
 
 Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
 </source>
-        <translation>Usage: tamblo [--lernende NAME] [--gezielt an|aus] [--sprache CODE]
+        <translation>Usage: tamblo [--lernende NAME] [--gezielt an|aus] [--vorlesen [aus]] [--sprache CODE]
 
 Tamblo: practise giving change in euros.
 
@@ -134,6 +144,8 @@ Options:
                    so each child on a shared account gets their own.
   --gezielt an|aus Aimed practice on or off: exercises aimed at what the
                    child still finds hard. The choice stays in the progress.
+  --vorlesen [aus] Reads each exercise, each piece laid and the check aloud
+                   (with “aus”: not). The button “Read aloud” (F5) always reads.
   --sprache CODE   Speaks the language CODE (de, en, fr, nl, it or es) instead
                    of the desktop&apos;s; any other code gives German.
   -h, --help       Shows this help.
@@ -142,12 +154,8 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
 </translation>
     </message>
     <message>
-        <source>Nach --lernende, --gezielt oder --sprache fehlt ein Wert.</source>
-        <translation>A value is missing after --lernende, --gezielt or --sprache.</translation>
-    </message>
-    <message>
-        <source>Nach --gezielt kommt „an“ oder „aus“, nicht „%1“.</source>
-        <translation>--gezielt takes “an” (on) or “aus” (off), not “%1”.</translation>
+        <source>Nach --vorlesen kommt „an“, „aus“ oder nichts, nicht „%1“.</source>
+        <translation>--vorlesen takes “an” (on), “aus” (off) or nothing, not “%1”.</translation>
     </message>
 </context>
 <context>
@@ -2005,6 +2013,15 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <extracomment>The window&apos;s title: %1 the caption with the level, %2 the name of the child practising.</extracomment>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>Vorlesen</source>
+        <extracomment>The button that reads the exercise aloud, for children who cannot read yet.</extracomment>
+        <translation>Read aloud</translation>
+    </message>
+    <message>
+        <source>Liest die Übung vor (F5).</source>
+        <translation>Reads the exercise aloud (F5).</translation>
+    </message>
 </context>
 <context>
     <name>TSoGehts</name>
@@ -2118,6 +2135,57 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <source>Übungen zu „%1“</source>
         <extracomment>The heading of the exercises that practised a skill; %1 is the skill&apos;s name.</extracomment>
         <translation>Exercises for “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>Vorlesen</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An amount as it is said: %1 the euros (&quot;4 Euro&quot;), %2 the cents as a number (&quot;37&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Die Rechnung beträgt %1. Der Kunde gibt dir %2. Gib ihm das Rückgeld.</source>
+        <extracomment>Read aloud at each new exercise: %1 the invoice, %2 the payment, as they are said.</extracomment>
+        <translation>The bill is %1. The customer gives you %2. Give the change.</translation>
+    </message>
+    <message>
+        <source>%1, jetzt %2.</source>
+        <extracomment>Read aloud when a piece is laid: %1 the piece (&quot;2 Euro&quot;), %2 the change&apos;s new total.</extracomment>
+        <translation>%1, now %2.</translation>
+    </message>
+    <message>
+        <source>%1 zurück, jetzt %2.</source>
+        <extracomment>Read aloud when a piece is taken back from the change.</extracomment>
+        <translation>%1 back, now %2.</translation>
+    </message>
+    <message>
+        <source>Richtig! Das Rückgeld stimmt.</source>
+        <translation>Right! The change is correct.</translation>
+    </message>
+    <message>
+        <source>Das Rückgeld ist falsch: %1 zu viel.</source>
+        <translation>The change is wrong: %1 too much.</translation>
+    </message>
+    <message>
+        <source>Das Rückgeld ist falsch: %1 zu wenig.</source>
+        <extracomment>%1 how much too little change was laid.</extracomment>
+        <translation>The change is wrong: %1 too little.</translation>
+    </message>
+    <message>
+        <source>Vorlesen geht nicht: Die Sprachausgabe (speech-dispatcher) läuft nicht.</source>
+        <extracomment>The tool tip of the button &quot;Vorlesen&quot; when no speech output runs.</extracomment>
+        <translation>Reading aloud is not possible: the speech output (speech-dispatcher) is not running.</translation>
+    </message>
+    <message>
+        <source>Vorlesen geht nicht: Für diese Sprache ist keine Stimme da.</source>
+        <extracomment>The tool tip of the button &quot;Vorlesen&quot; when no voice speaks the language.</extracomment>
+        <translation>Reading aloud is not possible: there is no voice for this language.</translation>
+    </message>
+    <message>
+        <source>Vorlesen geht nicht: Ein Teil von Tamblo fehlt (%1).</source>
+        <extracomment>The tool tip of the button &quot;Vorlesen&quot; when a part of the program is missing.</extracomment>
+        <translation>Reading aloud is not possible: a part of Tamblo is missing (%1).</translation>
     </message>
 </context>
 <context>

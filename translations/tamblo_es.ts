@@ -108,7 +108,15 @@
         <translation>El nombre después de --lernende está vacío.</translation>
     </message>
     <message>
-        <source>Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--sprache CODE]
+        <source>Nach --lernende, --gezielt oder --sprache fehlt ein Wert.</source>
+        <translation>Falta un valor después de --lernende, --gezielt o --sprache.</translation>
+    </message>
+    <message>
+        <source>Nach --gezielt kommt „an“ oder „aus“, nicht „%1“.</source>
+        <translation>Después de --gezielt va «an» (sí) o «aus» (no), no «%1».</translation>
+    </message>
+    <message>
+        <source>Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--vorlesen [aus]] [--sprache CODE]
 
 Tamblo: Rückgeld in Euro geben üben.
 
@@ -118,13 +126,15 @@ Optionen:
                    bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.
   --gezielt an|aus Gezieltes Üben an oder aus: Übungen, die auf das zielen, was
                    dem Kind noch schwerfällt. Die Wahl bleibt im Lernstand.
+  --vorlesen [aus] Liest jede Übung, jedes gelegte Stück und die Prüfung vor
+                   (mit „aus“: nicht). Der Knopf „Vorlesen“ (F5) liest immer vor.
   --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
                    des Desktops; jeder andere Code gibt Deutsch.
   -h, --help       Zeigt diese Hilfe.
 
 Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
 </source>
-        <translation>Uso: tamblo [--lernende NOMBRE] [--gezielt an|aus] [--sprache CÓDIGO]
+        <translation>Uso: tamblo [--lernende NOMBRE] [--gezielt an|aus] [--vorlesen [aus]] [--sprache CÓDIGO]
 
 Tamblo: practicar cómo dar el cambio en euros.
 
@@ -134,6 +144,8 @@ Opciones:
                      así cada niño de una cuenta compartida tiene el suyo.
   --gezielt an|aus   Práctica dirigida sí o no: ejercicios que apuntan a lo que
                      al niño aún le cuesta. La elección queda en el progreso.
+  --vorlesen [aus]   Lee cada ejercicio, cada pieza puesta y la comprobación
+                     (con «aus»: no). El botón «Escuchar» (F5) siempre lee.
   --sprache CÓDIGO   Usa el idioma CÓDIGO (de, en, fr, nl, it o es) y no el del
                      escritorio; cualquier otro código da alemán.
   -h, --help         Muestra esta ayuda.
@@ -142,12 +154,8 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
 </translation>
     </message>
     <message>
-        <source>Nach --lernende, --gezielt oder --sprache fehlt ein Wert.</source>
-        <translation>Falta un valor después de --lernende, --gezielt o --sprache.</translation>
-    </message>
-    <message>
-        <source>Nach --gezielt kommt „an“ oder „aus“, nicht „%1“.</source>
-        <translation>Después de --gezielt va «an» (sí) o «aus» (no), no «%1».</translation>
+        <source>Nach --vorlesen kommt „an“, „aus“ oder nichts, nicht „%1“.</source>
+        <translation>Después de --vorlesen va «an», «aus» o nada, no «%1».</translation>
     </message>
 </context>
 <context>
@@ -2005,6 +2013,15 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <extracomment>The window&apos;s title: %1 the caption with the level, %2 the name of the child practising.</extracomment>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>Vorlesen</source>
+        <extracomment>The button that reads the exercise aloud, for children who cannot read yet.</extracomment>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Liest die Übung vor (F5).</source>
+        <translation>Lee el ejercicio en voz alta (F5).</translation>
+    </message>
 </context>
 <context>
     <name>TSoGehts</name>
@@ -2118,6 +2135,57 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <source>Übungen zu „%1“</source>
         <extracomment>The heading of the exercises that practised a skill; %1 is the skill&apos;s name.</extracomment>
         <translation>Ejercicios de «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Vorlesen</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An amount as it is said: %1 the euros (&quot;4 Euro&quot;), %2 the cents as a number (&quot;37&quot;).</extracomment>
+        <translation>%1 con %2</translation>
+    </message>
+    <message>
+        <source>Die Rechnung beträgt %1. Der Kunde gibt dir %2. Gib ihm das Rückgeld.</source>
+        <extracomment>Read aloud at each new exercise: %1 the invoice, %2 the payment, as they are said.</extracomment>
+        <translation>La cuenta es de %1. El cliente te da %2. Dale el cambio.</translation>
+    </message>
+    <message>
+        <source>%1, jetzt %2.</source>
+        <extracomment>Read aloud when a piece is laid: %1 the piece (&quot;2 Euro&quot;), %2 the change&apos;s new total.</extracomment>
+        <translation>%1, ahora %2.</translation>
+    </message>
+    <message>
+        <source>%1 zurück, jetzt %2.</source>
+        <extracomment>Read aloud when a piece is taken back from the change.</extracomment>
+        <translation>%1 devuelto, ahora %2.</translation>
+    </message>
+    <message>
+        <source>Richtig! Das Rückgeld stimmt.</source>
+        <translation>¡Bien! El cambio es correcto.</translation>
+    </message>
+    <message>
+        <source>Das Rückgeld ist falsch: %1 zu viel.</source>
+        <translation>El cambio está mal: %1 de más.</translation>
+    </message>
+    <message>
+        <source>Das Rückgeld ist falsch: %1 zu wenig.</source>
+        <extracomment>%1 how much too little change was laid.</extracomment>
+        <translation>El cambio está mal: faltan %1.</translation>
+    </message>
+    <message>
+        <source>Vorlesen geht nicht: Die Sprachausgabe (speech-dispatcher) läuft nicht.</source>
+        <extracomment>The tool tip of the button &quot;Vorlesen&quot; when no speech output runs.</extracomment>
+        <translation>No se puede leer en voz alta: la síntesis de voz (speech-dispatcher) no está en marcha.</translation>
+    </message>
+    <message>
+        <source>Vorlesen geht nicht: Für diese Sprache ist keine Stimme da.</source>
+        <extracomment>The tool tip of the button &quot;Vorlesen&quot; when no voice speaks the language.</extracomment>
+        <translation>No se puede leer en voz alta: no hay voz para este idioma.</translation>
+    </message>
+    <message>
+        <source>Vorlesen geht nicht: Ein Teil von Tamblo fehlt (%1).</source>
+        <extracomment>The tool tip of the button &quot;Vorlesen&quot; when a part of the program is missing.</extracomment>
+        <translation>No se puede leer en voz alta: falta una parte de Tamblo (%1).</translation>
     </message>
 </context>
 <context>

@@ -108,7 +108,15 @@
         <translation>Le nom après --lernende est vide.</translation>
     </message>
     <message>
-        <source>Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--sprache CODE]
+        <source>Nach --lernende, --gezielt oder --sprache fehlt ein Wert.</source>
+        <translation>Il manque une valeur après --lernende, --gezielt ou --sprache.</translation>
+    </message>
+    <message>
+        <source>Nach --gezielt kommt „an“ oder „aus“, nicht „%1“.</source>
+        <translation>--gezielt prend « an » (activé) ou « aus » (désactivé), pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--vorlesen [aus]] [--sprache CODE]
 
 Tamblo: Rückgeld in Euro geben üben.
 
@@ -118,13 +126,15 @@ Optionen:
                    bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.
   --gezielt an|aus Gezieltes Üben an oder aus: Übungen, die auf das zielen, was
                    dem Kind noch schwerfällt. Die Wahl bleibt im Lernstand.
+  --vorlesen [aus] Liest jede Übung, jedes gelegte Stück und die Prüfung vor
+                   (mit „aus“: nicht). Der Knopf „Vorlesen“ (F5) liest immer vor.
   --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
                    des Desktops; jeder andere Code gibt Deutsch.
   -h, --help       Zeigt diese Hilfe.
 
 Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
 </source>
-        <translation>Usage : tamblo [--lernende NOM] [--gezielt an|aus] [--sprache CODE]
+        <translation>Usage : tamblo [--lernende NOM] [--gezielt an|aus] [--vorlesen [aus]] [--sprache CODE]
 
 Tamblo : s&apos;exercer à rendre la monnaie en euros.
 
@@ -134,6 +144,8 @@ Options :
                    ainsi, chaque enfant a les siens sur un compte partagé.
   --gezielt an|aus Exercices ciblés ou non : des exercices qui visent ce qui
                    reste difficile à l&apos;enfant. Le choix reste dans les progrès.
+  --vorlesen [aus] Lit chaque exercice, chaque pièce posée et la vérification
+                   (avec « aus » : non). Le bouton « Écouter » (F5) lit toujours.
   --sprache CODE   Parle la langue CODE (de, en, fr, nl, it ou es) au lieu de
                    celle du bureau ; tout autre code donne l&apos;allemand.
   -h, --help       Affiche cette aide.
@@ -142,12 +154,8 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
 </translation>
     </message>
     <message>
-        <source>Nach --lernende, --gezielt oder --sprache fehlt ein Wert.</source>
-        <translation>Il manque une valeur après --lernende, --gezielt ou --sprache.</translation>
-    </message>
-    <message>
-        <source>Nach --gezielt kommt „an“ oder „aus“, nicht „%1“.</source>
-        <translation>--gezielt prend « an » (activé) ou « aus » (désactivé), pas « %1 ».</translation>
+        <source>Nach --vorlesen kommt „an“, „aus“ oder nichts, nicht „%1“.</source>
+        <translation>Après --vorlesen vient « an », « aus » ou rien, pas « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -2005,6 +2013,15 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <extracomment>The window&apos;s title: %1 the caption with the level, %2 the name of the child practising.</extracomment>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>Vorlesen</source>
+        <extracomment>The button that reads the exercise aloud, for children who cannot read yet.</extracomment>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Liest die Übung vor (F5).</source>
+        <translation>Lit l&apos;exercice à voix haute (F5).</translation>
+    </message>
 </context>
 <context>
     <name>TSoGehts</name>
@@ -2118,6 +2135,57 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <source>Übungen zu „%1“</source>
         <extracomment>The heading of the exercises that practised a skill; %1 is the skill&apos;s name.</extracomment>
         <translation>Exercices pour « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>Vorlesen</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An amount as it is said: %1 the euros (&quot;4 Euro&quot;), %2 the cents as a number (&quot;37&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Die Rechnung beträgt %1. Der Kunde gibt dir %2. Gib ihm das Rückgeld.</source>
+        <extracomment>Read aloud at each new exercise: %1 the invoice, %2 the payment, as they are said.</extracomment>
+        <translation>La facture est de %1. Le client te donne %2. Rends-lui la monnaie.</translation>
+    </message>
+    <message>
+        <source>%1, jetzt %2.</source>
+        <extracomment>Read aloud when a piece is laid: %1 the piece (&quot;2 Euro&quot;), %2 the change&apos;s new total.</extracomment>
+        <translation>%1, maintenant %2.</translation>
+    </message>
+    <message>
+        <source>%1 zurück, jetzt %2.</source>
+        <extracomment>Read aloud when a piece is taken back from the change.</extracomment>
+        <translation>%1 repris, maintenant %2.</translation>
+    </message>
+    <message>
+        <source>Richtig! Das Rückgeld stimmt.</source>
+        <translation>Juste ! La monnaie est bonne.</translation>
+    </message>
+    <message>
+        <source>Das Rückgeld ist falsch: %1 zu viel.</source>
+        <translation>La monnaie n&apos;est pas bonne : %1 de trop.</translation>
+    </message>
+    <message>
+        <source>Das Rückgeld ist falsch: %1 zu wenig.</source>
+        <extracomment>%1 how much too little change was laid.</extracomment>
+        <translation>La monnaie n&apos;est pas bonne : il manque %1.</translation>
+    </message>
+    <message>
+        <source>Vorlesen geht nicht: Die Sprachausgabe (speech-dispatcher) läuft nicht.</source>
+        <extracomment>The tool tip of the button &quot;Vorlesen&quot; when no speech output runs.</extracomment>
+        <translation>Impossible de lire à voix haute : la synthèse vocale (speech-dispatcher) ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>Vorlesen geht nicht: Für diese Sprache ist keine Stimme da.</source>
+        <extracomment>The tool tip of the button &quot;Vorlesen&quot; when no voice speaks the language.</extracomment>
+        <translation>Impossible de lire à voix haute : il n&apos;y a pas de voix pour cette langue.</translation>
+    </message>
+    <message>
+        <source>Vorlesen geht nicht: Ein Teil von Tamblo fehlt (%1).</source>
+        <extracomment>The tool tip of the button &quot;Vorlesen&quot; when a part of the program is missing.</extracomment>
+        <translation>Impossible de lire à voix haute : une partie de Tamblo manque (%1).</translation>
     </message>
 </context>
 <context>

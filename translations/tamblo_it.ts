@@ -108,7 +108,15 @@
         <translation>Il nome dopo --lernende è vuoto.</translation>
     </message>
     <message>
-        <source>Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--sprache CODE]
+        <source>Nach --lernende, --gezielt oder --sprache fehlt ein Wert.</source>
+        <translation>Manca un valore dopo --lernende, --gezielt o --sprache.</translation>
+    </message>
+    <message>
+        <source>Nach --gezielt kommt „an“ oder „aus“, nicht „%1“.</source>
+        <translation>Dopo --gezielt va «an» (sì) o «aus» (no), non «%1».</translation>
+    </message>
+    <message>
+        <source>Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--vorlesen [aus]] [--sprache CODE]
 
 Tamblo: Rückgeld in Euro geben üben.
 
@@ -118,13 +126,15 @@ Optionen:
                    bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.
   --gezielt an|aus Gezieltes Üben an oder aus: Übungen, die auf das zielen, was
                    dem Kind noch schwerfällt. Die Wahl bleibt im Lernstand.
+  --vorlesen [aus] Liest jede Übung, jedes gelegte Stück und die Prüfung vor
+                   (mit „aus“: nicht). Der Knopf „Vorlesen“ (F5) liest immer vor.
   --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
                    des Desktops; jeder andere Code gibt Deutsch.
   -h, --help       Zeigt diese Hilfe.
 
 Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
 </source>
-        <translation>Uso: tamblo [--lernende NOME] [--gezielt an|aus] [--sprache CODICE]
+        <translation>Uso: tamblo [--lernende NOME] [--gezielt an|aus] [--vorlesen [aus]] [--sprache CODICE]
 
 Tamblo: impara a dare il resto in euro.
 
@@ -134,6 +144,8 @@ Opzioni:
                      collegato: così ognuno ha i suoi su un account comune.
   --gezielt an|aus   Esercizio mirato sì o no: esercizi su ciò che al bambino
                      riesce ancora difficile. La scelta resta nei progressi.
+  --vorlesen [aus]   Legge ogni esercizio, ogni pezzo posato e il controllo
+                     (con «aus»: no). Il pulsante «Ascolta» (F5) legge sempre.
   --sprache CODICE   Usa la lingua CODICE (de, en, fr, nl, it o es) invece di
                      quella del desktop; ogni altro codice dà il tedesco.
   -h, --help         Mostra questo aiuto.
@@ -142,12 +154,8 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
 </translation>
     </message>
     <message>
-        <source>Nach --lernende, --gezielt oder --sprache fehlt ein Wert.</source>
-        <translation>Manca un valore dopo --lernende, --gezielt o --sprache.</translation>
-    </message>
-    <message>
-        <source>Nach --gezielt kommt „an“ oder „aus“, nicht „%1“.</source>
-        <translation>Dopo --gezielt va «an» (sì) o «aus» (no), non «%1».</translation>
+        <source>Nach --vorlesen kommt „an“, „aus“ oder nichts, nicht „%1“.</source>
+        <translation>Dopo --vorlesen va «an», «aus» o niente, non «%1».</translation>
     </message>
 </context>
 <context>
@@ -2005,6 +2013,15 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <extracomment>The window&apos;s title: %1 the caption with the level, %2 the name of the child practising.</extracomment>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>Vorlesen</source>
+        <extracomment>The button that reads the exercise aloud, for children who cannot read yet.</extracomment>
+        <translation>Ascolta</translation>
+    </message>
+    <message>
+        <source>Liest die Übung vor (F5).</source>
+        <translation>Legge l&apos;esercizio ad alta voce (F5).</translation>
+    </message>
 </context>
 <context>
     <name>TSoGehts</name>
@@ -2118,6 +2135,57 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <source>Übungen zu „%1“</source>
         <extracomment>The heading of the exercises that practised a skill; %1 is the skill&apos;s name.</extracomment>
         <translation>Esercizi per «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Vorlesen</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An amount as it is said: %1 the euros (&quot;4 Euro&quot;), %2 the cents as a number (&quot;37&quot;).</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Die Rechnung beträgt %1. Der Kunde gibt dir %2. Gib ihm das Rückgeld.</source>
+        <extracomment>Read aloud at each new exercise: %1 the invoice, %2 the payment, as they are said.</extracomment>
+        <translation>Il conto è di %1. Il cliente ti dà %2. Dagli il resto.</translation>
+    </message>
+    <message>
+        <source>%1, jetzt %2.</source>
+        <extracomment>Read aloud when a piece is laid: %1 the piece (&quot;2 Euro&quot;), %2 the change&apos;s new total.</extracomment>
+        <translation>%1, ora %2.</translation>
+    </message>
+    <message>
+        <source>%1 zurück, jetzt %2.</source>
+        <extracomment>Read aloud when a piece is taken back from the change.</extracomment>
+        <translation>%1 tolto, ora %2.</translation>
+    </message>
+    <message>
+        <source>Richtig! Das Rückgeld stimmt.</source>
+        <translation>Giusto! Il resto è corretto.</translation>
+    </message>
+    <message>
+        <source>Das Rückgeld ist falsch: %1 zu viel.</source>
+        <translation>Il resto è sbagliato: %1 di troppo.</translation>
+    </message>
+    <message>
+        <source>Das Rückgeld ist falsch: %1 zu wenig.</source>
+        <extracomment>%1 how much too little change was laid.</extracomment>
+        <translation>Il resto è sbagliato: mancano %1.</translation>
+    </message>
+    <message>
+        <source>Vorlesen geht nicht: Die Sprachausgabe (speech-dispatcher) läuft nicht.</source>
+        <extracomment>The tool tip of the button &quot;Vorlesen&quot; when no speech output runs.</extracomment>
+        <translation>Impossibile leggere ad alta voce: la sintesi vocale (speech-dispatcher) non è attiva.</translation>
+    </message>
+    <message>
+        <source>Vorlesen geht nicht: Für diese Sprache ist keine Stimme da.</source>
+        <extracomment>The tool tip of the button &quot;Vorlesen&quot; when no voice speaks the language.</extracomment>
+        <translation>Impossibile leggere ad alta voce: non c&apos;è una voce per questa lingua.</translation>
+    </message>
+    <message>
+        <source>Vorlesen geht nicht: Ein Teil von Tamblo fehlt (%1).</source>
+        <extracomment>The tool tip of the button &quot;Vorlesen&quot; when a part of the program is missing.</extracomment>
+        <translation>Impossibile leggere ad alta voce: manca una parte di Tamblo (%1).</translation>
     </message>
 </context>
 <context>

@@ -108,7 +108,15 @@
         <translation>De naam na --lernende is leeg.</translation>
     </message>
     <message>
-        <source>Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--sprache CODE]
+        <source>Nach --lernende, --gezielt oder --sprache fehlt ein Wert.</source>
+        <translation>Na --lernende, --gezielt of --sprache ontbreekt een waarde.</translation>
+    </message>
+    <message>
+        <source>Nach --gezielt kommt „an“ oder „aus“, nicht „%1“.</source>
+        <translation>Na --gezielt komt „an” (aan) of „aus” (uit), niet „%1”.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tamblo [--lernende NAME] [--gezielt an|aus] [--vorlesen [aus]] [--sprache CODE]
 
 Tamblo: Rückgeld in Euro geben üben.
 
@@ -118,13 +126,15 @@ Optionen:
                    bekommt jedes Kind an einem gemeinsamen Konto seinen eigenen.
   --gezielt an|aus Gezieltes Üben an oder aus: Übungen, die auf das zielen, was
                    dem Kind noch schwerfällt. Die Wahl bleibt im Lernstand.
+  --vorlesen [aus] Liest jede Übung, jedes gelegte Stück und die Prüfung vor
+                   (mit „aus“: nicht). Der Knopf „Vorlesen“ (F5) liest immer vor.
   --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
                    des Desktops; jeder andere Code gibt Deutsch.
   -h, --help       Zeigt diese Hilfe.
 
 Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
 </source>
-        <translation>Gebruik: tamblo [--lernende NAAM] [--gezielt an|aus] [--sprache CODE]
+        <translation>Gebruik: tamblo [--lernende NAAM] [--gezielt an|aus] [--vorlesen [aus]] [--sprache CODE]
 
 Tamblo: oefenen met wisselgeld in euro.
 
@@ -134,6 +144,8 @@ Opties:
                    krijgt elk kind op een gedeeld account zijn eigen voortgang.
   --gezielt an|aus Gericht oefenen aan of uit: sommen die mikken op wat het
                    kind nog moeilijk vindt. De keuze blijft in de voortgang.
+  --vorlesen [aus] Leest elke som, elk gelegd stuk en de controle voor (met
+                   „aus”: niet). De knop „Voorlezen” (F5) leest altijd voor.
   --sprache CODE   Spreekt de taal CODE (de, en, fr, nl, it of es) in plaats van
                    die van het bureaublad; elke andere code geeft Duits.
   -h, --help       Toont deze help.
@@ -142,12 +154,8 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
 </translation>
     </message>
     <message>
-        <source>Nach --lernende, --gezielt oder --sprache fehlt ein Wert.</source>
-        <translation>Na --lernende, --gezielt of --sprache ontbreekt een waarde.</translation>
-    </message>
-    <message>
-        <source>Nach --gezielt kommt „an“ oder „aus“, nicht „%1“.</source>
-        <translation>Na --gezielt komt „an” (aan) of „aus” (uit), niet „%1”.</translation>
+        <source>Nach --vorlesen kommt „an“, „aus“ oder nichts, nicht „%1“.</source>
+        <translation>Na --vorlesen komt „an”, „aus” of niets, niet „%1”.</translation>
     </message>
 </context>
 <context>
@@ -2005,6 +2013,15 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <extracomment>The window&apos;s title: %1 the caption with the level, %2 the name of the child practising.</extracomment>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>Vorlesen</source>
+        <extracomment>The button that reads the exercise aloud, for children who cannot read yet.</extracomment>
+        <translation>Voorlezen</translation>
+    </message>
+    <message>
+        <source>Liest die Übung vor (F5).</source>
+        <translation>Leest de som voor (F5).</translation>
+    </message>
 </context>
 <context>
     <name>TSoGehts</name>
@@ -2118,6 +2135,57 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
         <source>Übungen zu „%1“</source>
         <extracomment>The heading of the exercises that practised a skill; %1 is the skill&apos;s name.</extracomment>
         <translation>Sommen bij „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>Vorlesen</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An amount as it is said: %1 the euros (&quot;4 Euro&quot;), %2 the cents as a number (&quot;37&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Die Rechnung beträgt %1. Der Kunde gibt dir %2. Gib ihm das Rückgeld.</source>
+        <extracomment>Read aloud at each new exercise: %1 the invoice, %2 the payment, as they are said.</extracomment>
+        <translation>De rekening is %1. De klant geeft je %2. Geef het wisselgeld terug.</translation>
+    </message>
+    <message>
+        <source>%1, jetzt %2.</source>
+        <extracomment>Read aloud when a piece is laid: %1 the piece (&quot;2 Euro&quot;), %2 the change&apos;s new total.</extracomment>
+        <translation>%1, nu %2.</translation>
+    </message>
+    <message>
+        <source>%1 zurück, jetzt %2.</source>
+        <extracomment>Read aloud when a piece is taken back from the change.</extracomment>
+        <translation>%1 terug, nu %2.</translation>
+    </message>
+    <message>
+        <source>Richtig! Das Rückgeld stimmt.</source>
+        <translation>Goed! Het wisselgeld klopt.</translation>
+    </message>
+    <message>
+        <source>Das Rückgeld ist falsch: %1 zu viel.</source>
+        <translation>Het wisselgeld klopt niet: %1 te veel.</translation>
+    </message>
+    <message>
+        <source>Das Rückgeld ist falsch: %1 zu wenig.</source>
+        <extracomment>%1 how much too little change was laid.</extracomment>
+        <translation>Het wisselgeld klopt niet: %1 te weinig.</translation>
+    </message>
+    <message>
+        <source>Vorlesen geht nicht: Die Sprachausgabe (speech-dispatcher) läuft nicht.</source>
+        <extracomment>The tool tip of the button &quot;Vorlesen&quot; when no speech output runs.</extracomment>
+        <translation>Voorlezen lukt niet: de spraakuitvoer (speech-dispatcher) draait niet.</translation>
+    </message>
+    <message>
+        <source>Vorlesen geht nicht: Für diese Sprache ist keine Stimme da.</source>
+        <extracomment>The tool tip of the button &quot;Vorlesen&quot; when no voice speaks the language.</extracomment>
+        <translation>Voorlezen lukt niet: er is geen stem voor deze taal.</translation>
+    </message>
+    <message>
+        <source>Vorlesen geht nicht: Ein Teil von Tamblo fehlt (%1).</source>
+        <extracomment>The tool tip of the button &quot;Vorlesen&quot; when a part of the program is missing.</extracomment>
+        <translation>Voorlezen lukt niet: een deel van Tamblo ontbreekt (%1).</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The trainer's command line, on the offscreen platform: the help names --gezielt, and a
-# value it does not know ends the program with status 2 and a message, before any window.
+# The trainer's command line, on the offscreen platform: the help names --gezielt and
+# --vorlesen, and a value it does not know ends the program with status 2 and a message,
+# before any window.
 set -uo pipefail
 programm="$1"
 fehler=0
@@ -22,5 +23,8 @@ pruefe unbekannter-wert 2 "Nach --gezielt kommt „an“ oder „aus“, nicht �
 pruefe ohne-wert 2 "Nach --lernende, --gezielt oder --sprache fehlt ein Wert." --gezielt
 pruefe englisch 2 "--gezielt takes “an” (on) or “aus” (off), not “ja”." \
     --sprache en --gezielt ja
-echo "$((4 - fehler)) passed, $fehler failed"
+pruefe hilfe-vorlesen 0 "--vorlesen [aus] Liest jede Übung" --help
+pruefe vorlesen-wert 2 "Nach --vorlesen kommt „an“, „aus“ oder nichts, nicht „laut“." \
+    --vorlesen=laut
+echo "$((6 - fehler)) passed, $fehler failed"
 [ "$fehler" -eq 0 ]

@@ -27,12 +27,12 @@ pruefe "Version $version" test "$(feld Version)" = "$version"
 pruefe "Section education" test "$(feld Section)" = education
 betreuer=$(sed -n 's/^TAMBLO_PAKET_BETREUER:[A-Z]*=//p' "$build/CMakeCache.txt")
 pruefe "Maintainer is the build setting ($betreuer)" test "$(feld Maintainer)" = "$betreuer"
-pruefe "Recommends xdg-utils and Qt's translations" \
-    test "$(feld Recommends)" = "xdg-utils, qt6-translations-l10n"
+pruefe "Recommends xdg-utils, Qt's translations and the voice" \
+    test "$(feld Recommends)" = "xdg-utils, qt6-translations-l10n, qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng"
 # Worked out by dpkg-shlibdeps from the libraries the program links.
 depends=$(feld Depends)
 for bibliothek in libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 libqt6printsupport6 \
-    libqt6sql6 libjpeg62-turbo libpq5 libc6; do
+    libqt6sql6 libqt6texttospeech6 libjpeg62-turbo libpq5 libc6; do
     pruefe "Depends names $bibliothek" grep -qE "(^|, )$bibliothek( |,|$)" <<<"$depends"
 done
 pruefe "Depends names the fonts of the layout" \
@@ -54,6 +54,8 @@ pruefe "record store /usr/lib/$multiarch/tamblo/tamblo-lernstandspeicher.so" \
     hat -rw-r--r-- "/usr/lib/$multiarch/tamblo/tamblo-lernstandspeicher.so"
 pruefe "a room's module /usr/lib/$multiarch/tamblo/tamblo-klassenraum.so" \
     hat -rw-r--r-- "/usr/lib/$multiarch/tamblo/tamblo-klassenraum.so"
+pruefe "the voice's module /usr/lib/$multiarch/tamblo/tamblo-vorlesen.so" \
+    hat -rw-r--r-- "/usr/lib/$multiarch/tamblo/tamblo-vorlesen.so"
 pruefe "launcher" hat -rw-r--r-- /usr/share/applications/tamblo.desktop
 pruefe "metainfo" hat -rw-r--r-- /usr/share/metainfo/de.tamblo.Tamblo.metainfo.xml
 for datei in Hilfe.rtf Hilfe.pdf tamblo.html bilder2x.rcc; do

@@ -1,0 +1,99 @@
+#include "vorleser.h"
+
+#include "datenordner.h"
+#include "modulzugang.h"
+#include "vorlesemodul.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <memory>
+
+// Lives on the reading thread: loads the module, holds the voice, says.
+class TVorleseArbeiter : public QObject {
+    Q_OBJECT
+public:
+    TVorleseArbeiter(QString sprache, QString modul)
+        : FSprache(std::move(sprache)), FModul(std::move(modul)) {}
+
+    void Pruefe() { bereit(); }
+    void Sage(const QString& satz) {
+        if (bereit())
+            FAusgabe->Sage(satz);
+    }
+
+signals:
+    void Stimme(bool da, const QString& warum, bool bildschirmleser);
+
+private:
+    bool bereit() {
+        if (FAusgabe || FAus)
+            return FAusgabe != nullptr;
+        const QString datei =
+            FModul.isEmpty() ? ProgrammModul(QString::fromLatin1(VorleseModul)) : FModul;
+        const Modulzugang machen =
+            ModulFunktion(datei, VorleseSchnittstelle, SprachausgabeFunktion);
+        const Modulzugang leser =
+            ModulFunktion(datei, VorleseSchnittstelle, BildschirmleserFunktion);
+        const bool bildschirmleser =
+            leser.Funktion && reinterpret_cast<BildschirmleserFrage>(leser.Funktion)();
+        QString warum;
+        if (const auto f = reinterpret_cast<SprachausgabeMachen>(machen.Funktion)) {
+            std::unique_ptr<Sprachausgabe> a(f());
+            if (a->Spricht(FSprache, &warum))
+                FAusgabe = std::move(a);
+        } else {
+            //: The tool tip of the button "Vorlesen" when a part of the program is missing.
+            warum = QCoreApplication::translate(
+                        "Vorlesen", "Vorlesen geht nicht: Ein Teil von Tamblo fehlt (%1).")
+                        .arg(QString::fromLatin1(VorleseModul));
+        }
+        FAus = !FAusgabe;
+        emit Stimme(FAusgabe != nullptr, warum, bildschirmleser);
+        return FAusgabe != nullptr;
+    }
+
+    QString FSprache;
+    QString FModul;
+    std::unique_ptr<Sprachausgabe> FAusgabe;
+    bool FAus = false;
+};
+
+TVorleser::TVorleser(QString sprache, QString modul, QObject* eltern)
+    : QObject(eltern), FSprache(std::move(sprache)), FModul(std::move(modul)) {}
+
+TVorleser::~TVorleser() {
+    if (!FFaden)
+        return;
+    FFaden->quit();
+    // A voice that hangs does not hold up the window's end: the thread is left to the
+    // process's end.
+    if (FFaden->wait(QDeadlineTimer(2000)))
+        delete FFaden;
+}
+
+void TVorleser::starte() {
+    if (FArbeiter)
+        return;
+    FFaden = new QThread;
+    FArbeiter = new TVorleseArbeiter(FSprache, FModul);
+    FArbeiter->moveToThread(FFaden);
+    connect(FFaden, &QThread::finished, FArbeiter, &QObject::deleteLater);
+    connect(FArbeiter, &TVorleseArbeiter::Stimme, this, &TVorleser::Stimme, Qt::QueuedConnection);
+    FFaden->setObjectName(QStringLiteral("Vorlesen"));
+    FFaden->start();
+}
+
+void TVorleser::Pruefe() {
+    starte();
+    QMetaObject::invokeMethod(FArbeiter, &TVorleseArbeiter::Pruefe, Qt::QueuedConnection);
+}
+
+void TVorleser::Sage(const QString& satz) {
+    starte();
+    QMetaObject::invokeMethod(
+        FArbeiter, [a = FArbeiter, satz] { a->Sage(satz); }, Qt::QueuedConnection);
+}
+
+#include "vorleser.moc"

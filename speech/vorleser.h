@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QThread;
+class TVorleseArbeiter;
+
+// Reading aloud for the trainer, on a thread of its own ("Vorlesen"): the module
+// tamblo-vorlesen is loaded there when the first sentence comes or Pruefe() asks, so the
+// window never waits for speech-dispatcher. A new sentence breaks off the one before, which
+// is no longer true. Without the module, speech-dispatcher or a voice for the language,
+// Stimme says so once, and sentences go nowhere.
+class TVorleser : public QObject {
+    Q_OBJECT
+public:
+    // `modul` the module's file; empty: beside the program, as installed.
+    explicit TVorleser(QString sprache, QString modul = {}, QObject* eltern = nullptr);
+    ~TVorleser() override;
+
+    // Finds out, on the thread, whether a voice is there and whether a screen reader runs.
+    void Pruefe();
+    void Sage(const QString& satz);
+
+signals:
+    // Whether sentences are said, and why not; whether a screen reader runs.
+    void Stimme(bool da, const QString& warum, bool bildschirmleser);
+
+private:
+    void starte();
+
+    QString FSprache;
+    QString FModul;
+    // Made with the worker; left behind, not waited for, when a call into speech-dispatcher
+    // still holds it at the end.
+    QThread* FFaden = nullptr;
+    TVorleseArbeiter* FArbeiter = nullptr;
+};

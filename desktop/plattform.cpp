@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
@@ -34,6 +35,8 @@ void Plattform::Setze(Plattform* plattform) {
 QPoint Plattform::GetCursorPos() {
     if (const Ersatzzeiger* ersatz = Ersatzzeiger::Aktiv())
         return ersatz->Position();
+    if (FFinger)
+        return *FFinger;
     return QCursor::pos();
 }
 
@@ -42,7 +45,42 @@ void Plattform::SetCursorPos(QPoint p) {
         ersatz->Setzen(p);
         return;
     }
+    if (FFinger) {
+        FFinger = p;
+        return;
+    }
     QCursor::setPos(p);
+}
+
+void Plattform::FingerVerfolgen() {
+    if (FVerfolgt || !qApp)
+        return;
+    FVerfolgt = true;
+    qApp->installEventFilter(this);
+}
+
+bool Plattform::eventFilter(QObject* objekt, QEvent* ereignis) {
+    switch (ereignis->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        // Seen by the application before any widget, so that the handlers read the point.
+        const auto* m = static_cast<const QMouseEvent*>(ereignis);
+        const QPointingDevice* geraet = m->pointingDevice();
+        const bool finger = geraet && (geraet->type() == QInputDevice::DeviceType::TouchScreen ||
+                                       geraet->type() == QInputDevice::DeviceType::Stylus ||
+                                       geraet->type() == QInputDevice::DeviceType::Airbrush);
+        if (finger)
+            FFinger = m->globalPosition().toPoint();
+        else if (!FEigenerKlick && geraet && geraet->type() == QInputDevice::DeviceType::Mouse &&
+                 objekt->isWidgetType())
+            FFinger.reset();
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(objekt, ereignis);
 }
 
 void Plattform::klickEinspeisen(bool druecken, QWidget* empfaenger) {
@@ -59,7 +97,10 @@ void Plattform::klickEinspeisen(bool druecken, QWidget* empfaenger) {
         const Qt::MouseButtons danach = druecken ? Qt::LeftButton : Qt::NoButton;
         QMouseEvent ereignis(druecken ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease,
                              lokal, QPointF(global), Qt::LeftButton, danach, Qt::NoModifier);
+        // The program's own click is no sign that a mouse took over from a finger.
+        FEigenerKlick = true;
         QApplication::sendEvent(ziel, &ereignis);
+        FEigenerKlick = false;
     });
 }
 

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 class QUrl;
 
@@ -32,9 +34,17 @@ public:
     static void Setze(Plattform* plattform);
 
     // The screen cursor, or the stand-in while one lives (ersatzzeiger.h);
-    // an override must honour the stand-in as well.
+    // an override must honour the stand-in as well. While a finger or a pen plays
+    // (FingerVerfolgen), the cursor is where it touched last, and setting it moves
+    // nothing on the screen: there is no pointer to send back.
     virtual QPoint GetCursorPos();
     virtual void SetCursorPos(QPoint p);
+
+    // From now on, watches the program's mouse events: one that a touch or a pen made
+    // puts the cursor at its point until the next one a mouse makes. Once is enough.
+    void FingerVerfolgen();
+    // Whether a finger or a pen played last.
+    bool FingerSpielt() const { return FFinger.has_value(); }
 
     // Press or release of the left button at the cursor, for the given
     // widget. The event is queued: it reaches the widget after the running
@@ -68,7 +78,12 @@ public:
 
 protected:
     Plattform() = default;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void klickEinspeisen(bool druecken, QWidget* empfaenger);
+
+    std::optional<QPoint> FFinger;
+    bool FVerfolgt = false;
+    bool FEigenerKlick = false;
 };

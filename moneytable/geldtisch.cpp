@@ -1,5 +1,7 @@
 #include "geldtisch.h"
 
+#include "plattform.h"
+
 #include "bild.h"
 #include "geldflaechen.h"
 #include "tablett.h"
@@ -10,6 +12,8 @@
 
 TGeldtisch::TGeldtisch(QWidget* fenster, Zufall& zufall) : QWidget(fenster) {
     setObjectName(QStringLiteral("Geldtisch"));
+    // A finger or a pen on the table plays as the mouse does, with no pointer to move.
+    Plattform::Aktuell().FingerVerfolgen();
     setGeometry(fenster ? fenster->rect() : QRect(0, 0, 726, 708));
     AlsDurchlaessig(this);
 

@@ -17,7 +17,7 @@
 TTraeger::TTraeger(QWidget* tisch, const TTablett& tablett, TGeldflaechen& flaechen, Zufall& zufall)
     : QObject(tisch), FTisch(tisch), FTablett(tablett), FFlaechen(flaechen), FZufall(zufall),
       FGeldschieber(new TBild(tisch)), FAblagePause(new TMachPause(this)),
-      FRueckkehrPause(new TMachPause(this)) {
+      FRueckkehrPause(new TMachPause(this)), FHaltePause(new TMachPause(this)) {
     setObjectName(QStringLiteral("Traeger"));
     FGeldschieber->setObjectName(QStringLiteral("Geldschieber"));
     FGeldschieber->SetAutoSize(true);
@@ -198,6 +198,7 @@ void TTraeger::Abbrechen() {
         FAblage.reset();
     }
     FVorgemerkteRuecknahmen = 0;
+    FHaltePause->Abbrechen();
     if (FZug.SchieberAktiv) {
         FGeldschieber->releaseMouse();
         FGeldschieber->hide();
@@ -248,6 +249,17 @@ void TTraeger::StueckMouseDown(TStueck* Stueck, Qt::MouseButton Button) {
         stueckGreifen(Stueck);
         // Beneath the piece the area stays as it is until the release.
         FStandbild->Aufnehmen(Stueck, FFlaechen.DeinGeld()->geometry());
+        if (Plattform::Aktuell().FingerSpielt()) {
+            FHalteStart = Plattform::Aktuell().GetCursorPos();
+            QPointer<TStueck> stueck(Stueck);
+            FHaltePause->Pause(HaltenMs, [this, stueck] {
+                if (!stueck || !FZug.StueckAktiv)
+                    return;
+                // Held: the drag begun becomes a right press.
+                FZug.StueckAktiv = false;
+                StueckMouseDown(stueck, Qt::RightButton);
+            });
+        }
     } else if (Button == Qt::RightButton) {
         FStandbild->Verwerfen();
         FZug.EntfernenAngefordert = true;
@@ -259,12 +271,19 @@ void TTraeger::StueckMouseDown(TStueck* Stueck, Qt::MouseButton Button) {
 void TTraeger::StueckMouseMove(TStueck* Stueck) {
     if (FZug.SchieberBewegt)
         return;
+    if (FHaltePause->Wartet() &&
+        (Plattform::Aktuell().GetCursorPos() - FHalteStart).manhattanLength() > HaltenSpielraum)
+        FHaltePause->Abbrechen();
     FGeldschieber->hide();
     stueckBewegen(Stueck);
 }
 
 void TTraeger::StueckMouseUp(TStueck* Stueck, Qt::MouseButton Button) {
     if (Button != Qt::LeftButton)
+        return;
+    FHaltePause->Abbrechen();
+    // Taken back by holding it: the finger's release finds nothing to lay.
+    if (!Stueck->isVisible())
         return;
     FStandbild->Verwerfen();
     FZug.StueckAktiv = false;

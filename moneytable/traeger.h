@@ -4,6 +4,7 @@
 #include "ziehzustand.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 #include <optional>
@@ -22,7 +23,9 @@ class Zufall;
 // piece is dragged again, pushed back into the area when released too high
 // or too far right, and taken back by a right press. Keys take and give back
 // through the same routines, with a stand-in for the cursor, so the pointer
-// stays put.
+// stays put. A finger plays as the mouse does: a tap lays, a drag carries, and
+// pressing and holding a laid piece takes it back as the right button does; the
+// platform keeps the cursor where the finger is and moves no pointer back.
 //
 // It keeps the drag's state and changes the learner's total through the
 // areas. Each wait of its own is a pause step: a dropped piece is shown a
@@ -70,6 +73,11 @@ public:
     // Ends a take under way and a piece being made, and lets go of a dragged piece.
     void Abbrechen();
 
+    // How long a finger holds a laid piece to take it back, and how far it may wander
+    // meanwhile (client pixels).
+    static constexpr int HaltenMs = 600;
+    static constexpr int HaltenSpielraum = 12;
+
     // The mouse handlers of the tray pictures, the proxy and the learner's pieces.
     void TablettMouseDown(int index, Qt::MouseButton Button);
     void GeldschieberMouseDown(QObject* Sender, Qt::MouseButton Button);
@@ -115,6 +123,9 @@ private:
 
     TMachPause* FAblagePause;
     TMachPause* FRueckkehrPause;
+    // A finger held on a laid piece: when it still holds, the piece goes back.
+    TMachPause* FHaltePause;
+    QPoint FHalteStart;
     std::optional<Ablage> FAblage;
     int FVorgemerkteRuecknahmen = 0;
 };

@@ -24,6 +24,10 @@ void TMainForm::PruefenBtnClick(QObject*) {
                                                  FUebungsuhr.isValid() ? FUebungsuhr.elapsed() : 0);
     if (schritt.Zeigen == Pruefschritt::Dialog::Keiner)
         return;
+    // Read aloud as the change lay when it was checked, once its dialog shows.
+    const Uebungszustand& u = FSitzung.Uebung();
+    const std::string urteil = UrteilVorlesen(
+        AufCent(Tisch->Rueckgeld()) - (AufCent(u.KundeGibtBetrag) - AufCent(u.Rechnungsbetrag)));
     // What "So geht's" offered was for the exercise before.
     SoGehts->Anbieten(false);
     SoGehts->ZeileWeg();
@@ -32,15 +36,14 @@ void TMainForm::PruefenBtnClick(QObject*) {
     // the record holds what went before it.
     if (schritt.Aufzeichnen)
         aufzeichnen(*schritt.Aufzeichnen);
-    nachDemSchreiben(
-        [this, schritt](const QString& meldung) { pruefdialogZeigen(schritt, meldung); });
+    nachDemSchreiben([this, schritt, urteil](const QString& meldung) {
+        pruefdialogZeigen(schritt, meldung);
+        vorlesen(urteil);
+    });
 }
 
 void TMainForm::pruefdialogZeigen(const Pruefschritt& schritt, const QString& meldung) {
     const QString text = QString::fromStdString(schritt.Text);
-    const Uebungszustand& u = FSitzung.Uebung();
-    vorlesen(UrteilVorlesen(AufCent(Tisch->Rueckgeld()) -
-                            (AufCent(u.KundeGibtBetrag) - AufCent(u.Rechnungsbetrag))));
     if (schritt.Zeigen == Pruefschritt::Dialog::Warnung) {
         QMessageBox* box = WarnungZeigen(this, tr("Warnung"), text);
         connect(box, &QDialog::finished, this, [this, meldung] { beantwortet(true, meldung); });

@@ -11,16 +11,54 @@
 #include "vorlesen.h"
 #include "vorleser.h"
 
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStyle>
+
+namespace {
+
+// A loudspeaker with two sound waves, drawn in `farbe` at 1:1 and for dense screens: the
+// style's own icons would bring the icon themes' machinery in at start.
+QIcon lautsprecher(const QColor& farbe) {
+    QIcon symbol;
+    for (const int faktor : {1, 2}) {
+        QPixmap bild(20 * faktor, 20 * faktor);
+        bild.setDevicePixelRatio(faktor);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(farbe);
+        QPainterPath koerper;
+        koerper.moveTo(2, 7);
+        koerper.lineTo(6, 7);
+        koerper.lineTo(11, 3);
+        koerper.lineTo(11, 17);
+        koerper.lineTo(6, 13);
+        koerper.lineTo(2, 13);
+        koerper.closeSubpath();
+        p.drawPath(koerper);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(farbe, 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(8, 6, 6, 8), -50 * 16, 100 * 16);
+        p.drawArc(QRectF(7, 3, 10, 14), -55 * 16, 110 * 16);
+        p.end();
+        symbol.addPixmap(bild);
+    }
+    return symbol;
+}
+
+} // namespace
 
 void TMainForm::vorlesenVerdrahten() {
     //: The button that reads the exercise aloud, for children who cannot read yet.
     VorlesenBtn = new QPushButton(tr("Vorlesen"), this);
     VorlesenBtn->setObjectName(QStringLiteral("VorlesenBtn"));
     VorlesenBtn->setFont(Schrift(13, true));
-    VorlesenBtn->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+    VorlesenBtn->setIcon(lautsprecher(VorlesenBtn->palette().color(QPalette::ButtonText)));
+    VorlesenBtn->setIconSize(QSize(20, 20));
     // In the free space between the two amounts; none of the form's controls moves.
     VorlesenBtn->setGeometry(283, 66, 150, 33);
     VorlesenBtn->setAccessibleName(tr("Vorlesen"));

@@ -33,6 +33,9 @@ struct Koennen {
     // the learner's exercise at which the skill is due again (0: at once).
     int Abstand = 0;
     long long Faellig = 0;
+    // Whether the learner answered in the skill at all: before that, the estimate is only
+    // its start.
+    bool Geuebt() const { return Richtig + Falsch > 0; }
     friend bool operator==(const Koennen&, const Koennen&) = default;
 };
 

@@ -2,20 +2,22 @@
 
 #include "sprache.h"
 
-std::string Sprechname(const Nennwert& n) {
-    // The code is the number followed by C (cent) or E (euro).
-    std::string code = n.Code;
-    const char einheit = code.back();
-    code.pop_back();
+std::string EuroSprechname(long long euro) {
     // One has texts of its own: other languages say "1 centime" but "2 centimes".
-    if (code == "1")
-        return einheit == 'C' ? Uebersetze("Sprechnamen", "1 Cent")
-                              : Uebersetze("Sprechnamen", "1 Euro");
-    if (einheit == 'C')
-        return Einsetzen(Uebersetze("Sprechnamen", "%1 Cent"), {code});
-    return Einsetzen(n.IstSchein ? Uebersetze("Sprechnamen", "Schein %1 Euro")
-                                 : Uebersetze("Sprechnamen", "%1 Euro"),
-                     {code});
+    return euro == 1 ? Uebersetze("Sprechnamen", "1 Euro")
+                     : Einsetzen(Uebersetze("Sprechnamen", "%1 Euro"), {std::to_string(euro)});
+}
+
+std::string CentSprechname(long long cent) {
+    return cent == 1 ? Uebersetze("Sprechnamen", "1 Cent")
+                     : Einsetzen(Uebersetze("Sprechnamen", "%1 Cent"), {std::to_string(cent)});
+}
+
+std::string Sprechname(const Nennwert& n) {
+    if (n.IstSchein)
+        return Einsetzen(Uebersetze("Sprechnamen", "Schein %1 Euro"),
+                         {std::to_string(n.Cent / 100)});
+    return n.Cent < 100 ? CentSprechname(n.Cent) : EuroSprechname(n.Cent / 100);
 }
 
 std::string StueckSprechname(const std::string& stueckName) {

@@ -4,29 +4,15 @@
 #include "sprache.h"
 #include "sprechnamen.h"
 
-namespace {
-
-std::string euro(long long e) {
-    return e == 1 ? Uebersetze("Sprechnamen", "1 Euro")
-                  : Einsetzen(Uebersetze("Sprechnamen", "%1 Euro"), {std::to_string(e)});
-}
-
-std::string cent(long long c) {
-    return c == 1 ? Uebersetze("Sprechnamen", "1 Cent")
-                  : Einsetzen(Uebersetze("Sprechnamen", "%1 Cent"), {std::to_string(c)});
-}
-
-} // namespace
-
 std::string GesprochenerBetrag(long long betrag) {
     const long long b = betrag < 0 ? -betrag : betrag;
     const long long e = b / 100, c = b % 100;
     if (c == 0)
-        return euro(e);
+        return EuroSprechname(e);
     if (e == 0)
-        return cent(c);
+        return CentSprechname(c);
     //: An amount as it is said: %1 the euros ("4 Euro"), %2 the cents as a number ("37").
-    return Einsetzen(Uebersetze("Vorlesen", "%1 %2"), {euro(e), std::to_string(c)});
+    return Einsetzen(Uebersetze("Vorlesen", "%1 %2"), {EuroSprechname(e), std::to_string(c)});
 }
 
 std::string AufgabeVorlesen(long long rechnungCent, long long zahlungCent) {

@@ -21,7 +21,7 @@ enum Spalte { SpalteName, SpalteBalken, SpalteStand, SpalteAntworten, AnzahlSpal
 } // namespace
 
 QString SchaetzungText(const Koennen& k) {
-    if (k.Richtig + k.Falsch == 0)
+    if (!k.Geuebt())
         return QCoreApplication::translate("TWasSitzt", "noch nicht geübt");
     return QCoreApplication::translate("TWasSitzt", "%1 %").arg(qRound(k.Wahrscheinlichkeit * 100));
 }
@@ -55,7 +55,7 @@ public:
     QVariant data(const QModelIndex& i, int rolle) const override {
         const Faehigkeit f = AlleFaehigkeiten[static_cast<std::size_t>(i.row())];
         const Koennen& k = FKoennen[f];
-        const bool gesehen = k.Richtig + k.Falsch > 0;
+        const bool gesehen = k.Geuebt();
         // The bar: none for a skill never answered, whose estimate is only the start.
         if (rolle == Qt::UserRole)
             return gesehen ? k.Wahrscheinlichkeit : 0.0;

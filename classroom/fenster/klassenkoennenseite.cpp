@@ -148,12 +148,11 @@ void TKlassenKoennen::zeige(const Antwort& a) {
             QStandardItem* sitzt = zelle(tr("%1 von %2").arg(s.Sitzt).arg(kinder.size()));
             for (std::size_t i : s.Noch) {
                 const Koennen& k = kinder[i].Stand[s.Art];
-                const bool geuebt = k.Richtig + k.Falsch > 0;
                 schritt->appendRow(QList<QStandardItem*>{
                     zelle(kinder[i].Kind.Name),
                     zelle(QString()),
                     zelle(SchaetzungText(k)),
-                    zelle(geuebt ? AntwortenText(k) : QString()),
+                    zelle(k.Geuebt() ? AntwortenText(k) : QString()),
                 });
             }
             oben->appendRow(

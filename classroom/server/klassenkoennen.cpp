@@ -34,10 +34,7 @@ std::vector<Klassenschwaeche> Schwaechen(const std::vector<Kindkoennen>& kinder)
             else
                 s.Noch.push_back(i);
         }
-        const auto geuebt = [&](std::size_t i) {
-            const Koennen& k = kinder[i].Stand[f];
-            return k.Richtig + k.Falsch > 0;
-        };
+        const auto geuebt = [&](std::size_t i) { return kinder[i].Stand[f].Geuebt(); };
         std::stable_sort(s.Noch.begin(), s.Noch.end(), [&](std::size_t a, std::size_t b) {
             if (geuebt(a) != geuebt(b))
                 return geuebt(a);
@@ -48,10 +45,8 @@ std::vector<Klassenschwaeche> Schwaechen(const std::vector<Kindkoennen>& kinder)
     // First the skills the children practise and miss; a skill nobody has met yet (one the
     // level does not ask) comes after them however many it counts.
     const auto geuebteOhne = [&](const Klassenschwaeche& s) {
-        return std::count_if(s.Noch.begin(), s.Noch.end(), [&](std::size_t i) {
-            const Koennen& k = kinder[i].Stand[s.Art];
-            return k.Richtig + k.Falsch > 0;
-        });
+        return std::count_if(s.Noch.begin(), s.Noch.end(),
+                             [&](std::size_t i) { return kinder[i].Stand[s.Art].Geuebt(); });
     };
     std::stable_sort(alle.begin(), alle.end(),
                      [&](const Klassenschwaeche& a, const Klassenschwaeche& b) {

@@ -17,7 +17,6 @@ public:
     TVorleseArbeiter(QString sprache, QString modul)
         : FSprache(std::move(sprache)), FModul(std::move(modul)) {}
 
-    void Pruefe() { bereit(); }
     void Sage(const QString& satz) {
         if (bereit())
             FAusgabe->Sage(satz);
@@ -83,11 +82,6 @@ void TVorleser::starte() {
     connect(FArbeiter, &TVorleseArbeiter::Stimme, this, &TVorleser::Stimme, Qt::QueuedConnection);
     FFaden->setObjectName(QStringLiteral("Vorlesen"));
     FFaden->start();
-}
-
-void TVorleser::Pruefe() {
-    starte();
-    QMetaObject::invokeMethod(FArbeiter, &TVorleseArbeiter::Pruefe, Qt::QueuedConnection);
 }
 
 void TVorleser::Sage(const QString& satz) {

@@ -7,7 +7,7 @@ class QThread;
 class TVorleseArbeiter;
 
 // Reading aloud for the trainer, on a thread of its own ("Vorlesen"): the module
-// tamblo-vorlesen is loaded there when the first sentence comes or Pruefe() asks, so the
+// tamblo-vorlesen is loaded there when the first sentence comes, so the
 // window never waits for speech-dispatcher. A new sentence breaks off the one before, which
 // is no longer true. Without the module, speech-dispatcher or a voice for the language,
 // Stimme says so once, and sentences go nowhere.
@@ -18,8 +18,6 @@ public:
     explicit TVorleser(QString sprache, QString modul = {}, QObject* eltern = nullptr);
     ~TVorleser() override;
 
-    // Finds out, on the thread, whether a voice is there and whether a screen reader runs.
-    void Pruefe();
     void Sage(const QString& satz);
 
 signals:

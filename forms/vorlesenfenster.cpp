@@ -80,7 +80,7 @@ void TMainForm::vorlesenVerdrahten() {
 TVorleser* TMainForm::vorleser() {
     if (!FVorleser) {
         FVorleser = new TVorleser(AktuelleSprache(), FVorleseModul, this);
-        connect(FVorleser, &TVorleser::Stimme, this, [this](bool da, const QString& warum, bool) {
+        connect(FVorleser, &TVorleser::Stimme, this, [this](bool da, const QString& warum) {
             VorlesenBtn->setEnabled(da);
             if (!da)
                 VorlesenBtn->setToolTip(warum);

@@ -2,10 +2,6 @@
 #include "vorlesemodul.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
-#include <QDBusVariant>
 #include <QLocale>
 #include <QTextToSpeech>
 
@@ -56,17 +52,4 @@ extern "C" Q_DECL_EXPORT const char* tamblo_modul_schnittstelle() {
 
 extern "C" Q_DECL_EXPORT Sprachausgabe* tamblo_sprachausgabe_machen() {
     return new TSprachausgabe;
-}
-
-extern "C" Q_DECL_EXPORT bool tamblo_bildschirmleser_an() {
-    // The accessibility bus's own status, on the session bus.
-    QDBusInterface status(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                          QStringLiteral("org.freedesktop.DBus.Properties"),
-                          QDBusConnection::sessionBus());
-    if (!status.isValid())
-        return false;
-    const QDBusReply<QDBusVariant> an =
-        status.call(QStringLiteral("Get"), QStringLiteral("org.a11y.Status"),
-                    QStringLiteral("ScreenReaderEnabled"));
-    return an.isValid() && an.value().variant().toBool();
 }

@@ -3,7 +3,7 @@
 #include <QString>
 
 // What the trainer asks of its module tamblo-vorlesen: a voice through Qt TextToSpeech and
-// speech-dispatcher, and whether a screen reader runs. The trainer loads the module on the
+// speech-dispatcher. The trainer loads the module on the
 // thread that reads aloud, never the window's, on first use: a start pays nothing for it, and
 // waiting for speech-dispatcher to come up holds up nothing. This header is all the two share.
 
@@ -20,9 +20,6 @@ public:
 
 using SprachausgabeMachen = Sprachausgabe* (*)();
 inline constexpr const char* SprachausgabeFunktion = "tamblo_sprachausgabe_machen";
-// Whether the desktop's accessibility bus says a screen reader runs (ScreenReaderEnabled).
-using BildschirmleserFrage = bool (*)();
-inline constexpr const char* BildschirmleserFunktion = "tamblo_bildschirmleser_an";
 inline constexpr const char* VorleseModul = "tamblo-vorlesen";
 // The module answers it; changes with this header.
 inline constexpr const char* VorleseSchnittstelle = "de.tamblo.Vorlesen/1";

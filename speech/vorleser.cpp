@@ -23,7 +23,7 @@ public:
     }
 
 signals:
-    void Stimme(bool da, const QString& warum, bool bildschirmleser);
+    void Stimme(bool da, const QString& warum);
 
 private:
     bool bereit() {
@@ -33,10 +33,6 @@ private:
             FModul.isEmpty() ? ProgrammModul(QString::fromLatin1(VorleseModul)) : FModul;
         const Modulzugang machen =
             ModulFunktion(datei, VorleseSchnittstelle, SprachausgabeFunktion);
-        const Modulzugang leser =
-            ModulFunktion(datei, VorleseSchnittstelle, BildschirmleserFunktion);
-        const bool bildschirmleser =
-            leser.Funktion && reinterpret_cast<BildschirmleserFrage>(leser.Funktion)();
         QString warum;
         if (const auto f = reinterpret_cast<SprachausgabeMachen>(machen.Funktion)) {
             std::unique_ptr<Sprachausgabe> a(f());
@@ -49,7 +45,7 @@ private:
                         .arg(QString::fromLatin1(VorleseModul));
         }
         FAus = !FAusgabe;
-        emit Stimme(FAusgabe != nullptr, warum, bildschirmleser);
+        emit Stimme(FAusgabe != nullptr, warum);
         return FAusgabe != nullptr;
     }
 

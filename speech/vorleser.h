@@ -21,8 +21,8 @@ public:
     void Sage(const QString& satz);
 
 signals:
-    // Whether sentences are said, and why not; whether a screen reader runs.
-    void Stimme(bool da, const QString& warum, bool bildschirmleser);
+    // Whether sentences are said, and why not.
+    void Stimme(bool da, const QString& warum);
 
 private:
     void starte();

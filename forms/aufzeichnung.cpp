@@ -46,11 +46,13 @@ public:
     }
 
     // One job for the record, done in the order handed over: an exercise to store, the
-    // learner's choice of aimed drawing to keep, or the learner's aimed practice to read.
+    // learner's choice of aimed drawing or of reading aloud to keep, or the learner's aimed
+    // practice to read.
     struct Auftrag {
         QString Lernender;
         std::optional<Uebungseintrag> Uebung;
         std::optional<bool> Gezielt;
+        std::optional<bool> Vorlesen;
         std::function<void(std::optional<Lernziel>)> Antwort; // called on this thread
     };
 
@@ -114,6 +116,8 @@ private:
                 // are tried once: a busy file answers nothing, and play goes on as it was.
                 if (a.Gezielt && bereit())
                     FSchreiber->SetzeGezielt(a.Lernender, *a.Gezielt);
+                if (a.Vorlesen && bereit())
+                    FSchreiber->SetzeVorlesen(a.Lernender, *a.Vorlesen);
                 if (a.Antwort)
                     a.Antwort(bereit() ? FSchreiber->LiesLernziel(a.Lernender) : std::nullopt);
                 FWarten.pop_front();
@@ -214,11 +218,15 @@ TAufzeichnung::~TAufzeichnung() {
 void TAufzeichnung::Speichere(Uebungseintrag eintrag) {
     eintrag.Lernender = FLernender;
     ++FUebergeben;
-    geben(FStube, {FLernender, std::move(eintrag), std::nullopt, nullptr});
+    geben(FStube, {FLernender, std::move(eintrag), std::nullopt, std::nullopt, nullptr});
 }
 
 void TAufzeichnung::SetzeGezielt(bool an) {
-    geben(FStube, {FLernender, std::nullopt, an, nullptr});
+    geben(FStube, {FLernender, std::nullopt, an, std::nullopt, nullptr});
+}
+
+void TAufzeichnung::SetzeVorlesen(bool an) {
+    geben(FStube, {FLernender, std::nullopt, std::nullopt, an, nullptr});
 }
 
 void TAufzeichnung::LiesLernziel(std::function<void(const std::optional<Lernziel>&)> antwort) {
@@ -235,7 +243,7 @@ void TAufzeichnung::LiesLernziel(std::function<void(const std::optional<Lernziel
             },
             Qt::QueuedConnection);
     };
-    geben(FStube, {FLernender, std::nullopt, std::nullopt, std::move(zurueck)});
+    geben(FStube, {FLernender, std::nullopt, std::nullopt, std::nullopt, std::move(zurueck)});
 }
 
 void TAufzeichnung::Danach(std::function<void(const QString& meldung)> danach) {

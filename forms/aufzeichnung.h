@@ -40,6 +40,8 @@ public:
     // Keeps the learner's choice of aimed drawing in the record, after what was handed
     // over before.
     void SetzeGezielt(bool an);
+    // The same for the choice of reading aloud by itself.
+    void SetzeVorlesen(bool an);
     // Reads the learner's aimed practice once what was handed over before is stored;
     // `antwort` runs on this thread, with nothing when the record cannot be read now.
     // Loads the store as storing does.

@@ -210,7 +210,8 @@ void TMainForm::verdrahten() {
     setTabOrder(BeendenBtn, StatistikMemo);
     // What was added to the form comes after its own controls.
     setTabOrder(StatistikMemo, VorlesenBtn);
-    setTabOrder(VorlesenBtn, HilfeText);
+    setTabOrder(VorlesenBtn, VorlesenWahl);
+    setTabOrder(VorlesenWahl, HilfeText);
     // The last stop of the tab order: Shift+Tab on "Dem Schuldner geben" reaches it.
     setTabOrder(HilfeText, Tisch->Tablettwahl());
 

@@ -13,6 +13,7 @@
 
 struct Klassenraum;
 
+class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
@@ -67,6 +68,8 @@ public:
     QPushButton* HilfeBtn;
     // Reads the exercise aloud (F5), beside the amounts.
     QPushButton* VorlesenBtn;
+    // "Alles vorlesen": each exercise, piece and verdict read by itself.
+    QCheckBox* VorlesenWahl;
     // The help text beside the table in the maximized window.
     QTextEdit* HilfeText;
     // Ticks every second; lays out the customer's payment once one is due.
@@ -119,8 +122,10 @@ public:
     // in the record with the first check. Without it, the record's choice holds from the
     // first check on (off until then).
     void GezieltVorgeben(bool an);
-    // Reading aloud on or off, as --vorlesen says; `modul` the speech module's file for
-    // tests (empty: beside the program).
+    // Reading aloud by itself on or off, as --vorlesen says: at once, and kept in the record
+    // with the first check. Without it the learner's choice in the record holds, read with the
+    // first exercise; where nobody chose, it is on unless a screen reader runs. `modul` the
+    // speech module's file for tests (empty: beside the program).
     void VorlesenVorgeben(bool an);
     void SetzeVorleseModul(const QString& modul) { FVorleseModul = modul; }
     // Whose exercises these are: the name follows the level's caption in the title
@@ -146,11 +151,17 @@ private:
     void ansagenVerdrahten();
     void soGehtsVerdrahten();
     void vorlesenVerdrahten();
-    // Reads `satz` aloud when reading aloud is on.
+    // Reads `satz` aloud when reading aloud by itself is on.
     void vorlesen(const std::string& satz);
-    // The exercise on the table, read aloud whether reading is on or not.
+    // The exercise on the table, read aloud whether reading by itself is on or not.
     void aufgabeVorlesen();
+    std::string aufgabeSatz() const;
     TVorleser* vorleser();
+    // Whether the learner's choice is known; asks the record for it the first time, and
+    // reads the exercise when the answer says so.
+    bool vorleseWahlBekannt();
+    void vorleseWahlZeigen();
+    void vorleseWahlGeaendert(bool an);
     // The exercise answered before back on the table, for "So geht's" to show.
     void soGehtsBeginnen();
     void zugaenglichMachen();
@@ -184,7 +195,13 @@ private:
     std::unique_ptr<TAufzeichnung> FAufzeichnung;
     QString FNameImTitel;
     std::optional<bool> FGezieltVorgabe;
-    bool FVorlesen = false;
+    // Reading aloud by itself as chosen (command line, record, the window); nullopt: nobody
+    // chose, and it is on unless a screen reader runs.
+    std::optional<bool> FVorlesenGewaehlt;
+    enum class Wahlstand { Offen, Gefragt, Bekannt } FVorleseWahl = Wahlstand::Offen;
+    // The command line's choice, to be kept in the record.
+    bool FVorlesenBehalten = false;
+    bool FBildschirmleser = false;
     QString FVorleseModul;
     TVorleser* FVorleser = nullptr;
     // Since the exercise's amounts showed.

@@ -105,6 +105,8 @@ void TMainForm::lernzielAbfragen(std::size_t bisher) {
         return;
     if (FGezieltVorgabe)
         FAufzeichnung->SetzeGezielt(*std::exchange(FGezieltVorgabe, std::nullopt));
+    if (std::exchange(FVorlesenBehalten, false) && FVorlesenGewaehlt)
+        FAufzeichnung->SetzeVorlesen(*FVorlesenGewaehlt);
     // The record's estimate holds the exercises handed over so far; those after it are
     // counted into it again.
     FAufzeichnung->LiesLernziel([this, bisher](const std::optional<Lernziel>& ziel) {

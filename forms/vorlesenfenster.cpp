@@ -1,7 +1,8 @@
 // Reading aloud in the main window: the button "Vorlesen" beside the amounts (and F5) reads
-// the exercise on the table; with reading aloud on, each new exercise, each piece laid or
+// the exercise on the table; with "Alles vorlesen" on, each new exercise, each piece laid or
 // taken back with the new total, the check's verdict and the steps of "So geht's" are read
 // too. The voice lives on a thread of its own (vorleser.h), made on first use.
+#include "aufzeichnung.h"
 #include "betrag.h"
 #include "geldtisch.h"
 #include "mainform.h"
@@ -11,6 +12,7 @@
 #include "vorlesen.h"
 #include "vorleser.h"
 
+#include <QCheckBox>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
@@ -68,10 +70,19 @@ void TMainForm::vorlesenVerdrahten() {
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, [this] { aufgabeVorlesen(); });
 
-    connect(Tisch, &TGeldtisch::ZahlungGelegt, this, [this] {
-        if (FVorlesen)
-            aufgabeVorlesen();
-    });
+    //: Reads each exercise, each piece laid and the verdict aloud by itself.
+    VorlesenWahl = new QCheckBox(tr("Alles vorlesen"), this);
+    VorlesenWahl->setObjectName(QStringLiteral("VorlesenWahl"));
+    VorlesenWahl->setFont(Schrift(10, false));
+    // Under the button, above the line over the money.
+    VorlesenWahl->setGeometry(290, 101, 143, 22);
+    VorlesenWahl->setAccessibleDescription(
+        tr("Liest jede Übung, jedes gelegte Stück und das Ergebnis von selbst vor."));
+    VorlesenWahl->setToolTip(VorlesenWahl->accessibleDescription());
+    vorleseWahlZeigen();
+    connect(VorlesenWahl, &QCheckBox::toggled, this, [this](bool an) { vorleseWahlGeaendert(an); });
+
+    connect(Tisch, &TGeldtisch::ZahlungGelegt, this, [this] { vorlesen(aufgabeSatz()); });
     connect(SoGehts, &TSoGehts::Gesagt, this, [this](const QString&, const QString& gesprochen) {
         vorlesen(gesprochen.toStdString());
     });
@@ -82,24 +93,75 @@ TVorleser* TMainForm::vorleser() {
         FVorleser = new TVorleser(AktuelleSprache(), FVorleseModul, this);
         connect(FVorleser, &TVorleser::Stimme, this, [this](bool da, const QString& warum) {
             VorlesenBtn->setEnabled(da);
-            if (!da)
+            VorlesenWahl->setEnabled(da);
+            if (!da) {
                 VorlesenBtn->setToolTip(warum);
+                VorlesenWahl->setToolTip(warum);
+            }
+        });
+        connect(FVorleser, &TVorleser::Bildschirmleser, this, [this](bool laeuft) {
+            FBildschirmleser = laeuft;
+            vorleseWahlZeigen();
         });
     }
     return FVorleser;
 }
 
 void TMainForm::VorlesenVorgeben(bool an) {
-    FVorlesen = an;
+    FVorlesenGewaehlt = an;
+    FVorleseWahl = Wahlstand::Bekannt;
+    FVorlesenBehalten = true;
+    vorleseWahlZeigen();
+}
+
+bool TMainForm::vorleseWahlBekannt() {
+    // Without a record (yet) nobody chose.
+    if (FVorleseWahl == Wahlstand::Bekannt || !FAufzeichnung)
+        return true;
+    if (FVorleseWahl == Wahlstand::Gefragt)
+        return false;
+    FVorleseWahl = Wahlstand::Gefragt;
+    FAufzeichnung->LiesLernziel([this](const std::optional<Lernziel>& ziel) {
+        // Chosen in the window meanwhile: that choice stands.
+        if (FVorleseWahl != Wahlstand::Gefragt)
+            return;
+        FVorleseWahl = Wahlstand::Bekannt;
+        if (ziel)
+            FVorlesenGewaehlt = ziel->Vorlesen;
+        vorleseWahlZeigen();
+        vorlesen(aufgabeSatz());
+    });
+    return false;
+}
+
+void TMainForm::vorleseWahlZeigen() {
+    const QSignalBlocker still(VorlesenWahl);
+    VorlesenWahl->setChecked(FVorlesenGewaehlt.value_or(!FBildschirmleser));
+}
+
+void TMainForm::vorleseWahlGeaendert(bool an) {
+    FVorlesenGewaehlt = an;
+    FVorleseWahl = Wahlstand::Bekannt;
+    FVorlesenBehalten = false;
+    if (FAufzeichnung)
+        FAufzeichnung->SetzeVorlesen(an);
+    if (an)
+        aufgabeVorlesen();
 }
 
 void TMainForm::vorlesen(const std::string& satz) {
-    if (FVorlesen && !satz.empty())
-        vorleser()->Sage(QString::fromStdString(satz));
+    if (satz.empty() || !vorleseWahlBekannt() || FVorlesenGewaehlt == false)
+        return;
+    vorleser()->Sage(QString::fromStdString(satz), FVorlesenGewaehlt
+                                                       ? TVorleser::Anlass::Ausdruecklich
+                                                       : TVorleser::Anlass::VonSelbst);
+}
+
+std::string TMainForm::aufgabeSatz() const {
+    const Uebungszustand& u = FSitzung.Uebung();
+    return AufgabeVorlesen(AufCent(u.Rechnungsbetrag), AufCent(u.KundeGibtBetrag));
 }
 
 void TMainForm::aufgabeVorlesen() {
-    const Uebungszustand& u = FSitzung.Uebung();
-    vorleser()->Sage(QString::fromStdString(
-        AufgabeVorlesen(AufCent(u.Rechnungsbetrag), AufCent(u.KundeGibtBetrag))));
+    vorleser()->Sage(QString::fromStdString(aufgabeSatz()), TVorleser::Anlass::Ausdruecklich);
 }

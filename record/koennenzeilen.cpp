@@ -7,13 +7,13 @@
 #include <map>
 
 TKoennenZeilen::TKoennenZeilen(const QSqlDatabase& db)
-    : FDb(db), FKennung(db), FKoennen(db), FKopf(db), FZeile(db), FZaehlt(db), FNeu(db), FWahl(db),
-      FKlassenwahl(db) {
+    : FDb(db), FKennung(db), FKoennen(db), FKopf(db), FZeile(db), FZaehlt(db), FNeu(db),
+      FWahlGezielt(db), FWahlVorlesen(db), FKlassenwahl(db) {
     const std::pair<QSqlQuery*, const char*> anweisungen[] = {
         {&FKennung, "SELECT id FROM lernende WHERE name = ?"},
         {&FKoennen, "SELECT faehigkeit, schaetzung, richtig, falsch, abstand, faellig FROM "
                     "koennen WHERE lernende_id = ?"},
-        {&FKopf, "SELECT gezaehlt, gezielt FROM lernende WHERE id = ?"},
+        {&FKopf, "SELECT gezaehlt, gezielt, vorlesen FROM lernende WHERE id = ?"},
         {&FZeile, "INSERT INTO koennen (lernende_id, faehigkeit, schaetzung, richtig, falsch, "
                   "abstand, faellig) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (lernende_id, "
                   "faehigkeit) DO UPDATE SET schaetzung = excluded.schaetzung, richtig = "
@@ -21,7 +21,8 @@ TKoennenZeilen::TKoennenZeilen(const QSqlDatabase& db)
                   "faellig = excluded.faellig"},
         {&FZaehlt, "UPDATE lernende SET gezaehlt = ? WHERE id = ?"},
         {&FNeu, "INSERT INTO lernende (name) VALUES (?) ON CONFLICT DO NOTHING"},
-        {&FWahl, "UPDATE lernende SET gezielt = ? WHERE name = ?"},
+        {&FWahlGezielt, "UPDATE lernende SET gezielt = ? WHERE name = ?"},
+        {&FWahlVorlesen, "UPDATE lernende SET vorlesen = ? WHERE name = ?"},
         // On if the teacher chose it for any class of the room with the learner on its list.
         {&FKlassenwahl, "SELECT max(w.gezielt) FROM klassenliste l JOIN klassenwahl w ON "
                         "w.klasse = l.klasse WHERE l.name = ?"},
@@ -58,6 +59,8 @@ std::optional<Lernziel> TKoennenZeilen::Lies(qint64 lernender) {
         z.Koennen.Uebungen = FKopf.value(0).toLongLong();
         if (!FKopf.value(1).isNull())
             z.Gezielt = FKopf.value(1).toInt() != 0;
+        if (!FKopf.value(2).isNull())
+            z.Vorlesen = FKopf.value(2).toInt() != 0;
     }
     FKopf.finish();
     FKoennen.bindValue(0, lernender);
@@ -116,13 +119,14 @@ bool TKoennenZeilen::Schreibe(qint64 lernender, const Koennensstand& stand) {
     return fuehreAus(FZaehlt);
 }
 
-bool TKoennenZeilen::SetzeGezielt(const QString& name, std::optional<bool> gezielt) {
+bool TKoennenZeilen::Setze(const QString& name, Wahl wahl, std::optional<bool> an) {
     FNeu.bindValue(0, name);
     if (!fuehreAus(FNeu))
         return false;
-    FWahl.bindValue(0, gezielt ? QVariant(*gezielt ? 1 : 0) : QVariant(QMetaType::fromType<int>()));
-    FWahl.bindValue(1, name);
-    return fuehreAus(FWahl);
+    QSqlQuery& q = wahl == Wahl::Gezielt ? FWahlGezielt : FWahlVorlesen;
+    q.bindValue(0, an ? QVariant(*an ? 1 : 0) : QVariant(QMetaType::fromType<int>()));
+    q.bindValue(1, name);
+    return fuehreAus(q);
 }
 
 bool TKoennenZeilen::AllesNachrechnen() {

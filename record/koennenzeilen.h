@@ -28,8 +28,10 @@ public:
     // machine (table klassenwahl), if there is one.
     std::optional<Lernziel> Lies(const QString& name);
     bool Schreibe(qint64 lernender, const Koennensstand& stand);
-    // The choice of aimed drawing; nullopt: nobody chose. Adds the learner when new.
-    bool SetzeGezielt(const QString& name, std::optional<bool> gezielt);
+    // A choice of the learner's (aimed drawing, reading aloud by itself); nullopt: nobody
+    // chose. Adds the learner when new.
+    enum class Wahl { Gezielt, Vorlesen };
+    bool Setze(const QString& name, Wahl wahl, std::optional<bool> an);
 
     // The estimate of every learner counted again from the exercises, in the order
     // they were checked: what a file brought to the layout with the estimate needs.
@@ -39,6 +41,7 @@ private:
     bool fuehreAus(QSqlQuery& q);
 
     QSqlDatabase FDb;
-    QSqlQuery FKennung, FKoennen, FKopf, FZeile, FZaehlt, FNeu, FWahl, FKlassenwahl;
+    QSqlQuery FKennung, FKoennen, FKopf, FZeile, FZaehlt, FNeu, FWahlGezielt, FWahlVorlesen,
+        FKlassenwahl;
     QSqlError FFehler;
 };

@@ -18,6 +18,9 @@ public:
     bool SetzeGezielt(const QString& lernender, bool gezielt) override {
         return FSpeicher.SetzeGezielt(lernender, gezielt);
     }
+    bool SetzeVorlesen(const QString& lernender, bool vorlesen) override {
+        return FSpeicher.SetzeVorlesen(lernender, vorlesen);
+    }
     QString NimmMeldung() override { return FSpeicher.NimmMeldung(); }
 
 private:

@@ -145,6 +145,10 @@ const std::vector<Migrationsschritt>& Migrationsschritte() {
              " gezielt INTEGER NOT NULL CHECK (gezielt IN (0, 1))"
              ") STRICT, WITHOUT ROWID",
          }},
+        {7,
+         {
+             "ALTER TABLE lernende ADD COLUMN vorlesen INTEGER CHECK (vorlesen IN (0, 1))",
+         }},
     };
     return schritte;
 }

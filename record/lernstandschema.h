@@ -74,12 +74,16 @@
 //   klassenwahl  klasse, gezielt (1 when the teacher chose aimed practice for the
 //             class): as the class server said last. A learner on the list of such a
 //             class practises aimed unless a choice of her own says otherwise.
+//
+// Layout 7 adds reading aloud:
+//   lernende.vorlesen  1 when reading aloud by itself was chosen for the learner, 0 when
+//             it was turned off, NULL when nobody chose
 
 // "Tamb" in ASCII: the application id of every Tamblo record file.
 inline constexpr int LernstandAnwendung = 0x54616d62;
 
 // The layout this program writes and reads.
-inline constexpr int LernstandVersion = 6;
+inline constexpr int LernstandVersion = 7;
 
 // The step that takes a file from layout NachVersion - 1 to NachVersion. The
 // steps run in order inside one transaction, which also sets user_version.

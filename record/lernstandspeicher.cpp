@@ -209,9 +209,18 @@ std::optional<Lernziel> TLernstandSpeicher::LiesLernziel(const QString& lernende
 }
 
 bool TLernstandSpeicher::SetzeGezielt(const QString& lernender, std::optional<bool> gezielt) {
+    return setzeWahl(lernender, TKoennenZeilen::Wahl::Gezielt, gezielt);
+}
+
+bool TLernstandSpeicher::SetzeVorlesen(const QString& lernender, std::optional<bool> vorlesen) {
+    return setzeWahl(lernender, TKoennenZeilen::Wahl::Vorlesen, vorlesen);
+}
+
+bool TLernstandSpeicher::setzeWahl(const QString& lernender, TKoennenZeilen::Wahl wahl,
+                                   std::optional<bool> an) {
     if (!Oeffne() || !FBeginne->exec())
         return false;
-    if (FKoennen->SetzeGezielt(TLernstandDatei::Name(lernender), gezielt) && FBestaetige->exec())
+    if (FKoennen->Setze(TLernstandDatei::Name(lernender), wahl, an) && FBestaetige->exec())
         return true;
     FVerwerfe->exec();
     return false;

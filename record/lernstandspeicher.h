@@ -71,6 +71,8 @@ public:
     // Keeps the choice of aimed drawing for the learner (nullopt: nobody chose), in a
     // transaction of its own. False when it could not be kept.
     bool SetzeGezielt(const QString& lernender, std::optional<bool> gezielt);
+    // The same for reading aloud by itself.
+    bool SetzeVorlesen(const QString& lernender, std::optional<bool> vorlesen);
 
     // Deletes everything stored of the learner, in one transaction. True when
     // the learner is gone (or was never there).
@@ -91,6 +93,7 @@ private:
     bool legeInAusgang();
     // The exercise counted into its learner's estimate, inside the open transaction.
     bool zaehle(const Uebungseintrag& e);
+    bool setzeWahl(const QString& lernender, TKoennenZeilen::Wahl wahl, std::optional<bool> an);
     Speicherergebnis scheitere(const QSqlError& fehler);
 
     TLernstandDatei FDatei;

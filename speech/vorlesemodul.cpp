@@ -2,6 +2,9 @@
 #include "vorlesemodul.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QLocale>
 #include <QTextToSpeech>
 
@@ -38,6 +41,30 @@ public:
     void Sage(const QString& satz) override {
         FStimme.stop(QTextToSpeech::BoundaryHint::Immediate);
         FStimme.say(satz);
+    }
+
+    bool BildschirmleserLaeuft() override {
+        // A connection of its own, closed again at once: nothing of D-Bus stays behind when
+        // the thread that reads aloud is left to the process's end.
+        const QString name = QStringLiteral("tamblo-vorlesen-bildschirmleser");
+        bool laeuft = false;
+        {
+            const QDBusConnection bus =
+                QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+            if (bus.isConnected()) {
+                QDBusMessage frage = QDBusMessage::createMethodCall(
+                    QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                    QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+                frage << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
+                const QDBusMessage antwort = bus.call(frage, QDBus::Block, 2000);
+                if (antwort.type() == QDBusMessage::ReplyMessage && !antwort.arguments().isEmpty())
+                    laeuft = qvariant_cast<QDBusVariant>(antwort.arguments().constFirst())
+                                 .variant()
+                                 .toBool();
+            }
+        }
+        QDBusConnection::disconnectFromBus(name);
+        return laeuft;
     }
 
 private:

@@ -16,10 +16,13 @@ public:
     virtual bool Spricht(const QString& sprache, QString* warum) = 0;
     // Says the sentence, breaking off one still being said.
     virtual void Sage(const QString& satz) = 0;
+    // Whether a screen reader runs on the desktop (the accessibility bus's
+    // ScreenReaderEnabled); false when the bus cannot be asked.
+    virtual bool BildschirmleserLaeuft() = 0;
 };
 
 using SprachausgabeMachen = Sprachausgabe* (*)();
 inline constexpr const char* SprachausgabeFunktion = "tamblo_sprachausgabe_machen";
 inline constexpr const char* VorleseModul = "tamblo-vorlesen";
 // The module answers it; changes with this header.
-inline constexpr const char* VorleseSchnittstelle = "de.tamblo.Vorlesen/1";
+inline constexpr const char* VorleseSchnittstelle = "de.tamblo.Vorlesen/2";

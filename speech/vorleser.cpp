@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <memory>
@@ -17,13 +18,17 @@ public:
     TVorleseArbeiter(QString sprache, QString modul)
         : FSprache(std::move(sprache)), FModul(std::move(modul)) {}
 
-    void Sage(const QString& satz) {
-        if (bereit())
-            FAusgabe->Sage(satz);
+    void Sage(const QString& satz, bool ausdruecklich) {
+        if (!bereit())
+            return;
+        if (!ausdruecklich && bildschirmleser())
+            return;
+        FAusgabe->Sage(satz);
     }
 
 signals:
     void Stimme(bool da, const QString& warum);
+    void Bildschirmleser(bool laeuft);
 
 private:
     bool bereit() {
@@ -49,10 +54,27 @@ private:
         return FAusgabe != nullptr;
     }
 
+    // Asked again when the last answer is a few seconds old: a screen reader started
+    // meanwhile is heard from the next sentence on.
+    bool bildschirmleser() {
+        if (!FGefragt.isValid() || FGefragt.hasExpired(3000)) {
+            const bool laeuft = FAusgabe->BildschirmleserLaeuft();
+            FGefragt.start();
+            if (laeuft != FLaeuft || !FGemeldet)
+                emit Bildschirmleser(laeuft);
+            FLaeuft = laeuft;
+            FGemeldet = true;
+        }
+        return FLaeuft;
+    }
+
     QString FSprache;
     QString FModul;
     std::unique_ptr<Sprachausgabe> FAusgabe;
     bool FAus = false;
+    QElapsedTimer FGefragt;
+    bool FLaeuft = false;
+    bool FGemeldet = false;
 };
 
 TVorleser::TVorleser(QString sprache, QString modul, QObject* eltern)
@@ -76,14 +98,18 @@ void TVorleser::starte() {
     FArbeiter->moveToThread(FFaden);
     connect(FFaden, &QThread::finished, FArbeiter, &QObject::deleteLater);
     connect(FArbeiter, &TVorleseArbeiter::Stimme, this, &TVorleser::Stimme, Qt::QueuedConnection);
+    connect(FArbeiter, &TVorleseArbeiter::Bildschirmleser, this, &TVorleser::Bildschirmleser,
+            Qt::QueuedConnection);
     FFaden->setObjectName(QStringLiteral("Vorlesen"));
     FFaden->start();
 }
 
-void TVorleser::Sage(const QString& satz) {
+void TVorleser::Sage(const QString& satz, Anlass anlass) {
     starte();
+    const bool ausdruecklich = anlass == Anlass::Ausdruecklich;
     QMetaObject::invokeMethod(
-        FArbeiter, [a = FArbeiter, satz] { a->Sage(satz); }, Qt::QueuedConnection);
+        FArbeiter, [a = FArbeiter, satz, ausdruecklich] { a->Sage(satz, ausdruecklich); },
+        Qt::QueuedConnection);
 }
 
 #include "vorleser.moc"

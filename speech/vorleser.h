@@ -18,11 +18,18 @@ public:
     explicit TVorleser(QString sprache, QString modul = {}, QObject* eltern = nullptr);
     ~TVorleser() override;
 
-    void Sage(const QString& satz);
+    // Ausdruecklich: the learner asked for it (the button, or reading aloud chosen). Von
+    // selbst: nobody chose, and the sentence is left unsaid while a screen reader runs, so
+    // that nothing is said twice.
+    enum class Anlass { Ausdruecklich, VonSelbst };
+    void Sage(const QString& satz, Anlass anlass);
 
 signals:
     // Whether sentences are said, and why not.
     void Stimme(bool da, const QString& warum);
+    // Whether a screen reader runs, when a sentence von selbst first asked, and when that
+    // changes.
+    void Bildschirmleser(bool laeuft);
 
 private:
     void starte();

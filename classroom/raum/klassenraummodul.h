@@ -58,4 +58,4 @@ using KlassenSchreiberMachen = TLernstandSchreiber* (*)(const QString& datei,
 inline constexpr const char* KlassenSchreiberFunktion = "tamblo_klassen_schreiber";
 inline constexpr const char* KlassenraumModul = "tamblo-klassenraum";
 // Both modules answer it; changes with this header and with lernstandschreiber.h.
-inline constexpr const char* KlassenraumSchnittstelle = "de.tamblo.Klassenraum/4";
+inline constexpr const char* KlassenraumSchnittstelle = "de.tamblo.Klassenraum/5";

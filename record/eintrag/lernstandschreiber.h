@@ -27,6 +27,8 @@ public:
     virtual std::optional<Lernziel> LiesLernziel(const QString& lernender) = 0;
     // Keeps the choice of aimed drawing for the learner; false when it could not be kept.
     virtual bool SetzeGezielt(const QString& lernender, bool gezielt) = 0;
+    // Keeps the choice of reading aloud by itself; false when it could not be kept.
+    virtual bool SetzeVorlesen(const QString& lernender, bool vorlesen) = 0;
     // The message for the user, once; empty when there is none.
     virtual QString NimmMeldung() = 0;
 };
@@ -41,4 +43,4 @@ inline constexpr const char* SchnittstellenFunktion = "tamblo_modul_schnittstell
 using LernstandSchreiberMachen = TLernstandSchreiber* (*)(const QString& datei);
 inline constexpr const char* LernstandSchreiberFunktion = "tamblo_lernstand_schreiber";
 inline constexpr const char* LernstandSchreiberModul = "tamblo-lernstandspeicher";
-inline constexpr const char* LernstandSchreiberSchnittstelle = "de.tamblo.Lernstandschreiber/3";
+inline constexpr const char* LernstandSchreiberSchnittstelle = "de.tamblo.Lernstandschreiber/4";

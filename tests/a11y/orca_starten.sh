@@ -16,6 +16,8 @@ command -v speech-dispatcher >/dev/null ||
 # A home of its own. Speech goes to ALSA's null device: with no sound card speech-dispatcher
 # waits for its default output, and Orca falls silent after its first sentence.
 export HOME="$arbeit/heim"
+# Orca's own speech-dispatcher, at the usual place in this run's runtime folder.
+unset SPEECHD_ADDRESS
 export XDG_CONFIG_HOME="$HOME/.config"
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$arbeit/orca"
 echo 'pcm.!default { type null }' >"$HOME/.asoundrc"

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Reading aloud, end to end under Xvfb and openbox: a private speech-dispatcher whose module
-# writes every sentence it is asked to speak into a file (the platform notes' recipe), and the
-# trainer started with --vorlesen, in German and in French, played by real mouse input: the
-# exercise is read once its payment lies and again on F5, each piece dragged from the tray into "Dein Geld" is
-# named with the new total, the check's verdict follows, and the next exercise is read. The
-# file must hold those sentences, in that order.
+# writes every sentence it is asked to speak into a file (the platform notes' recipe), and a
+# D-Bus session of its own with the accessibility bus. The trainer is played by real mouse
+# input, in German as nobody chose and in French with --vorlesen: the exercise is read once its
+# payment lies and again on F5, each piece dragged from the tray into "Dein Geld" is named with
+# the new total, the check's verdict follows, and the next exercise is read. The file must hold
+# those sentences, in that order. Then the quiet runs, where the same play says nothing and only
+# F5 reads the exercise: the German learner after turning "Alles vorlesen" off (kept in her
+# record), and a new learner while the accessibility bus says a screen reader runs.
 #   vorlesen_e2e.sh PROGRAM
 set -uo pipefail
 programm="$1"
@@ -27,9 +30,13 @@ chmod 700 "$XDG_RUNTIME_DIR"
 gesagt="$arbeit/gesagt.txt"
 spd_pid=""
 pid=""
+bus_pid=""
+launcher_pid=""
 aufraeumen() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
     [ -n "$spd_pid" ] && kill "$spd_pid" 2>/dev/null
+    [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$arbeit"
 }
@@ -60,6 +67,25 @@ for _ in $(seq 1 600); do
     sleep 0.05
 done
 [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] || fehler "speech-dispatcher did not start"
+export SPEECHD_ADDRESS="unix_socket:$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+
+# A session bus of its own, with the accessibility bus, whose ScreenReaderEnabled the quiet run
+# sets: no desktop's screen reader gets in.
+command -v dbus-launch >/dev/null || fehler "dbus-launch is missing (Debian package dbus-x11)"
+eval "$(dbus-launch --sh-syntax)" || fehler "dbus-launch could not start a session bus"
+bus_pid=$DBUS_SESSION_BUS_PID
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$arbeit/launcher.log" 2>&1 &
+launcher_pid=$!
+bildschirmleser() { # true|false
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
+        string:ScreenReaderEnabled "variant:boolean:$1" >/dev/null
+}
+for _ in $(seq 1 600); do
+    bildschirmleser false 2>/dev/null && break
+    sleep 0.05
+done
+bildschirmleser false || fehler "the accessibility bus did not start"
 
 # What was said, one request a line: the module is handed a long text sentence by sentence,
 # each after the first beginning with its space, and those are joined again.
@@ -76,14 +102,41 @@ zeilen_abwarten() {
     return 1
 }
 
-spielen() { # <code> <LANG>
+starten() { # <code> <LANG> [argument ...]
     local code="$1" sprache="$2"
+    shift 2
     : >"$gesagt"
-    LANG="$sprache" LC_ALL= "$programm" --vorlesen --sprache "$code" >"$arbeit/programm.log" 2>&1 &
+    LANG="$sprache" LC_ALL='' "$programm" --sprache "$code" "$@" >"$arbeit/programm.log" 2>&1 &
     pid=$!
-    local fenster
     fenster=$(fenster_von "$pid" '^Tamblo V') || fehler "$code: no window"
     aktiv_abwarten "$fenster" || fehler "$code: the window did not take the focus"
+}
+
+# Drags the fewest pieces for $1 cents into "Dein Geld", each named before the next when
+# $2 sentences were said before it; with $2 empty nothing is waited for.
+ablegen() { # <cent> [lines before]
+    local n="${2:-}"
+    while read -r _ x y; do
+        # As a hand moves: a pause after the press and between the moves, so that each
+        # lands as its own event.
+        xdotool mousemove --window "$fenster" "$x" "$y" mousedown 1 sleep 0.1 \
+            mousemove --window "$fenster" $((x - 30)) $((y + 40)) sleep 0.05 \
+            mousemove --window "$fenster" 180 560 sleep 0.05 mouseup 1
+        [ -n "$n" ] || continue
+        n=$((n + 1))
+        zeilen_abwarten "$n" || fehler "the piece at $x,$y was not read"
+    done < <(python3 "$orakel" stuecke "$1")
+}
+
+beenden() {
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+    pid=""
+}
+
+spielen() { # <code> <LANG> [argument ...]
+    local code="$1"
+    starten "$@"
     zeilen_abwarten 1 || fehler "$code: the exercise was not read"
     local r z
     read -r r z <<<"$(python3 "$orakel" betrag "$code" "$(saetze | head -1)")" ||
@@ -91,16 +144,8 @@ spielen() { # <code> <LANG>
     # F5 reads it again.
     xdotool key F5
     zeilen_abwarten 2 || fehler "$code: F5 did not read the exercise again"
-    local n=2
-    while read -r _ x y; do
-        # As a hand moves: a pause after the press and between the moves, so that each
-        # lands as its own event.
-        xdotool mousemove --window "$fenster" "$x" "$y" mousedown 1 sleep 0.1 \
-            mousemove --window "$fenster" $((x - 30)) $((y + 40)) sleep 0.05 \
-            mousemove --window "$fenster" 180 560 sleep 0.05 mouseup 1
-        n=$((n + 1))
-        zeilen_abwarten "$n" || fehler "$code: the piece at $x,$y was not read"
-    done < <(python3 "$orakel" stuecke $((z - r)))
+    ablegen $((z - r)) 2
+    local n=$((2 + $(python3 "$orakel" stuecke $((z - r)) | grep -c .)))
     # "Dem Schuldner geben"; its question answered with Enter (Ja): a new exercise.
     xdotool mousemove --window "$fenster" 148 658 click 1
     zeilen_abwarten $((n + 1)) || fehler "$code: the verdict was not read"
@@ -121,13 +166,47 @@ spielen() { # <code> <LANG>
             [ "$ist" = "$soll" ] || fehler "$code: line $i is '$ist', expected '$soll'"
         fi
     done <<<"$erwartet"
-    kill "$pid"
-    wait "$pid" 2>/dev/null
-    pid=""
     echo "vorlesen_e2e: $code: $(saetze | grep -c .) sentences as expected"
     saetze | sed "s/^/    /"
 }
 
+# In German, with nothing said by itself: three pieces laid after the window showed, then F5,
+# which must be the one sentence said.
+still() { # <what> [argument ...]
+    local was="$1"
+    shift
+    starten de de_DE.UTF-8 "$@"
+    ablegen 260
+    xdotool key F5
+    zeilen_abwarten 1 || fehler "$was: F5 did not read the exercise"
+    local ist
+    ist=$(saetze)
+    [[ "$ist" == "Die Rechnung beträgt "* ]] && [ "$(grep -c . <<<"$ist")" -eq 1 ] ||
+        fehler "$was: more was said than the exercise on F5"
+    beenden
+    echo "vorlesen_e2e: $was: only F5 was read"
+}
+
+# Nobody chose: reading aloud is on. "Alles vorlesen" turned off at the end is kept in the
+# learner's record.
 spielen de de_DE.UTF-8
-spielen fr de_DE.UTF-8
-echo "vorlesen_e2e: 2 passed, 0 failed"
+xdotool mousemove --window "$fenster" 300 112 click 1
+datei=$(find "$XDG_DATA_HOME" -name lernstand.sqlite)
+for _ in $(seq 1 600); do
+    [ "$(sqlite3 "$datei" 'SELECT group_concat(vorlesen) FROM lernende' 2>/dev/null)" = 0 ] && break
+    sleep 0.05
+done
+[ "$(sqlite3 "$datei" 'SELECT group_concat(vorlesen) FROM lernende')" = 0 ] ||
+    fehler "turning \"Alles vorlesen\" off was not kept in the record"
+beenden
+still "turned off in the record"
+
+XDG_DATA_HOME="$arbeit/daten-fr" spielen fr de_DE.UTF-8 --vorlesen
+beenden
+
+bildschirmleser true
+XDG_DATA_HOME="$arbeit/daten-neu" still "beside a screen reader"
+# Chosen on the command line, it reads beside a screen reader too.
+XDG_DATA_HOME="$arbeit/daten-neu" spielen de de_DE.UTF-8 --vorlesen
+beenden
+echo "vorlesen_e2e: 5 passed, 0 failed"

@@ -58,18 +58,28 @@ TEST(Lernziel, SchaetzungWirdMitJederUebungGezaehlt) {
         1);
 }
 
+// The choices of aimed drawing and of reading aloud are kept apart, per learner, and
+// nobody's choice stays nobody's.
 TEST(Lernziel, WahlDesGezieltenUebensBleibt) {
     Datenordner ordner;
     {
         TLernstandSpeicher speicher;
         ASSERT_TRUE(speicher.SetzeGezielt(QStringLiteral("Anna"), true));
         ASSERT_TRUE(speicher.SetzeGezielt(QStringLiteral("Ben"), false));
+        ASSERT_TRUE(speicher.SetzeVorlesen(QStringLiteral("Ben"), true));
+        ASSERT_TRUE(speicher.SetzeVorlesen(QStringLiteral("Cem"), false));
         ASSERT_EQ(speicher.Speichere(Uebung(QStringLiteral("Anna"), 437, 500, "50C 10C 2C 1C")),
                   Speicherergebnis::Gespeichert);
     }
     TLernstandSpeicher speicher;
     EXPECT_EQ(speicher.LiesLernziel(QStringLiteral("Anna"))->Gezielt, true);
     EXPECT_EQ(speicher.LiesLernziel(QStringLiteral("Ben"))->Gezielt, false);
+    EXPECT_EQ(speicher.LiesLernziel(QStringLiteral("Anna"))->Vorlesen, std::nullopt);
+    EXPECT_EQ(speicher.LiesLernziel(QStringLiteral("Ben"))->Vorlesen, true);
+    const std::optional<Lernziel> cem = speicher.LiesLernziel(QStringLiteral("Cem"));
+    ASSERT_TRUE(cem);
+    EXPECT_EQ(cem->Vorlesen, false);
+    EXPECT_EQ(cem->Gezielt, std::nullopt);
     EXPECT_EQ(speicher.LiesLernziel(QStringLiteral("Anna"))->Koennen.Uebungen, 1);
     ASSERT_TRUE(speicher.SetzeGezielt(QStringLiteral("Anna"), std::nullopt));
     EXPECT_EQ(speicher.LiesLernziel(QStringLiteral("Anna"))->Gezielt, std::nullopt);
@@ -102,8 +112,8 @@ TEST(Lernziel, AelteresDateiBekommtDieSchaetzungAusIhrenUebungen) {
         Direkt direkt(ordner.Datei(), false);
         QSqlQuery q(direkt.Db());
         for (const char* sql :
-             {"DROP TABLE klassenwahl", "DROP TABLE koennen",
-              "ALTER TABLE lernende DROP COLUMN gezielt",
+             {"ALTER TABLE lernende DROP COLUMN vorlesen", "DROP TABLE klassenwahl",
+              "DROP TABLE koennen", "ALTER TABLE lernende DROP COLUMN gezielt",
               "ALTER TABLE lernende DROP COLUMN gezaehlt",
               "ALTER TABLE uebungen DROP COLUMN wiederholung", "PRAGMA user_version = 4"})
             ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;

@@ -246,7 +246,7 @@ TEST(Speicher, KeineGleitkommazahlenInDerDatei) {
             ++spaltenGeprueft;
         }
     }
-    EXPECT_EQ(spaltenGeprueft, 4 + 17);
+    EXPECT_EQ(spaltenGeprueft, 5 + 17);
     EXPECT_EQ(direkt.Wert(QStringLiteral("SELECT count(*) FROM uebungen")).toInt(), 5);
 }
 

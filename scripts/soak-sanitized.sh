@@ -24,4 +24,5 @@ cmake --build "$build" -j "$jobs" --target tamblo
 # A family's trainer, whatever room configuration the machine has.
 env -u LC_ALL -u LC_NUMERIC -u LANGUAGE LANG="${SOAK_LANG:-de_DE.UTF-8}" \
     TAMBLO_KLASSENRAUM=/nonexistent/klassenraum.conf \
-    bash scripts/with-xvfb.sh bash tests/soak/x_soak.sh "$build/tamblo" "$dauer"
+    bash scripts/with-xvfb.sh bash tests/e2e/mit_sprachausgabe.sh \
+    bash tests/soak/x_soak.sh "$build/tamblo" "$dauer"

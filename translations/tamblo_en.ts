@@ -127,7 +127,9 @@ Optionen:
   --gezielt an|aus Gezieltes Üben an oder aus: Übungen, die auf das zielen, was
                    dem Kind noch schwerfällt. Die Wahl bleibt im Lernstand.
   --vorlesen [aus] Liest jede Übung, jedes gelegte Stück und die Prüfung vor
-                   (mit „aus“: nicht). Der Knopf „Vorlesen“ (F5) liest immer vor.
+                   (mit „aus“: nicht); die Wahl bleibt im Lernstand. Ohne Wahl
+                   liest Tamblo vor, nur neben einem Bildschirmleser nicht. Der
+                   Knopf „Vorlesen“ (F5) liest immer vor.
   --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
                    des Desktops; jeder andere Code gibt Deutsch.
   -h, --help       Zeigt diese Hilfe.
@@ -145,7 +147,9 @@ Options:
   --gezielt an|aus Aimed practice on or off: exercises aimed at what the
                    child still finds hard. The choice stays in the progress.
   --vorlesen [aus] Reads each exercise, each piece laid and the check aloud
-                   (with “aus”: not). The button “Read aloud” (F5) always reads.
+                   (with “aus”: not); the choice stays in the progress. With no
+                   choice Tamblo reads aloud, except beside a screen reader. The
+                   button “Read aloud” (F5) always reads.
   --sprache CODE   Speaks the language CODE (de, en, fr, nl, it or es) instead
                    of the desktop&apos;s; any other code gives German.
   -h, --help       Shows this help.
@@ -2021,6 +2025,15 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
     <message>
         <source>Liest die Übung vor (F5).</source>
         <translation>Reads the exercise aloud (F5).</translation>
+    </message>
+    <message>
+        <source>Alles vorlesen</source>
+        <extracomment>Reads each exercise, each piece laid and the verdict aloud by itself.</extracomment>
+        <translation>Read everything</translation>
+    </message>
+    <message>
+        <source>Liest jede Übung, jedes gelegte Stück und das Ergebnis von selbst vor.</source>
+        <translation>Reads each exercise, each piece laid and the result aloud by itself.</translation>
     </message>
 </context>
 <context>

@@ -127,7 +127,9 @@ Optionen:
   --gezielt an|aus Gezieltes Üben an oder aus: Übungen, die auf das zielen, was
                    dem Kind noch schwerfällt. Die Wahl bleibt im Lernstand.
   --vorlesen [aus] Liest jede Übung, jedes gelegte Stück und die Prüfung vor
-                   (mit „aus“: nicht). Der Knopf „Vorlesen“ (F5) liest immer vor.
+                   (mit „aus“: nicht); die Wahl bleibt im Lernstand. Ohne Wahl
+                   liest Tamblo vor, nur neben einem Bildschirmleser nicht. Der
+                   Knopf „Vorlesen“ (F5) liest immer vor.
   --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
                    des Desktops; jeder andere Code gibt Deutsch.
   -h, --help       Zeigt diese Hilfe.
@@ -145,7 +147,9 @@ Opciones:
   --gezielt an|aus   Práctica dirigida sí o no: ejercicios que apuntan a lo que
                      al niño aún le cuesta. La elección queda en el progreso.
   --vorlesen [aus]   Lee cada ejercicio, cada pieza puesta y la comprobación
-                     (con «aus»: no). El botón «Escuchar» (F5) siempre lee.
+                     (con «aus»: no); la elección queda en el progreso. Sin
+                     elección Tamblo lee, salvo junto a un lector de pantalla.
+                     El botón «Escuchar» (F5) siempre lee.
   --sprache CÓDIGO   Usa el idioma CÓDIGO (de, en, fr, nl, it o es) y no el del
                      escritorio; cualquier otro código da alemán.
   -h, --help         Muestra esta ayuda.
@@ -2021,6 +2025,15 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
     <message>
         <source>Liest die Übung vor (F5).</source>
         <translation>Lee el ejercicio en voz alta (F5).</translation>
+    </message>
+    <message>
+        <source>Alles vorlesen</source>
+        <extracomment>Reads each exercise, each piece laid and the verdict aloud by itself.</extracomment>
+        <translation>Leer todo</translation>
+    </message>
+    <message>
+        <source>Liest jede Übung, jedes gelegte Stück und das Ergebnis von selbst vor.</source>
+        <translation>Lee por sí solo cada ejercicio, cada pieza puesta y el resultado.</translation>
     </message>
 </context>
 <context>

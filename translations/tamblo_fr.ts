@@ -127,7 +127,9 @@ Optionen:
   --gezielt an|aus Gezieltes Üben an oder aus: Übungen, die auf das zielen, was
                    dem Kind noch schwerfällt. Die Wahl bleibt im Lernstand.
   --vorlesen [aus] Liest jede Übung, jedes gelegte Stück und die Prüfung vor
-                   (mit „aus“: nicht). Der Knopf „Vorlesen“ (F5) liest immer vor.
+                   (mit „aus“: nicht); die Wahl bleibt im Lernstand. Ohne Wahl
+                   liest Tamblo vor, nur neben einem Bildschirmleser nicht. Der
+                   Knopf „Vorlesen“ (F5) liest immer vor.
   --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
                    des Desktops; jeder andere Code gibt Deutsch.
   -h, --help       Zeigt diese Hilfe.
@@ -145,7 +147,9 @@ Options :
   --gezielt an|aus Exercices ciblés ou non : des exercices qui visent ce qui
                    reste difficile à l&apos;enfant. Le choix reste dans les progrès.
   --vorlesen [aus] Lit chaque exercice, chaque pièce posée et la vérification
-                   (avec « aus » : non). Le bouton « Écouter » (F5) lit toujours.
+                   (avec « aus » : non) ; le choix reste dans les progrès.
+                   Sans choix, Tamblo lit, sauf à côté d’un lecteur d’écran.
+                   Le bouton « Écouter » (F5) lit toujours.
   --sprache CODE   Parle la langue CODE (de, en, fr, nl, it ou es) au lieu de
                    celle du bureau ; tout autre code donne l&apos;allemand.
   -h, --help       Affiche cette aide.
@@ -2021,6 +2025,15 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
     <message>
         <source>Liest die Übung vor (F5).</source>
         <translation>Lit l&apos;exercice à voix haute (F5).</translation>
+    </message>
+    <message>
+        <source>Alles vorlesen</source>
+        <extracomment>Reads each exercise, each piece laid and the verdict aloud by itself.</extracomment>
+        <translation>Tout lire</translation>
+    </message>
+    <message>
+        <source>Liest jede Übung, jedes gelegte Stück und das Ergebnis von selbst vor.</source>
+        <translation>Lit tout seul chaque exercice, chaque pièce posée et le résultat.</translation>
     </message>
 </context>
 <context>

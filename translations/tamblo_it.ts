@@ -127,7 +127,9 @@ Optionen:
   --gezielt an|aus Gezieltes Üben an oder aus: Übungen, die auf das zielen, was
                    dem Kind noch schwerfällt. Die Wahl bleibt im Lernstand.
   --vorlesen [aus] Liest jede Übung, jedes gelegte Stück und die Prüfung vor
-                   (mit „aus“: nicht). Der Knopf „Vorlesen“ (F5) liest immer vor.
+                   (mit „aus“: nicht); die Wahl bleibt im Lernstand. Ohne Wahl
+                   liest Tamblo vor, nur neben einem Bildschirmleser nicht. Der
+                   Knopf „Vorlesen“ (F5) liest immer vor.
   --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
                    des Desktops; jeder andere Code gibt Deutsch.
   -h, --help       Zeigt diese Hilfe.
@@ -145,7 +147,9 @@ Opzioni:
   --gezielt an|aus   Esercizio mirato sì o no: esercizi su ciò che al bambino
                      riesce ancora difficile. La scelta resta nei progressi.
   --vorlesen [aus]   Legge ogni esercizio, ogni pezzo posato e il controllo
-                     (con «aus»: no). Il pulsante «Ascolta» (F5) legge sempre.
+                     (con «aus»: no); la scelta resta nei progressi. Senza
+                     scelta Tamblo legge, tranne accanto a un lettore di
+                     schermo. Il pulsante «Ascolta» (F5) legge sempre.
   --sprache CODICE   Usa la lingua CODICE (de, en, fr, nl, it o es) invece di
                      quella del desktop; ogni altro codice dà il tedesco.
   -h, --help         Mostra questo aiuto.
@@ -2021,6 +2025,15 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
     <message>
         <source>Liest die Übung vor (F5).</source>
         <translation>Legge l&apos;esercizio ad alta voce (F5).</translation>
+    </message>
+    <message>
+        <source>Alles vorlesen</source>
+        <extracomment>Reads each exercise, each piece laid and the verdict aloud by itself.</extracomment>
+        <translation>Leggi tutto</translation>
+    </message>
+    <message>
+        <source>Liest jede Übung, jedes gelegte Stück und das Ergebnis von selbst vor.</source>
+        <translation>Legge da solo ogni esercizio, ogni pezzo posato e il risultato.</translation>
     </message>
 </context>
 <context>

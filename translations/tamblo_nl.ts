@@ -127,7 +127,9 @@ Optionen:
   --gezielt an|aus Gezieltes Üben an oder aus: Übungen, die auf das zielen, was
                    dem Kind noch schwerfällt. Die Wahl bleibt im Lernstand.
   --vorlesen [aus] Liest jede Übung, jedes gelegte Stück und die Prüfung vor
-                   (mit „aus“: nicht). Der Knopf „Vorlesen“ (F5) liest immer vor.
+                   (mit „aus“: nicht); die Wahl bleibt im Lernstand. Ohne Wahl
+                   liest Tamblo vor, nur neben einem Bildschirmleser nicht. Der
+                   Knopf „Vorlesen“ (F5) liest immer vor.
   --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
                    des Desktops; jeder andere Code gibt Deutsch.
   -h, --help       Zeigt diese Hilfe.
@@ -145,7 +147,9 @@ Opties:
   --gezielt an|aus Gericht oefenen aan of uit: sommen die mikken op wat het
                    kind nog moeilijk vindt. De keuze blijft in de voortgang.
   --vorlesen [aus] Leest elke som, elk gelegd stuk en de controle voor (met
-                   „aus”: niet). De knop „Voorlezen” (F5) leest altijd voor.
+                   „aus”: niet); de keuze blijft in de voortgang. Zonder keuze
+                   leest Tamblo voor, behalve naast een schermlezer. De knop
+                   „Voorlezen” (F5) leest altijd voor.
   --sprache CODE   Spreekt de taal CODE (de, en, fr, nl, it of es) in plaats van
                    die van het bureaublad; elke andere code geeft Duits.
   -h, --help       Toont deze help.
@@ -2021,6 +2025,15 @@ The print job&apos;s name; %1 is the learner&apos;s name.</extracomment>
     <message>
         <source>Liest die Übung vor (F5).</source>
         <translation>Leest de som voor (F5).</translation>
+    </message>
+    <message>
+        <source>Alles vorlesen</source>
+        <extracomment>Reads each exercise, each piece laid and the verdict aloud by itself.</extracomment>
+        <translation>Alles voorlezen</translation>
+    </message>
+    <message>
+        <source>Liest jede Übung, jedes gelegte Stück und das Ergebnis von selbst vor.</source>
+        <translation>Leest elke som, elk gelegd stuk en de uitkomst vanzelf voor.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Reading aloud, end to end under Xvfb and openbox: a private speech-dispatcher whose module
-# writes every sentence it is asked to speak into a file (the platform notes' recipe), and a
+# Reading aloud, end to end under Xvfb and openbox, inside mit_sprachausgabe.sh: a private
+# speech-dispatcher whose module writes every sentence it is asked to speak into a file, and a
 # D-Bus session of its own with the accessibility bus. The trainer is played by real mouse
 # input, in German as nobody chose and in French with --vorlesen: the exercise is read once its
 # payment lies and again on F5, each piece dragged from the tray into "Dein Geld" is named with
@@ -20,72 +20,27 @@ fehler() {
     [ -f "$gesagt" ] && { echo "--- said:" >&2; saetze >&2; }
     exit 1
 }
-command -v speech-dispatcher >/dev/null || fehler "speech-dispatcher is missing"
+[ -n "${MITSCHRIFT:-}" ] || fehler "run it inside mit_sprachausgabe.sh"
 
 arbeit=$(mktemp -d /tmp/tamblo-vorlesen.XXXXXX)
-export HOME="$arbeit/heim" XDG_CONFIG_HOME="$arbeit/heim/.config" XDG_DATA_HOME="$arbeit/daten"
-export XDG_RUNTIME_DIR="$arbeit/lauf"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
-gesagt="$arbeit/gesagt.txt"
-spd_pid=""
+export XDG_DATA_HOME="$arbeit/daten"
+mkdir -p "$XDG_DATA_HOME"
+gesagt="$MITSCHRIFT"
 pid=""
-bus_pid=""
-launcher_pid=""
 aufraeumen() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$spd_pid" ] && kill "$spd_pid" 2>/dev/null
-    [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null
-    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
 
-# No sound device: the module writes, it does not play.
-printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
-konf="$XDG_CONFIG_HOME/speech-dispatcher"
-mkdir -p "$konf/modules"
-grep -vE '^[[:space:]]*(AddModule|DefaultModule|AudioOutputMethod)' \
-    /etc/speech-dispatcher/speechd.conf >"$konf/speechd.conf"
-cat >>"$konf/speechd.conf" <<KONF
-AddModule "mitschrift" "sd_generic" "mitschrift.conf"
-DefaultModule mitschrift
-AudioOutputMethod "alsa"
-KONF
-cat >"$konf/modules/mitschrift.conf" <<KONF
-GenericExecuteSynth "echo \'\$DATA\' >> $gesagt"
-GenericLanguage "de" "de" "utf-8"
-GenericLanguage "fr" "fr" "utf-8"
-AddVoice "de" "MALE1" "de"
-AddVoice "fr" "MALE1" "fr"
-KONF
-speech-dispatcher -s -t 300 -C "$konf" -L "$arbeit" >"$arbeit/spd.out" 2>&1 &
-spd_pid=$!
-for _ in $(seq 1 600); do
-    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
-    sleep 0.05
-done
-[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] || fehler "speech-dispatcher did not start"
-export SPEECHD_ADDRESS="unix_socket:$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
-
-# A session bus of its own, with the accessibility bus, whose ScreenReaderEnabled the quiet run
-# sets: no desktop's screen reader gets in.
-command -v dbus-launch >/dev/null || fehler "dbus-launch is missing (Debian package dbus-x11)"
-eval "$(dbus-launch --sh-syntax)" || fehler "dbus-launch could not start a session bus"
-bus_pid=$DBUS_SESSION_BUS_PID
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$arbeit/launcher.log" 2>&1 &
-launcher_pid=$!
+# The quiet run sets the accessibility bus's ScreenReaderEnabled.
 bildschirmleser() { # true|false
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
         string:ScreenReaderEnabled "variant:boolean:$1" >/dev/null
 }
-for _ in $(seq 1 600); do
-    bildschirmleser false 2>/dev/null && break
-    sleep 0.05
-done
-bildschirmleser false || fehler "the accessibility bus did not start"
+bildschirmleser false || fehler "the accessibility bus does not answer"
 
 # What was said, one request a line: the module is handed a long text sentence by sentence,
 # each after the first beginning with its space, and those are joined again.
@@ -181,8 +136,9 @@ still() { # <what> [argument ...]
     zeilen_abwarten 1 || fehler "$was: F5 did not read the exercise"
     local ist
     ist=$(saetze)
-    [[ "$ist" == "Die Rechnung beträgt "* ]] && [ "$(grep -c . <<<"$ist")" -eq 1 ] ||
+    if [[ "$ist" != "Die Rechnung beträgt "* ]] || [ "$(grep -c . <<<"$ist")" -ne 1 ]; then
         fehler "$was: more was said than the exercise on F5"
+    fi
     beenden
     echo "vorlesen_e2e: $was: only F5 was read"
 }

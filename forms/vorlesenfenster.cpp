@@ -73,7 +73,7 @@ void TMainForm::vorlesenVerdrahten() {
     //: Reads each exercise, each piece laid and the verdict aloud by itself.
     VorlesenWahl = new QCheckBox(tr("Alles vorlesen"), this);
     VorlesenWahl->setObjectName(QStringLiteral("VorlesenWahl"));
-    VorlesenWahl->setFont(Schrift(10, false));
+    VorlesenWahl->setFont(Schrift(11, false));
     // Under the button, above the line over the money.
     VorlesenWahl->setGeometry(290, 101, 143, 22);
     VorlesenWahl->setAccessibleDescription(

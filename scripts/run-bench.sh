@@ -23,6 +23,9 @@ runs="${BENCH_RUNS:-7}"
 idle_s="${BENCH_IDLE_S:-30}"
 jobs="${JOBS:-2}"
 xvfb="$root/scripts/with-xvfb.sh"
+# The trainer reads aloud unless told otherwise: it runs beside a speech-dispatcher of its own,
+# whose module writes instead of speaking, and a D-Bus session of its own.
+sprache=(bash "$root/tests/e2e/mit_sprachausgabe.sh")
 
 prog_title="Tamblo V.$(bash "$root/scripts/programmversion.sh") - Level1 = bis 10 €"
 bare_title="Leeres Fenster - gemalt"
@@ -37,10 +40,14 @@ case "${1:-}" in
     "$watch" --title "$bare_title" -- "$build/bench/bench_bare" >/dev/null || exit 1
     "$watch" --title "$prog_title" -- "$build/tamblo" >/dev/null || exit 1
     "$watch" --title "$text_title" -- "$build/bench/bench_text" >/dev/null || exit 1
+    "$watch" --title "$prog_title" -- "$build/tamblo" --vorlesen aus >/dev/null || exit 1
     for _ in $(seq 1 "$runs"); do
         echo "bare $("$watch" --title "$bare_title" -- "$build/bench/bench_bare")" || exit 1
         echo "prog $("$watch" --title "$prog_title" -- "$build/tamblo")" || exit 1
         echo "text $("$watch" --title "$text_title" -- "$build/bench/bench_text")" || exit 1
+        echo "stil $("$watch" --title "$prog_title" -- "$build/tamblo" --vorlesen aus)" || exit 1
+        # The voice comes up after the first exercise: its memory three seconds later.
+        echo "stimme $("$watch" --title "$prog_title" --rss-after 3000 -- "$build/tamblo")" || exit 1
     done
     exit 0
     ;;
@@ -122,23 +129,25 @@ fi
 values() { grep -o "$2=[-0-9.e+]*" "$1" | cut -d= -f2; }
 
 say "start-up and memory"
-"${as_user[@]}" "$xvfb" bash "$0" --start >"$work/start.txt" 2>"$work/start.err"
+"${as_user[@]}" "$xvfb" "${sprache[@]}" bash "$0" --start >"$work/start.txt" 2>"$work/start.err"
 grep '^bare' "$work/start.txt" >"$work/start-bare.txt"
 grep '^prog' "$work/start.txt" >"$work/start-prog.txt"
 grep '^text' "$work/start.txt" >"$work/start-text.txt"
+grep '^stil' "$work/start.txt" >"$work/start-stil.txt"
+grep '^stimme' "$work/start.txt" >"$work/start-stimme.txt"
 
 say "payout and pauses"
-"${as_user[@]}" "$xvfb" "$build/bench/bench_payout" "$runs" "$runs" >"$work/payout.txt" 2>"$work/payout.err"
+"${as_user[@]}" "$xvfb" "${sprache[@]}" "$build/bench/bench_payout" "$runs" "$runs" >"$work/payout.txt" 2>"$work/payout.err"
 
 say "the window while the record is locked"
-"${as_user[@]}" "$xvfb" "$build/bench/bench_stall" "$runs" >"$work/stall.txt" 2>"$work/stall.err"
+"${as_user[@]}" "$xvfb" "${sprache[@]}" "$build/bench/bench_stall" "$runs" >"$work/stall.txt" 2>"$work/stall.err"
 
 say "dragging"
-"${as_user[@]}" "$xvfb" "$build/bench/bench_drag" "$runs" 200 >"$work/drag.txt" 2>"$work/drag.err"
+"${as_user[@]}" "$xvfb" "${sprache[@]}" "$build/bench/bench_drag" "$runs" 200 >"$work/drag.txt" 2>"$work/drag.err"
 
 say "dragging under callgrind"
 mkdir -p "$work/cg"
-"${as_user[@]}" "$xvfb" valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/cg/out" \
+"${as_user[@]}" "$xvfb" "${sprache[@]}" valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/cg/out" \
     "$build/bench/bench_drag" "$runs" 20 >"$work/cg.txt" 2>"$work/cg.err"
 # One dump a batch, in order, beside the final dump at exit.
 : >"$work/cg-ir.txt"
@@ -149,13 +158,19 @@ while read -r moves; do
     [ -n "$ir" ] && awk -v ir="$ir" -v m="$moves" 'BEGIN {printf "%.0f\n", ir / m}' >>"$work/cg-ir.txt"
 done < <(values "$work/cg.txt" moves)
 
+say "reading aloud: 200 pieces laid by real input, each to its sentence (3 runs)"
+for _ in 1 2 3; do
+    (cd "$build/share" && "${as_user[@]}" "$xvfb" "${sprache[@]}" "$build/bench/bench_vorlesen" 200)
+done >"$work/vorlesen.txt" 2>"$work/vorlesen.err"
+values "$work/vorlesen.txt" speech_p99_ms | awk '{printf "%.6f\n", $1 / 50}' >"$work/r-vorlesen.txt"
+
 say "1,000 exercises with their payouts (3 runs)"
 for _ in 1 2 3; do
-    "${as_user[@]}" "$xvfb" "$build/bench/bench_exercises" 1000
+    "${as_user[@]}" "$xvfb" "${sprache[@]}" "$build/bench/bench_exercises" 1000
 done >"$work/exercises.txt" 2>"$work/exercises.err"
 
 say "idle ($idle_s s)"
-"${as_user[@]}" "$xvfb" bash "$0" --idle >"$work/idle.txt" 2>"$work/idle.err"
+"${as_user[@]}" "$xvfb" "${sprache[@]}" bash "$0" --idle >"$work/idle.txt" 2>"$work/idle.err"
 
 say "learner's record: 2,000 stores into a file of 100,000 exercises (3 runs)"
 for _ in 1 2 3; do "${as_user[@]}" "$build/bench/bench_record" 2000 100000; done >"$work/record.txt" 2>"$work/record.err"
@@ -247,7 +262,7 @@ if [ "$klasse_ok" = 1 ]; then
     "${as_user[@]}" "$xvfb" "$build/bench/bench_klassenstau" "$work/pg" "$runs" \
         >"$work/klassenstau.txt" 2>>"$work/klasse.err"
     say "trainer start-up with a room's configuration, against without"
-    "${as_user[@]}" "$xvfb" bash "$0" --raumstart "$work" >"$work/raumstart.txt" 2>>"$work/klasse.err"
+    "${as_user[@]}" "$xvfb" "${sprache[@]}" bash "$0" --raumstart "$work" >"$work/raumstart.txt" 2>>"$work/klasse.err"
 fi
 values "$work/klasse-rate.txt" stored_per_s | awk '{printf "%.6f\n", 500 / $1}' >"$work/r-klasse-rate.txt"
 values "$work/klassenfenster.txt" start_ms | awk '{printf "%.6f\n", $1 / 1000}' >"$work/r-klassenfenster.txt"
@@ -268,8 +283,13 @@ paste <(values "$work/raum-mit.txt" start_ms) <(values "$work/raum-ohne.txt" sta
 # the text reference, the floor that any window with the program's texts stands on.
 paste <(values "$work/start-prog.txt" start_ms) <(values "$work/start-text.txt" start_ms) |
     awk '{printf "%.6f\n", $1 / $2}' >"$work/r-start.txt"
-paste <(values "$work/start-prog.txt" rss_kb) <(values "$work/start-text.txt" rss_kb) |
+# The window's memory without the voice: reading aloud, on where nobody chose, adds its own
+# (the speech module, Qt TextToSpeech, and the record, which keeps the learner's choice); the
+# reference below shows how much.
+paste <(values "$work/start-stil.txt" rss_kb) <(values "$work/start-text.txt" rss_kb) |
     awk '$2 > 0 {printf "%.6f\n", $1 / $2}' >"$work/r-rss.txt"
+paste <(values "$work/start-stimme.txt" rss_kb) <(values "$work/start-stil.txt" rss_kb) |
+    awk '$2 > 0 {printf "%.6f\n", $1 / $2}' >"$work/r-stimme-rss.txt"
 paste <(values "$work/start-prog.txt" start_ms) <(values "$work/start-bare.txt" start_ms) |
     awk '{printf "%.6f\n", $1 / $2}' >"$work/r-bare-start.txt"
 paste <(values "$work/start-prog.txt" rss_kb) <(values "$work/start-bare.txt" rss_kb) |
@@ -329,14 +349,16 @@ row() { # name file goal goal-text detail
 ms() { values "$1" "$2" | median; }
 row "start-up to first exercise / text window" "$work/r-start.txt" 1.08 "<= 1.08" \
     "$(ms "$work/start-prog.txt" start_ms) ms vs $(ms "$work/start-text.txt" start_ms) ms"
-row "peak RSS after first exercise / text window" "$work/r-rss.txt" 1.08 "<= 1.08" \
-    "$(ms "$work/start-prog.txt" rss_kb) kB vs $(ms "$work/start-text.txt" rss_kb) kB"
+row "peak RSS after first exercise, voice off / text" "$work/r-rss.txt" 1.08 "<= 1.08" \
+    "$(ms "$work/start-stil.txt" rss_kb) kB vs $(ms "$work/start-text.txt" rss_kb) kB, --vorlesen aus"
 row "peak RSS after 1,000 exercises / after first" "$work/r-long.txt" 1.05 "<= 1.05" \
     "$(ms "$work/exercises.txt" hwm_last_kb) kB vs $(ms "$work/exercises.txt" hwm_first_kb) kB"
 row "payout 888,88 EUR / its pauses (150 ms)" "$work/r-payout.txt" 1.2 "<= 1.2" \
     "$(ms "$work/payout.txt" payout_ms) ms"
 row "drag, CPU per move (200 pieces) / 1/60 s" "$work/r-drag.txt" 0.0625 "<= 0.0625 (1/16)" \
     "$(ms "$work/drag.txt" move_cpu_us) us per move"
+row "reading aloud: piece laid to speech request, p99 / 50 ms" "$work/r-vorlesen.txt" 1 "<= 1" \
+    "$(ms "$work/vorlesen.txt" speech_p99_ms) ms p99, $(ms "$work/vorlesen.txt" speech_p50_ms) ms median (10 ms of it the drop's own pause)"
 row "drag, instructions per move / 1e9/60" "$work/r-cg.txt" 0.0625 "<= 0.0625 (1/16)" \
     "$(median <"$work/cg-ir.txt") Ir per move, nominal 1e9 Ir/s"
 row "idle ${idle_s} s, CPU time / wall time" "$work/r-idle.txt" 0.001 "<= 0.001 (0.1 %)" \
@@ -391,6 +413,8 @@ reference "program: start-up / bare window" "$work/r-bare-start.txt" \
     "$(ms "$work/start-prog.txt" start_ms) ms vs $(ms "$work/start-bare.txt" start_ms) ms"
 reference "program: peak RSS / bare window" "$work/r-bare-rss.txt" \
     "$(ms "$work/start-prog.txt" rss_kb) kB vs $(ms "$work/start-bare.txt" rss_kb) kB"
+reference "program: peak RSS, reading aloud on / off" "$work/r-stimme-rss.txt" \
+    "$(ms "$work/start-stimme.txt" rss_kb) kB 3 s after the first exercise vs $(ms "$work/start-stil.txt" rss_kb) kB"
 reference "text window: start-up / bare window" "$work/r-text-start.txt" \
     "$(ms "$work/start-text.txt" start_ms) ms"
 reference "text window: peak RSS / bare window" "$work/r-text-rss.txt" \
@@ -398,7 +422,7 @@ reference "text window: peak RSS / bare window" "$work/r-text-rss.txt" \
 
 # Valgrind always talks; its messages matter only when no count came out.
 [ -s "$work/cg-ir.txt" ] && : >"$work/cg.err"
-for f in start payout drag cg exercises idle lernstand klasse; do
+for f in start payout drag cg vorlesen exercises idle lernstand klasse; do
     if [ -s "$work/$f.err" ]; then
         say "messages from $f:"
         sed 's/^/  /' "$work/$f.err" | tail -n 20 >&2

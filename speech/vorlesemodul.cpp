@@ -5,10 +5,36 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTextToSpeech>
 
 namespace {
+
+// Whether a screen reader of this user's runs: Orca started by hand (from a terminal, or by
+// a desktop's session start) leaves the accessibility bus's switch as it was, and only the
+// switch in a desktop's settings sets it. Orca is a Python program: its script is the first
+// or second word of its command line.
+bool bildschirmleserProzess() {
+    const uint ich = QFileInfo(QStringLiteral("/proc/self")).ownerId();
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& nummer : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool zahl = false;
+        nummer.toUInt(&zahl);
+        if (!zahl || QFileInfo(proc.filePath(nummer)).ownerId() != ich)
+            continue;
+        QFile befehl(proc.filePath(nummer) + QStringLiteral("/cmdline"));
+        if (!befehl.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> woerter = befehl.read(4096).split('\0');
+        for (qsizetype i = 0; i < woerter.size() && i < 2; ++i)
+            if (QFileInfo(QString::fromLocal8Bit(woerter[i])).fileName() == QLatin1String("orca"))
+                return true;
+    }
+    return false;
+}
 
 class TSprachausgabe : public Sprachausgabe {
 public:
@@ -64,7 +90,7 @@ public:
             }
         }
         QDBusConnection::disconnectFromBus(name);
-        return laeuft;
+        return laeuft || bildschirmleserProzess();
     }
 
 private:

@@ -16,8 +16,8 @@ public:
     virtual bool Spricht(const QString& sprache, QString* warum) = 0;
     // Says the sentence, breaking off one still being said.
     virtual void Sage(const QString& satz) = 0;
-    // Whether a screen reader runs on the desktop (the accessibility bus's
-    // ScreenReaderEnabled); false when the bus cannot be asked.
+    // Whether a screen reader runs on the desktop: the accessibility bus's
+    // ScreenReaderEnabled, or a screen reader of this user's started without it.
     virtual bool BildschirmleserLaeuft() = 0;
 };
 

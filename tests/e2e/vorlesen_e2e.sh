@@ -7,7 +7,8 @@
 # the new total, the check's verdict follows, and the next exercise is read. The file must hold
 # those sentences, in that order. Then the quiet runs, where the same play says nothing and only
 # F5 reads the exercise: the German learner after turning "Alles vorlesen" off (kept in her
-# record), and a new learner while the accessibility bus says a screen reader runs.
+# record), and a new learner while the accessibility bus says a screen reader runs, and while
+# Orca runs started by hand.
 #   vorlesen_e2e.sh PROGRAM
 set -uo pipefail
 programm="$1"
@@ -27,8 +28,10 @@ export XDG_DATA_HOME="$arbeit/daten"
 mkdir -p "$XDG_DATA_HOME"
 gesagt="$MITSCHRIFT"
 pid=""
+orca_pid=""
 aufraeumen() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$orca_pid" ] && kill "$orca_pid" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$arbeit"
 }
@@ -125,8 +128,9 @@ spielen() { # <code> <LANG> [argument ...]
     saetze | sed "s/^/    /"
 }
 
-# In German, with nothing said by itself: three pieces laid after the window showed, then F5,
-# which must be the one sentence said.
+# In German, with nothing said by itself: three pieces laid after the window showed, then F5
+# twice, which must be all that was said. The second F5 is waited for by the count of the
+# exercise's sentences: once it is written, so is everything asked before it.
 still() { # <what> [argument ...]
     local was="$1"
     shift
@@ -134,35 +138,65 @@ still() { # <what> [argument ...]
     ablegen 260
     xdotool key F5
     zeilen_abwarten 1 || fehler "$was: F5 did not read the exercise"
-    local ist
-    ist=$(saetze)
-    if [[ "$ist" != "Die Rechnung beträgt "* ]] || [ "$(grep -c . <<<"$ist")" -ne 1 ]; then
+    local n
+    n=$(aufgaben)
+    xdotool key F5
+    for _ in $(seq 1 1200); do
+        [ "$(aufgaben)" -gt "$n" ] && break
+        sleep 0.05
+    done
+    [ "$(aufgaben)" -gt "$n" ] || fehler "$was: F5 did not read the exercise again"
+    if [ "$(saetze | grep -c .)" -ne 2 ] || [ "$(aufgaben)" -ne 2 ]; then
         fehler "$was: more was said than the exercise on F5"
     fi
     beenden
     echo "vorlesen_e2e: $was: only F5 was read"
 }
 
+# How many of the sentences said are the exercise's.
+aufgaben() {
+    saetze | grep -c '^Die Rechnung beträgt '
+}
+
+# Waits until the record in the data folder $1 keeps the choice $2 for its one learner.
+gewaehlt_abwarten() { # <data folder> <0|1>
+    local datei
+    for _ in $(seq 1 600); do
+        datei=$(find "$1" -name lernstand.sqlite)
+        [ -n "$datei" ] &&
+            [ "$(sqlite3 "$datei" 'SELECT group_concat(vorlesen) FROM lernende' 2>/dev/null)" = "$2" ] &&
+            return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 # Nobody chose: reading aloud is on. "Alles vorlesen" turned off at the end is kept in the
 # learner's record.
 spielen de de_DE.UTF-8
 xdotool mousemove --window "$fenster" 300 112 click 1
-datei=$(find "$XDG_DATA_HOME" -name lernstand.sqlite)
-for _ in $(seq 1 600); do
-    [ "$(sqlite3 "$datei" 'SELECT group_concat(vorlesen) FROM lernende' 2>/dev/null)" = 0 ] && break
-    sleep 0.05
-done
-[ "$(sqlite3 "$datei" 'SELECT group_concat(vorlesen) FROM lernende')" = 0 ] ||
-    fehler "turning \"Alles vorlesen\" off was not kept in the record"
+gewaehlt_abwarten "$XDG_DATA_HOME" 0 || fehler "turning \"Alles vorlesen\" off was not kept in the record"
 beenden
 still "turned off in the record"
 
+# --vorlesen is kept in the record with the first check.
 XDG_DATA_HOME="$arbeit/daten-fr" spielen fr de_DE.UTF-8 --vorlesen
 beenden
+gewaehlt_abwarten "$arbeit/daten-fr" 1 || fehler "--vorlesen was not kept in the record"
 
 bildschirmleser true
 XDG_DATA_HOME="$arbeit/daten-neu" still "beside a screen reader"
+bildschirmleser false
+# Orca started by hand leaves the switch off: a process of that name is a screen reader too.
+mkdir -p "$arbeit/bin"
+printf 'while :; do sleep 1; done\n' >"$arbeit/bin/orca"
+bash "$arbeit/bin/orca" &
+orca_pid=$!
+XDG_DATA_HOME="$arbeit/daten-orca" still "beside Orca started by hand"
+kill "$orca_pid"
+orca_pid=""
+bildschirmleser true
 # Chosen on the command line, it reads beside a screen reader too.
 XDG_DATA_HOME="$arbeit/daten-neu" spielen de de_DE.UTF-8 --vorlesen
 beenden
-echo "vorlesen_e2e: 5 passed, 0 failed"
+echo "vorlesen_e2e: 6 passed, 0 failed"

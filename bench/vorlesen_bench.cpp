@@ -91,9 +91,9 @@ int main(int argc, char* argv[]) {
     std::size_t gesagt = zeiten(0, nullptr, 0);
     for (int i = 0; i < stuecke; ++i) {
         // Spread over the area, away from its border.
-        const QPoint nach = flaeche->mapToGlobal(
-            QPoint(30 + (i * 37) % std::max(1, flaeche->width() - 60),
-                   30 + (i * 23) % std::max(1, flaeche->height() - 60)));
+        const QPoint nach =
+            flaeche->mapToGlobal(QPoint(30 + (i * 37) % std::max(1, flaeche->width() - 60),
+                                        30 + (i * 23) % std::max(1, flaeche->height() - 60)));
         bewege(x, von);
         RunEventsFor(20);
         XTestFakeButtonEvent(x, 1, True, CurrentTime);

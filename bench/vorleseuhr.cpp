@@ -60,7 +60,7 @@ extern "C" Q_DECL_EXPORT Sprachausgabe* tamblo_sprachausgabe_machen() {
 // The moments of the sentences handed over so far, from the `ab`-th on, into `ziel`
 // (at most `platz`); returns how many there are from `ab` on.
 extern "C" Q_DECL_EXPORT std::size_t tamblo_bench_vorlesezeiten(std::size_t ab, double* ziel,
-                                                               std::size_t platz) {
+                                                                std::size_t platz) {
     const std::lock_guard<std::mutex> halten(sperre);
     const std::size_t n = zeiten.size() > ab ? zeiten.size() - ab : 0;
     for (std::size_t i = 0; i < n && i < platz; ++i)

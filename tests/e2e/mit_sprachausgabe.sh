@@ -11,32 +11,19 @@
 #   DBUS_SESSION_BUS_ADDRESS
 # HOME is a folder of its own too, for the sound settings below.
 set -uo pipefail
-fehler() {
-    echo "mit_sprachausgabe: FAIL: $1" >&2
-    exit 1
-}
-command -v speech-dispatcher >/dev/null || fehler "speech-dispatcher is missing"
-command -v dbus-launch >/dev/null || fehler "dbus-launch is missing (Debian package dbus-x11)"
-[ -x /usr/libexec/at-spi-bus-launcher ] ||
-    fehler "/usr/libexec/at-spi-bus-launcher is missing (Debian package at-spi2-core)"
-[ -n "${XDG_RUNTIME_DIR:-}" ] || fehler "XDG_RUNTIME_DIR is not set (scripts/with-xvfb.sh sets it)"
+# shellcheck disable=SC2034  # read by zugangsbus.sh
+testname=mit_sprachausgabe
+arbeit=$(mktemp -d /tmp/tamblo-sprachausgabe.XXXXXX)
+# shellcheck source=../a11y/zugangsbus.sh
+. "$(dirname "$0")/../a11y/zugangsbus.sh"
+command -v speech-dispatcher >/dev/null || fehlt "speech-dispatcher is missing"
+[ -n "${XDG_RUNTIME_DIR:-}" ] || fehlt "XDG_RUNTIME_DIR is not set (scripts/with-xvfb.sh sets it)"
 
-umgebung=$(mktemp -d /tmp/tamblo-sprachausgabe.XXXXXX)
-export HOME="$umgebung/heim" XDG_CONFIG_HOME="$umgebung/heim/.config"
-export MITSCHRIFT="$umgebung/gesagt.txt"
+export HOME="$arbeit/heim" XDG_CONFIG_HOME="$arbeit/heim/.config"
+export MITSCHRIFT="$arbeit/gesagt.txt"
 mkdir -p "$HOME"
 spd_pid=""
-bus_pid=""
-launcher_pid=""
-# shellcheck disable=SC2317  # called by the trap
-aufraeumen() {
-    [ -n "$spd_pid" ] && kill "$spd_pid" 2>/dev/null
-    [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null
-    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$umgebung"
-}
-trap aufraeumen EXIT
+trap '[ -n "$spd_pid" ] && kill "$spd_pid" 2>/dev/null; aufraeumen' EXIT
 
 # No sound device: the module writes, it does not play.
 printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
@@ -50,31 +37,24 @@ DefaultModule mitschrift
 AudioOutputMethod "alsa"
 KONF
 {
+    # shellcheck disable=SC1003,SC2016  # the module's shell line, $DATA its to expand
     printf 'GenericExecuteSynth "echo \\'"'"'$DATA\\'"'"' >> %s"\n' "$MITSCHRIFT"
     for sprache in de en fr nl it es; do
         echo "GenericLanguage \"$sprache\" \"$sprache\" \"utf-8\""
         echo "AddVoice \"$sprache\" \"MALE1\" \"$sprache\""
     done
 } >"$konf/modules/mitschrift.conf"
-speech-dispatcher -s -t 3600 -C "$konf" -L "$umgebung" >"$umgebung/spd.out" 2>&1 &
+speech-dispatcher -s -t 3600 -C "$konf" -L "$arbeit" >"$arbeit/spd.out" 2>&1 &
 spd_pid=$!
 socket="$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
 for _ in $(seq 1 600); do
     [ -S "$socket" ] && break
     sleep 0.05
 done
-[ -S "$socket" ] || { cat "$umgebung/spd.out" >&2; fehler "speech-dispatcher did not start"; }
+[ -S "$socket" ] || { cat "$arbeit/spd.out" >&2; fehlt "speech-dispatcher did not start"; }
 export SPEECHD_ADDRESS="unix_socket:$socket"
 
-eval "$(dbus-launch --sh-syntax)" || fehler "dbus-launch could not start a session bus"
-bus_pid=$DBUS_SESSION_BUS_PID
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$umgebung/launcher.log" 2>&1 &
-launcher_pid=$!
-for _ in $(seq 1 600); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-    sleep 0.05
-done
+zugangsbus_starten
 
 "$@"
 status=$?

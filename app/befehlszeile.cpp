@@ -29,7 +29,7 @@ const char* const Hilfetext = QT_TRANSLATE_NOOP(
     "                   liest Tamblo vor, nur neben einem Bildschirmleser nicht. Der\n"
     "                   Knopf „Vorlesen“ (F5) liest immer vor.\n"
     "  --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der\n"
-    "                   des Desktops; jeder andere Code gibt Deutsch.\n"
+    "                   des Desktops; einen anderen Code lehnt es ab (Status 2).\n"
     "  -h, --help       Zeigt diese Hilfe.\n"
     "\n"
     "Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).\n");

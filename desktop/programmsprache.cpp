@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -62,6 +63,11 @@ QStringList UebersetzteSprachen() {
     return QString::fromLatin1(TAMBLO_SPRACHEN).split(QLatin1Char(','));
 }
 
+bool SpracheBekannt(const QString& verlangt) {
+    const QString s = sprachteil(verlangt);
+    return s == QLatin1String("de") || UebersetzteSprachen().contains(s);
+}
+
 QString WaehleSprache(const QString& verlangt, const QStringList& desktopSprachen) {
     const QStringList bekannt = UebersetzteSprachen();
     if (!verlangt.isEmpty()) {
@@ -106,10 +112,23 @@ bool SpracheLaden(const QString& sprache, const QString& ordner) {
 
 void SpracheZumStartLaden(int argc, char** argv, const char* programm) {
     const QString verlangt = SpracheAusBefehlszeile(argc, argv);
-    const QString sprache = WaehleSprache(verlangt, QLocale::system().uiLanguages());
+    const bool bekannt = verlangt.isEmpty() || SpracheBekannt(verlangt);
+    const QString sprache =
+        WaehleSprache(bekannt ? verlangt : QString(), QLocale::system().uiLanguages());
     if (!SpracheLaden(sprache))
         std::fprintf(stderr, "%s: Die Übersetzung „%s“ fehlt; %s spricht Deutsch.\n", programm,
                      qPrintable(sprache), programm);
+    if (!bekannt) {
+        const QString sprachen =
+            (QStringList{QStringLiteral("de")} + UebersetzteSprachen()).join(QStringLiteral(", "));
+        //: On standard error, for --sprache with a code the program does not speak. %1 the
+        //: code as given, %2 the program ("tamblo"), %3 the codes it speaks ("de, en, fr").
+        const QString satz = Uebersetzt("Programmsprache", "%2 spricht die Sprache „%1“ nicht. "
+                                                           "Es spricht: %3.")
+                                 .arg(verlangt, QString::fromLocal8Bit(programm), sprachen);
+        std::fprintf(stderr, "%s: %s\n", programm, qPrintable(satz));
+        std::exit(2);
+    }
     if (!verlangt.isEmpty())
         QLocale::setDefault(QLocale(AktuelleSprache()));
 }

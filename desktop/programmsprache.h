@@ -19,6 +19,10 @@ QStringList UebersetzteSprachen();
 // German or translated; German when none is.
 QString WaehleSprache(const QString& verlangt, const QStringList& desktopSprachen);
 
+// Whether --sprache's value names a language the program speaks: German or a translated one
+// ("fr", "fr_FR", "FR" all name French).
+bool SpracheBekannt(const QString& verlangt);
+
 // The value of --sprache CODE or --sprache=CODE in argv (before "--"), or empty.
 QString SpracheAusBefehlszeile(int argc, char** argv);
 
@@ -35,7 +39,8 @@ bool SpracheLaden(const QString& sprache, const QString& ordner = {});
 // --sprache or the desktop's, loaded with its translations and its form of amounts.
 // Asked for by name, the language brings its numbers and dates along. A missing
 // translation file is said on standard error under `programm`; the program then
-// speaks German.
+// speaks German. A --sprache the program does not speak ends it with status 2, after
+// the languages it speaks are said on standard error, in the desktop's language.
 void SpracheZumStartLaden(int argc, char** argv, const char* programm);
 void InstallierenInAnwendung();
 

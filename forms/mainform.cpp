@@ -15,6 +15,7 @@
 #include "machpaus.h"
 #include "meldung.h"
 #include "plattform.h"
+#include "programmsprache.h"
 #include "programmbilder.h"
 #include "schriften.h"
 #include "tablettwahl.h"
@@ -233,6 +234,8 @@ void TMainForm::LernstandZeigen() {
     QStringList argumente;
     if (FAufzeichnung)
         argumente << QStringLiteral("--lernende") << FAufzeichnung->Lernender();
+    // In the language the trainer speaks, which --sprache may have chosen over the desktop's.
+    argumente << QStringLiteral("--sprache") << AktuelleSprache();
     if (Plattform::Aktuell().ProgrammStarten(QStringLiteral("tamblo-lernstand"), argumente))
         return;
     WarnungZeigen(this, tr("Lernstand"),

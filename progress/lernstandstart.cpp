@@ -105,7 +105,7 @@ struct Optionen {
         //: --help: the option --sprache CODE; the codes stay as they are.
         QCoreApplication::translate("Lernstandstart",
                                     "Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt "
-                                    "der des Desktops; jeder andere Code gibt Deutsch."),
+                                    "der des Desktops; einen anderen Code lehnt es ab (Status 2)."),
         QCoreApplication::translate("Lernstandstart", "CODE")};
     QCommandLineOption Hilfe{{QStringLiteral("h"), QStringLiteral("help")},
                              //: --help: the option --help.

@@ -131,7 +131,7 @@ Optionen:
                    liest Tamblo vor, nur neben einem Bildschirmleser nicht. Der
                    Knopf „Vorlesen“ (F5) liest immer vor.
   --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
-                   des Desktops; jeder andere Code gibt Deutsch.
+                   des Desktops; einen anderen Code lehnt es ab (Status 2).
   -h, --help       Zeigt diese Hilfe.
 
 Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
@@ -151,7 +151,7 @@ Options:
                    choice Tamblo reads aloud, except beside a screen reader. The
                    button “Read aloud” (F5) always reads.
   --sprache CODE   Speaks the language CODE (de, en, fr, nl, it or es) instead
-                   of the desktop&apos;s; any other code gives German.
+                   of the desktop&apos;s; it refuses any other code (status 2).
   -h, --help       Shows this help.
 
 Ctrl+L in the window opens the progress window (tamblo-lernstand).
@@ -749,9 +749,9 @@ Ctrl+L in the window opens the progress window (tamblo-lernstand).
         <translation>With --klassen: the service from pg_service.conf; else the one from /etc/tamblo/klassenraum.conf or PGSERVICE.</translation>
     </message>
     <message>
-        <source>Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der des Desktops; jeder andere Code gibt Deutsch.</source>
+        <source>Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der des Desktops; einen anderen Code lehnt es ab (Status 2).</source>
         <extracomment>--help: the option --sprache CODE; the codes stay as they are.</extracomment>
-        <translation>Speaks the language CODE (de, en, fr, nl, it or es) instead of the desktop&apos;s; any other code gives German.</translation>
+        <translation>Speaks the language CODE (de, en, fr, nl, it or es) instead of the desktop&apos;s; it refuses any other code (status 2).</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -1058,6 +1058,14 @@ Qt&apos;s general options apply as well, for example -style Fusion.
     <message>
         <source>Der Lernstand ließ sich nicht lesen.</source>
         <translation>The progress could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>Programmsprache</name>
+    <message>
+        <source>%2 spricht die Sprache „%1“ nicht. Es spricht: %3.</source>
+        <extracomment>On standard error, for --sprache with a code the program does not speak. %1 the code as given, %2 the program (&quot;tamblo&quot;), %3 the codes it speaks (&quot;de, en, fr&quot;).</extracomment>
+        <translation>%2 does not speak the language “%1”. It speaks: %3.</translation>
     </message>
 </context>
 <context>

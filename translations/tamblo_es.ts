@@ -131,7 +131,7 @@ Optionen:
                    liest Tamblo vor, nur neben einem Bildschirmleser nicht. Der
                    Knopf „Vorlesen“ (F5) liest immer vor.
   --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
-                   des Desktops; jeder andere Code gibt Deutsch.
+                   des Desktops; einen anderen Code lehnt es ab (Status 2).
   -h, --help       Zeigt diese Hilfe.
 
 Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
@@ -151,7 +151,7 @@ Opciones:
                      elección Tamblo lee, salvo junto a un lector de pantalla.
                      El botón «Escuchar» (F5) siempre lee.
   --sprache CÓDIGO   Usa el idioma CÓDIGO (de, en, fr, nl, it o es) y no el del
-                     escritorio; cualquier otro código da alemán.
+                     escritorio; rechaza cualquier otro código (estado 2).
   -h, --help         Muestra esta ayuda.
 
 Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
@@ -749,9 +749,9 @@ Ctrl+L en la ventana abre el progreso (tamblo-lernstand).
         <translation>Con --klassen: el servicio de pg_service.conf; si no, el de /etc/tamblo/klassenraum.conf o PGSERVICE.</translation>
     </message>
     <message>
-        <source>Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der des Desktops; jeder andere Code gibt Deutsch.</source>
+        <source>Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der des Desktops; einen anderen Code lehnt es ab (Status 2).</source>
         <extracomment>--help: the option --sprache CODE; the codes stay as they are.</extracomment>
-        <translation>Usa el idioma CÓDIGO (de, en, fr, nl, it o es) y no el del escritorio; cualquier otro código da alemán.</translation>
+        <translation>Usa el idioma CÓDIGO (de, en, fr, nl, it o es) y no el del escritorio; rechaza cualquier otro código (estado 2).</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -1058,6 +1058,14 @@ Además valen las opciones generales de Qt, por ejemplo -style Fusion.
     <message>
         <source>Der Lernstand ließ sich nicht lesen.</source>
         <translation>No se ha podido leer el progreso.</translation>
+    </message>
+</context>
+<context>
+    <name>Programmsprache</name>
+    <message>
+        <source>%2 spricht die Sprache „%1“ nicht. Es spricht: %3.</source>
+        <extracomment>On standard error, for --sprache with a code the program does not speak. %1 the code as given, %2 the program (&quot;tamblo&quot;), %3 the codes it speaks (&quot;de, en, fr&quot;).</extracomment>
+        <translation>%2 no habla el idioma «%1». Habla: %3.</translation>
     </message>
 </context>
 <context>

@@ -131,7 +131,7 @@ Optionen:
                    liest Tamblo vor, nur neben einem Bildschirmleser nicht. Der
                    Knopf „Vorlesen“ (F5) liest immer vor.
   --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
-                   des Desktops; jeder andere Code gibt Deutsch.
+                   des Desktops; einen anderen Code lehnt es ab (Status 2).
   -h, --help       Zeigt diese Hilfe.
 
 Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
@@ -151,7 +151,7 @@ Options :
                    Sans choix, Tamblo lit, sauf à côté d’un lecteur d’écran.
                    Le bouton « Écouter » (F5) lit toujours.
   --sprache CODE   Parle la langue CODE (de, en, fr, nl, it ou es) au lieu de
-                   celle du bureau ; tout autre code donne l&apos;allemand.
+                   celle du bureau ; il refuse tout autre code (statut 2).
   -h, --help       Affiche cette aide.
 
 Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
@@ -749,9 +749,9 @@ Ctrl+L dans la fenêtre ouvre les progrès (tamblo-lernstand).
         <translation>Avec --klassen : le service de pg_service.conf ; sinon celui de /etc/tamblo/klassenraum.conf ou PGSERVICE.</translation>
     </message>
     <message>
-        <source>Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der des Desktops; jeder andere Code gibt Deutsch.</source>
+        <source>Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der des Desktops; einen anderen Code lehnt es ab (Status 2).</source>
         <extracomment>--help: the option --sprache CODE; the codes stay as they are.</extracomment>
-        <translation>Parle la langue CODE (de, en, fr, nl, it ou es) au lieu de celle du bureau ; tout autre code donne l&apos;allemand.</translation>
+        <translation>Parle la langue CODE (de, en, fr, nl, it ou es) au lieu de celle du bureau ; il refuse tout autre code (statut 2).</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -1058,6 +1058,14 @@ Les options générales de Qt s&apos;appliquent aussi, par exemple -style Fusion
     <message>
         <source>Der Lernstand ließ sich nicht lesen.</source>
         <translation>Les progrès n&apos;ont pas pu être lus.</translation>
+    </message>
+</context>
+<context>
+    <name>Programmsprache</name>
+    <message>
+        <source>%2 spricht die Sprache „%1“ nicht. Es spricht: %3.</source>
+        <extracomment>On standard error, for --sprache with a code the program does not speak. %1 the code as given, %2 the program (&quot;tamblo&quot;), %3 the codes it speaks (&quot;de, en, fr&quot;).</extracomment>
+        <translation>%2 ne parle pas la langue « %1 ». Il parle : %3.</translation>
     </message>
 </context>
 <context>

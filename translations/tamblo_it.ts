@@ -131,7 +131,7 @@ Optionen:
                    liest Tamblo vor, nur neben einem Bildschirmleser nicht. Der
                    Knopf „Vorlesen“ (F5) liest immer vor.
   --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
-                   des Desktops; jeder andere Code gibt Deutsch.
+                   des Desktops; einen anderen Code lehnt es ab (Status 2).
   -h, --help       Zeigt diese Hilfe.
 
 Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
@@ -151,7 +151,7 @@ Opzioni:
                      scelta Tamblo legge, tranne accanto a un lettore di
                      schermo. Il pulsante «Ascolta» (F5) legge sempre.
   --sprache CODICE   Usa la lingua CODICE (de, en, fr, nl, it o es) invece di
-                     quella del desktop; ogni altro codice dà il tedesco.
+                     quella del desktop; rifiuta ogni altro codice (stato 2).
   -h, --help         Mostra questo aiuto.
 
 Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
@@ -749,9 +749,9 @@ Ctrl+L nella finestra apre i progressi (tamblo-lernstand).
         <translation>Con --klassen: il servizio di pg_service.conf; altrimenti quello di /etc/tamblo/klassenraum.conf o PGSERVICE.</translation>
     </message>
     <message>
-        <source>Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der des Desktops; jeder andere Code gibt Deutsch.</source>
+        <source>Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der des Desktops; einen anderen Code lehnt es ab (Status 2).</source>
         <extracomment>--help: the option --sprache CODE; the codes stay as they are.</extracomment>
-        <translation>Usa la lingua CODICE (de, en, fr, nl, it o es) invece di quella del desktop; ogni altro codice dà il tedesco.</translation>
+        <translation>Usa la lingua CODICE (de, en, fr, nl, it o es) invece di quella del desktop; rifiuta ogni altro codice (stato 2).</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -1058,6 +1058,14 @@ Valgono inoltre le opzioni generali di Qt, per esempio -style Fusion.
     <message>
         <source>Der Lernstand ließ sich nicht lesen.</source>
         <translation>Non è stato possibile leggere i progressi.</translation>
+    </message>
+</context>
+<context>
+    <name>Programmsprache</name>
+    <message>
+        <source>%2 spricht die Sprache „%1“ nicht. Es spricht: %3.</source>
+        <extracomment>On standard error, for --sprache with a code the program does not speak. %1 the code as given, %2 the program (&quot;tamblo&quot;), %3 the codes it speaks (&quot;de, en, fr&quot;).</extracomment>
+        <translation>%2 non parla la lingua «%1». Parla: %3.</translation>
     </message>
 </context>
 <context>

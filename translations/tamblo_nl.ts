@@ -131,7 +131,7 @@ Optionen:
                    liest Tamblo vor, nur neben einem Bildschirmleser nicht. Der
                    Knopf „Vorlesen“ (F5) liest immer vor.
   --sprache CODE   Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der
-                   des Desktops; jeder andere Code gibt Deutsch.
+                   des Desktops; einen anderen Code lehnt es ab (Status 2).
   -h, --help       Zeigt diese Hilfe.
 
 Strg+L im Fenster öffnet den Lernstand (tamblo-lernstand).
@@ -151,7 +151,7 @@ Opties:
                    leest Tamblo voor, behalve naast een schermlezer. De knop
                    „Voorlezen” (F5) leest altijd voor.
   --sprache CODE   Spreekt de taal CODE (de, en, fr, nl, it of es) in plaats van
-                   die van het bureaublad; elke andere code geeft Duits.
+                   die van het bureaublad; een andere code weigert het (status 2).
   -h, --help       Toont deze help.
 
 Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
@@ -749,9 +749,9 @@ Ctrl+L in het venster opent de voortgang (tamblo-lernstand).
         <translation>Met --klassen: de service uit pg_service.conf; anders die uit /etc/tamblo/klassenraum.conf of PGSERVICE.</translation>
     </message>
     <message>
-        <source>Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der des Desktops; jeder andere Code gibt Deutsch.</source>
+        <source>Spricht die Sprache CODE (de, en, fr, nl, it oder es) statt der des Desktops; einen anderen Code lehnt es ab (Status 2).</source>
         <extracomment>--help: the option --sprache CODE; the codes stay as they are.</extracomment>
-        <translation>Spreekt de taal CODE (de, en, fr, nl, it of es) in plaats van die van het bureaublad; elke andere code geeft Duits.</translation>
+        <translation>Spreekt de taal CODE (de, en, fr, nl, it of es) in plaats van die van het bureaublad; een andere code weigert het (status 2).</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -1058,6 +1058,14 @@ Daarnaast gelden de algemene opties van Qt, bijvoorbeeld -style Fusion.
     <message>
         <source>Der Lernstand ließ sich nicht lesen.</source>
         <translation>De voortgang kon niet worden gelezen.</translation>
+    </message>
+</context>
+<context>
+    <name>Programmsprache</name>
+    <message>
+        <source>%2 spricht die Sprache „%1“ nicht. Es spricht: %3.</source>
+        <extracomment>On standard error, for --sprache with a code the program does not speak. %1 the code as given, %2 the program (&quot;tamblo&quot;), %3 the codes it speaks (&quot;de, en, fr&quot;).</extracomment>
+        <translation>%2 spreekt de taal „%1” niet. Het spreekt: %3.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "../plattformersatz.h"
 #include "lernstandabfrage.h"
 #include "lernstandspeicher.h"
+#include "programmsprache.h"
 #include "sogehts.h"
 #include "testfenster.h"
 
@@ -361,7 +362,13 @@ void LernstandTest::strgLOeffnetDenLernstandDesKindes() {
     QTRY_VERIFY_WITH_TIMEOUT(t->Haupt->isActiveWindow(), 60000);
     QTest::keyClick(t->Haupt.get(), Qt::Key_L, Qt::ControlModifier);
     QCOMPARE(plattform.Auftraege,
-             QStringList{QStringLiteral("starten tamblo-lernstand --lernende Mia")});
+             QStringList{QStringLiteral("starten tamblo-lernstand --lernende Mia --sprache de")});
+    // The progress window speaks the trainer's language, whatever the desktop's.
+    QVERIFY(SpracheLaden(QStringLiteral("fr"), QStringLiteral(TAMBLO_UEBERSETZUNGEN)));
+    QTest::keyClick(t->Haupt.get(), Qt::Key_L, Qt::ControlModifier);
+    SpracheLaden(QStringLiteral("de"));
+    QCOMPARE(plattform.Auftraege.value(1),
+             QStringLiteral("starten tamblo-lernstand --lernende Mia --sprache fr"));
 
     // Without the program beside the trainer, one warning says so.
     plattform.ProgrammDa = false;

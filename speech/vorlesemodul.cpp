@@ -13,25 +13,48 @@
 
 namespace {
 
-// Whether a screen reader of this user's runs: Orca started by hand (from a terminal, or by
+// The value of `name` in the environment a process started with ("" when it has none).
+QByteArray umgebungswert(const QString& prozess, const QByteArray& name) {
+    QFile umgebung(prozess + QStringLiteral("/environ"));
+    if (!umgebung.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray vorne = name + '=';
+    for (const QByteArray& zeile : umgebung.readAll().split('\0'))
+        if (zeile.startsWith(vorne))
+            return zeile.mid(vorne.size());
+    return {};
+}
+
+// Whether a screen reader runs on this desktop: Orca started by hand (from a terminal, or by
 // a desktop's session start) leaves the accessibility bus's switch as it was, and only the
 // switch in a desktop's settings sets it. Orca is a Python program: its script is the first
-// or second word of its command line.
+// or second word of its command line. It is this desktop's when it shares our session bus
+// (or, without one, our display); one of another login of the same user speaks elsewhere.
 bool bildschirmleserProzess() {
     const uint ich = QFileInfo(QStringLiteral("/proc/self")).ownerId();
+    QByteArray merkmal = "DBUS_SESSION_BUS_ADDRESS";
+    QByteArray unseres = qgetenv(merkmal.constData());
+    if (unseres.isEmpty()) {
+        merkmal = "DISPLAY";
+        unseres = qgetenv(merkmal.constData());
+    }
     const QDir proc(QStringLiteral("/proc"));
     for (const QString& nummer : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool zahl = false;
         nummer.toUInt(&zahl);
-        if (!zahl || QFileInfo(proc.filePath(nummer)).ownerId() != ich)
+        const QString prozess = proc.filePath(nummer);
+        if (!zahl || QFileInfo(prozess).ownerId() != ich)
             continue;
-        QFile befehl(proc.filePath(nummer) + QStringLiteral("/cmdline"));
+        QFile befehl(prozess + QStringLiteral("/cmdline"));
         if (!befehl.open(QIODevice::ReadOnly))
             continue;
         const QList<QByteArray> woerter = befehl.read(4096).split('\0');
+        bool orca = false;
         for (qsizetype i = 0; i < woerter.size() && i < 2; ++i)
-            if (QFileInfo(QString::fromLocal8Bit(woerter[i])).fileName() == QLatin1String("orca"))
-                return true;
+            orca = orca || QFileInfo(QString::fromLocal8Bit(woerter[i])).fileName() ==
+                               QLatin1String("orca");
+        if (orca && umgebungswert(prozess, merkmal) == unseres)
+            return true;
     }
     return false;
 }

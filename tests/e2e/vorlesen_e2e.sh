@@ -19,6 +19,7 @@ orakel="$hier/vorlesen_erwartet.py"
 fehler() {
     echo "vorlesen_e2e: FAIL: $1" >&2
     [ -f "$gesagt" ] && { echo "--- said:" >&2; saetze >&2; }
+    [ -f "$arbeit/programm.log" ] && { echo "--- the program's output:" >&2; tail -20 "$arbeit/programm.log" >&2; }
     exit 1
 }
 [ -n "${MITSCHRIFT:-}" ] || fehler "run it inside mit_sprachausgabe.sh"

@@ -127,12 +127,14 @@ Pruefschritt Sitzung::Pruefe(double rueckgeld, const Stueckzahlen& gelegt, long 
     const int zaehlt = FWiederholung ? 0 : 1;
     FUebung.AnzahlUebungen += zaehlt;
     FUebung.LevelZaehler += zaehlt;
+    const double differenz = RueckgeldDifferenz(rueckgeld, r, k);
+    schritt.DifferenzCent = AufCent(differenz);
     if (RueckgeldZuViel(rueckgeld, r, k)) {
         FUebung.AnzahlZuViel += zaehlt;
-        schritt.Text = ZuVielText(RueckgeldDifferenz(rueckgeld, r, k));
+        schritt.Text = ZuVielText(differenz);
     } else {
         FUebung.AnzahlZuWenig += zaehlt;
-        schritt.Text = ZuWenigText(RueckgeldDifferenz(rueckgeld, r, k));
+        schritt.Text = ZuWenigText(differenz);
     }
     schritt.Zeigen = Pruefschritt::Dialog::Warnung;
     schritt.Aufzeichnen = FGeprueft;

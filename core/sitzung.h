@@ -50,6 +50,8 @@ struct Pruefschritt {
     };
     Dialog Zeigen = Dialog::Keiner;
     std::string Text;
+    // The change laid minus the change due, in cents, as judged: 0 when it is right.
+    long long DifferenzCent = 0;
     std::optional<Pruefdaten> Aufzeichnen;
 };
 

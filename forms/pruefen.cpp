@@ -1,7 +1,6 @@
 // The check of the learner's change: the sitting judges, the record is handed the
 // exercise, and the dialog answers through its signal.
 #include "aufzeichnung.h"
-#include "betrag.h"
 #include "eingabetaste.h"
 #include "geldtisch.h"
 #include "mainform.h"
@@ -24,10 +23,8 @@ void TMainForm::PruefenBtnClick(QObject*) {
                                                  FUebungsuhr.isValid() ? FUebungsuhr.elapsed() : 0);
     if (schritt.Zeigen == Pruefschritt::Dialog::Keiner)
         return;
-    // Read aloud as the change lay when it was checked, once its dialog shows.
-    const Uebungszustand& u = FSitzung.Uebung();
-    const std::string urteil = UrteilVorlesen(
-        AufCent(Tisch->Rueckgeld()) - (AufCent(u.KundeGibtBetrag) - AufCent(u.Rechnungsbetrag)));
+    // The verdict as judged, read aloud once its dialog shows.
+    const std::string urteil = UrteilVorlesen(schritt.DifferenzCent);
     // What "So geht's" offered was for the exercise before.
     SoGehts->Anbieten(false);
     SoGehts->ZeileWeg();

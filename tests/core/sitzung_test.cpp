@@ -49,6 +49,7 @@ struct Fall {
     bool antwort; // Ja (or OK)
     Pruefschritt::Dialog dialog;
     const char* text;
+    long long differenz; // cents, laid minus due
     bool vorDemDialogAufgezeichnet;
     int uebungen, zuViel, zuWenig;
     bool neueUebung;
@@ -57,23 +58,24 @@ struct Fall {
 
 // clang-format off
 const Fall Faelle[] = {
-    // name, invoice, payment, change laid (cents), laid by key, answer, dialog, text,
-    // handed to the record before the dialog, judged, too much, too little, next exercise, how
+    // name, invoice, payment, change laid (cents), laid by key, answer, dialog, text, laid
+    // minus due (cents), handed to the record before the dialog, judged, too much, too little,
+    // next exercise, how
     {"richtig mit Ja", 16.8, 20, 320, {true}, true, Pruefschritt::Dialog::Frage,
-     "Sehr gut! das Rückgeld stimmt!  Eine neue Übung machen?", false, 1, 0, 0, true,
+     "Sehr gut! das Rückgeld stimmt!  Eine neue Übung machen?", 0, false, 1, 0, 0, true,
      Legeart::Tasten},
     {"richtig mit Nein", 16.8, 20, 320, {false}, false, Pruefschritt::Dialog::Frage,
-     "Sehr gut! das Rückgeld stimmt!  Eine neue Übung machen?", false, 0, 0, 0, false,
+     "Sehr gut! das Rückgeld stimmt!  Eine neue Übung machen?", 0, false, 0, 0, 0, false,
      Legeart::Maus},
     {"zu viel", 16.8, 20, 370, {true, false}, true, Pruefschritt::Dialog::Warnung,
-     "Rückgeld ist FALSCH! 0,5 € zu viel!", true, 1, 1, 0, true, Legeart::Beides},
+     "Rückgeld ist FALSCH! 0,5 € zu viel!", 50, true, 1, 1, 0, true, Legeart::Beides},
     {"zu wenig", 16.8, 20, 315, {false, true}, true, Pruefschritt::Dialog::Warnung,
-     "Rückgeld ist FALSCH! 0,05 € zu wenig!", true, 1, 0, 1, true, Legeart::Beides},
+     "Rückgeld ist FALSCH! 0,05 € zu wenig!", -5, true, 1, 0, 1, true, Legeart::Beides},
     {"nichts gelegt, passend bezahlt", 7, 7, 0, {true}, true, Pruefschritt::Dialog::Frage,
-     "Sehr gut! das Rückgeld stimmt!  Eine neue Übung machen?", false, 1, 0, 0, true,
+     "Sehr gut! das Rückgeld stimmt!  Eine neue Übung machen?", 0, false, 1, 0, 0, true,
      Legeart::Maus},
     {"nichts gelegt", 16.8, 20, 0, {true}, true, Pruefschritt::Dialog::Warnung,
-     "Rückgeld ist FALSCH! 3,2 € zu wenig!", true, 1, 0, 1, true, Legeart::Maus},
+     "Rückgeld ist FALSCH! 3,2 € zu wenig!", -320, true, 1, 0, 1, true, Legeart::Maus},
 };
 // clang-format on
 
@@ -86,6 +88,7 @@ TEST(Sitzung, JedePruefungUndIhreAntwort) {
         const Pruefschritt p = t.Pruefe(f.gelegt, f.perTaste);
         EXPECT_EQ(p.Zeigen, f.dialog);
         EXPECT_EQ(p.Text, f.text);
+        EXPECT_EQ(p.DifferenzCent, f.differenz);
         EXPECT_EQ(t.s.Stand(), Phase::Geprueft);
         EXPECT_EQ(p.Aufzeichnen.has_value(), f.vorDemDialogAufgezeichnet);
 

@@ -74,7 +74,7 @@ public:
     void Abbrechen();
 
     // How long a finger holds a laid piece to take it back, and how far it may wander
-    // meanwhile (client pixels).
+    // meanwhile (logical pixels).
     static constexpr int HaltenMs = 600;
     static constexpr int HaltenSpielraum = 12;
 

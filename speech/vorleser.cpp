@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <memory>
+#include <optional>
 
 // Lives on the reading thread: loads the module, holds the voice, says.
 class TVorleseArbeiter : public QObject {
@@ -60,12 +61,11 @@ private:
         if (!FGefragt.isValid() || FGefragt.hasExpired(3000)) {
             const bool laeuft = FAusgabe->BildschirmleserLaeuft();
             FGefragt.start();
-            if (laeuft != FLaeuft || !FGemeldet)
+            if (FLaeuft != laeuft)
                 emit Bildschirmleser(laeuft);
             FLaeuft = laeuft;
-            FGemeldet = true;
         }
-        return FLaeuft;
+        return *FLaeuft;
     }
 
     QString FSprache;
@@ -73,8 +73,8 @@ private:
     std::unique_ptr<Sprachausgabe> FAusgabe;
     bool FAus = false;
     QElapsedTimer FGefragt;
-    bool FLaeuft = false;
-    bool FGemeldet = false;
+    // The last answer; nothing before the first.
+    std::optional<bool> FLaeuft;
 };
 
 TVorleser::TVorleser(QString sprache, QString modul, QObject* eltern)
